@@ -1,0 +1,40 @@
+// The server link: the message form, connecting with a bounded wait, sending, and cutting the
+// received stream into messages for the dispatcher.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern std::string SEP;  // the field separator, the byte 0
+extern std::string END;  // the message terminator, the byte 237
+extern std::string ReceiveBuffer;
+extern std::string ServerAddress;
+extern std::int16_t ServerPort;
+
+// The one framing routine: name, SEP, then each field followed by SEP, then END. A field never
+// carries the separator or the terminator: they are dropped, so no text can end a message early.
+std::string BuildMessage(std::string_view name, std::initializer_list<std::string_view> fields);
+std::string BuildMessage(std::string_view name, const std::vector<std::string>& fields);
+// The form of the two messages that have no SEP before END.
+std::string BuildMessageWithoutFinalSep(std::string_view name,
+                                        const std::vector<std::string>& fields);
+// A field's text with the framing bytes taken out.
+std::string FieldText(std::string_view text);
+
+void InitSocketSettings();
+bool ConnectToServer();
+bool IsConnected();
+// Whether row `index` of Players is in use (defined with the player records).
+bool IsPlaying(long index);
+void SendToServer(std::string_view text);
+std::string TextToBytes(std::string_view text);
+void ReceiveSocketData(long count);
+void CloseConnection();
+
+// Where cut messages go; the dispatcher unless a test listens instead.
+using MessageSink = std::function<void(const std::string&)>;
+void SetMessageSink(MessageSink sink);

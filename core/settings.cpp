@@ -1,0 +1,53 @@
+// Settings files, file tests, the error log and the clearing of the output boxes.
+#include "core/settings.h"
+
+#include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+
+#include "platform/profile.h"
+#include "platform/program.h"
+#include "windows/frm_vx.h"
+
+std::string SetupIniPath() { return pf::ResolvePath("Setup.ini").string(); }
+
+std::string ReadIniValue(std::string_view section, std::string_view key, const std::string& file) {
+    return pf::ReadProfileString(section, key, file);
+}
+
+void WriteIniValue(std::string_view section, std::string_view key, std::string_view value,
+                   const std::string& file) {
+    pf::WriteProfileString(section, key, value, file);
+}
+
+bool FileExists(std::string_view path) {
+    std::filesystem::path resolved = pf::ResolvePath(path);
+    // Names beginning with a dot are this system's hidden files.
+    std::string name = resolved.filename().string();
+    if (name.empty() || name.front() == '.') return false;
+    struct stat info {};
+    return ::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void WriteDebugLog(std::string_view text) {
+    std::filesystem::path log = pf::ResolvePath("debug.txt");
+    std::FILE* file = std::fopen(log.c_str(), "ab");
+    if (!file) return;
+    std::time_t now = std::time(nullptr);
+    char stamp[16];
+    std::strftime(stamp, sizeof stamp, "%H:%M:%S", std::localtime(&now));
+    std::string entry = std::string(stamp) + ": " + std::string(text) + "\r\n";
+    std::fwrite(entry.data(), 1, entry.size(), file);
+    std::fclose(file);
+}
+
+void ClearChatBoxes() {
+    // Looked up beside the program like every other local file, not in the working directory.
+    std::filesystem::path blank = pf::ResolvePath("blank.rtf");
+    pf::PassOverErrors([&] {
+        if (frmVX().txtDefault.LoadFile(blank)) frmVX().txtDefault.update();
+    });
+    pf::PassOverErrors([&] {
+        if (frmVX().txtFight.LoadFile(blank)) frmVX().txtFight.update();
+    });
+}

@@ -1,0 +1,6 @@
+// The server message dispatcher: every complete message from the server is handled here.
+#pragma once
+
+#include <string>
+
+void HandleServerMessage(const std::string& message);

@@ -1,0 +1,80 @@
+// Windows of the program: created on first use (running their load handler), shown and hidden,
+// unloaded and created afresh when used again.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pf {
+
+class Form : public QWidget {
+public:
+    // `name` is the window's name in the program (frmLogin); it is also its Qt object name.
+    explicit Form(std::string name);
+    ~Form() override;
+
+    const std::string& Name() const { return name_; }
+
+    // The window's caption (its title); also its accessible name.
+    void SetCaption(std::string_view caption);
+    std::string Caption() const;
+
+    void Show();
+    void Hide();
+    bool Visible() const { return isVisible(); }
+
+    // Client area size in pixels.
+    void SetClientSize(int width, int height);
+
+protected:
+    // Runs once, right after the window is created by its accessor.
+    virtual void Form_Load() {}
+    // Runs when the window is unloaded; setting cancel keeps it.
+    virtual void Form_Unload(bool& cancel) {}
+    // Runs when the player closes the window with its close box, before it is unloaded.
+    virtual void Form_QueryUnload(bool& cancel) {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend void Unload(Form& form);
+    template <typename T>
+    friend T& Use();
+    void RunLoad();
+
+    std::string name_;
+    std::function<void()> forget_;
+};
+
+template <typename T>
+struct FormSlot {
+    static inline T* instance = nullptr;
+};
+
+// The window of type T, created (hidden, its load handler run) on first use.
+template <typename T>
+T& Use() {
+    if (!FormSlot<T>::instance) {
+        T* form = new T();
+        FormSlot<T>::instance = form;
+        form->forget_ = [] { FormSlot<T>::instance = nullptr; };
+        form->RunLoad();
+    }
+    return *FormSlot<T>::instance;
+}
+
+// Whether the window of type T exists, without creating it.
+template <typename T>
+bool IsLoaded() {
+    return FormSlot<T>::instance != nullptr;
+}
+
+// Runs the window's unload handler, hides it and destroys it; the next use creates it afresh.
+void Unload(Form& form);
+
+// The loaded window of that name, or null; never creates one.
+Form* FindLoadedForm(std::string_view name);
+
+}  // namespace pf

@@ -1,0 +1,162 @@
+// The program's folder, clock, yield and end.
+#include "platform/program.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+namespace pf {
+
+namespace {
+
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder = [] {
+        std::error_code error;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? std::filesystem::current_path() : exe.parent_path();
+    }();
+    return folder;
+}
+
+std::vector<std::function<void()>>& EndActions() {
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+
+const QElapsedTimer& StartClock() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock;
+}
+
+// Started with the program, not on first use, so the first tick read is not zero by accident.
+[[maybe_unused]] const QElapsedTimer& kStarted = StartClock();
+
+// Name of a directory entry of `folder` that equals `part` without regard to letter case.
+std::string FindEntry(const std::filesystem::path& folder, const std::string& part) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / part, error)) return part;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (rt::EqualsNoCase(name, part)) return name;
+    }
+    return part;
+}
+
+void WriteErrorLog(const std::string& text) {
+    std::FILE* file = std::fopen((ProgramFolder() / "debug.txt").c_str(), "ab");
+    if (!file) return;
+    std::time_t now = std::time(nullptr);
+    char stamp[16];
+    std::strftime(stamp, sizeof stamp, "%H:%M:%S", std::localtime(&now));
+    std::fprintf(file, "%s: %s\r\n", stamp, text.c_str());
+    std::fclose(file);
+}
+
+}  // namespace
+
+const std::filesystem::path& ProgramFolder() { return Folder(); }
+
+void SetProgramFolder(const std::filesystem::path& folder) { Folder() = folder; }
+
+std::filesystem::path ResolvePath(std::string_view relative) {
+    std::string text(relative);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    std::filesystem::path result = ProgramFolder();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t slash = text.find('/', start);
+        if (slash == std::string::npos) slash = text.size();
+        std::string part = text.substr(start, slash - start);
+        if (!part.empty() && part != ".") result /= FindEntry(result, part);
+        start = slash + 1;
+    }
+    return result;
+}
+
+std::uint32_t TickCount() { return static_cast<std::uint32_t>(StartClock().elapsed()); }
+
+void DoEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WaitForEvents(std::uint32_t maxMs) {
+    if (!QCoreApplication::instance()) return;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(static_cast<int>(maxMs));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wake.stop();
+}
+
+void RunEvent(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const rt::Error& error) {
+        std::string text = "Run-time error " + std::to_string(error.Number()) + ": " +
+                           error.Description();
+        WriteErrorLog(text);
+        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+    } catch (const std::exception& error) {
+        std::string text = std::string("Unexpected error: ") + error.what();
+        WriteErrorLog(text);
+        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+    }
+}
+
+void PassOverErrors(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception&) {
+    }
+}
+
+void AtProgramEnd(std::function<void()> action) { EndActions().push_back(std::move(action)); }
+
+void EndProgram() {
+    for (auto& action : EndActions()) action();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+bool AnotherInstanceRunning() {
+    // The lock is held for the life of the process and released by the system when it ends,
+    // however it ends.
+    static int lockFile = -1;
+    static bool other = false;
+    if (lockFile != -1 || other) return other;
+    std::string path = (ProgramFolder() / ".brindlewood.lock").string();
+    lockFile = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFile == -1) return false;
+    if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lockFile);
+        lockFile = -1;
+        other = true;
+    }
+    return other;
+}
+
+std::string ComputerName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) return "";
+    return name;
+}
+
+}  // namespace pf

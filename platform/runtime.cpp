@@ -1,0 +1,159 @@
+// The run time's primitives.
+#include "platform/runtime.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rt {
+
+Error::Error(int number) : Error(number, DescribeError(number)) {}
+
+Error::Error(int number, std::string description)
+    : number_(number), description_(std::move(description)) {}
+
+std::string DescribeError(int number) {
+    switch (number) {
+        case kInvalidArgument: return "Invalid procedure call or argument";
+        case kOverflow: return "Overflow";
+        case kSubscript: return "Subscript out of range";
+        case kTypeMismatch: return "Type mismatch";
+        case kFileNotFound: return "File not found";
+        default: return "Application-defined or object-defined error";
+    }
+}
+
+void Raise(int number) { throw Error(number); }
+
+std::string LTrim(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && text[start] == ' ') ++start;
+    return std::string(text.substr(start));
+}
+
+std::string RTrim(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return std::string(text.substr(0, end));
+}
+
+std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+std::string FixedText(std::string_view text, std::size_t length) {
+    std::string result(text.substr(0, length));
+    result.resize(length, ' ');
+    return result;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest number at the start of text (sign, digits, point, exponent); 0 when none.
+std::size_t NumberPrefix(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        std::size_t expDigits = 0;
+        while (j < text.size() && IsDigit(text[j])) ++j, ++expDigits;
+        if (expDigits > 0) i = j;
+    }
+    return i;
+}
+
+double Parse(std::string_view number) {
+    std::string copy(number);
+    return std::strtod(copy.c_str(), nullptr);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && IsBlank(text[start])) ++start;
+    text.remove_prefix(start);
+    std::size_t length = NumberPrefix(text);
+    if (length == 0) return 0;
+    double value = Parse(text.substr(0, length));
+    return std::isfinite(value) ? value : 0;
+}
+
+double StrictNumber(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    std::size_t length = NumberPrefix(text);
+    if (length == 0 || length != text.size()) Raise(kTypeMismatch);
+    double value = Parse(text);
+    if (!std::isfinite(value)) Raise(kOverflow);
+    return value;
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+namespace {
+
+template <typename T>
+T Narrow(double value, double low, double high) {
+    if (std::isnan(value)) Raise(kOverflow);
+    double rounded = RoundHalfEven(value);
+    if (rounded < low || rounded > high) Raise(kOverflow);
+    return static_cast<T>(rounded);
+}
+
+}  // namespace
+
+std::uint8_t ToByte(double value) { return Narrow<std::uint8_t>(value, 0, 255); }
+std::int16_t ToInt16(double value) { return Narrow<std::int16_t>(value, -32768, 32767); }
+std::int32_t ToInt32(double value) {
+    return Narrow<std::int32_t>(value, -2147483648.0, 2147483647.0);
+}
+
+std::string NumberText(long long value) { return std::to_string(value); }
+
+std::string NumberText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+namespace {
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+std::string ToLower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = LowerAscii(c);
+    return result;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = UpperAscii(c);
+    return result;
+}
+
+}  // namespace rt

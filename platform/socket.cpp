@@ -1,0 +1,152 @@
+// A non-blocking POSIX TCP socket watched by socket notifiers.
+#include "platform/socket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/program.h"
+
+namespace pf {
+
+Socket::Socket(QObject* owner, const char* name) : QObject(owner) { setObjectName(name); }
+
+Socket::~Socket() { Close(); }
+
+void Socket::Connect() {
+    Close();
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    std::string port = std::to_string(remotePort_);
+    if (remoteHost_.empty() || remotePort_ <= 0 || remotePort_ > 65535 ||
+        ::getaddrinfo(remoteHost_.c_str(), port.c_str(), &hints, &found) != 0 || !found) {
+        state_ = kError;
+        return;
+    }
+    fd_ = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd_ < 0) {
+        ::freeaddrinfo(found);
+        state_ = kError;
+        return;
+    }
+    int one = 1;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    int result = ::connect(fd_, found->ai_addr, found->ai_addrlen);
+    ::freeaddrinfo(found);
+    if (result != 0 && errno != EINPROGRESS) {
+        Fail(kError);
+        return;
+    }
+    state_ = result == 0 ? kConnected : kConnecting;
+    readNotifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    QObject::connect(readNotifier_.get(), &QSocketNotifier::activated, this,
+                     [this] { OnReadable(); });
+    writeNotifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Write);
+    QObject::connect(writeNotifier_.get(), &QSocketNotifier::activated, this,
+                     [this] { OnWritable(); });
+    writeNotifier_->setEnabled(state_ == kConnecting);
+}
+
+void Socket::Close() {
+    DropNotifiers();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    state_ = kClosed;
+    unsent_.clear();
+    received_.clear();
+}
+
+void Socket::DropNotifiers() {
+    // Notifiers may be deleted from inside their own activation, so they are handed to the event
+    // loop rather than destroyed here.
+    if (readNotifier_) {
+        readNotifier_->setEnabled(false);
+        readNotifier_.release()->deleteLater();
+    }
+    if (writeNotifier_) {
+        writeNotifier_->setEnabled(false);
+        writeNotifier_.release()->deleteLater();
+    }
+}
+
+void Socket::Fail(State state) {
+    DropNotifiers();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    unsent_.clear();
+    state_ = state;
+}
+
+void Socket::SendData(std::string_view bytes) {
+    if (state_ != kConnected) return;
+    unsent_.append(bytes);
+    Flush();
+}
+
+void Socket::Flush() {
+    while (!unsent_.empty() && fd_ >= 0) {
+        ssize_t sent = ::send(fd_, unsent_.data(), unsent_.size(), MSG_NOSIGNAL);
+        if (sent > 0) {
+            unsent_.erase(0, static_cast<std::size_t>(sent));
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            break;
+        } else {
+            Fail(kError);
+            return;
+        }
+    }
+    if (writeNotifier_) writeNotifier_->setEnabled(!unsent_.empty());
+}
+
+std::string Socket::GetData(std::size_t count) {
+    count = std::min(count, received_.size());
+    std::string data = received_.substr(0, count);
+    received_.erase(0, count);
+    return data;
+}
+
+void Socket::OnReadable() {
+    if (fd_ < 0) return;
+    std::size_t before = received_.size();
+    char buffer[16384];
+    bool peerClosed = false;
+    for (;;) {
+        ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+        if (got > 0) {
+            received_.append(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got == 0) peerClosed = true;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) peerClosed = true;
+        break;
+    }
+    if (peerClosed) Fail(kClosing);
+    // The handler may yield and so run this again, nested, for bytes that arrive meanwhile.
+    if (received_.size() > before && DataArrival) {
+        std::size_t waiting = received_.size();
+        RunEvent([&] { DataArrival(waiting); });
+    }
+}
+
+void Socket::OnWritable() {
+    if (state_ == kConnecting) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
+        if (error != 0) {
+            Fail(kError);
+            return;
+        }
+        state_ = kConnected;
+    }
+    Flush();
+}
+
+}  // namespace pf

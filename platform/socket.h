@@ -1,0 +1,60 @@
+// The socket control: one TCP connection whose data-arrival event fires again inside nested
+// yields, because the program's whole game runs inside the handler of one earlier arrival.
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pf {
+
+class Socket : public QObject {
+public:
+    // The states the program tests; a peer's close or a failure only changes the state.
+    enum State : int { kClosed = 0, kConnecting = 6, kConnected = 7, kClosing = 8, kError = 9 };
+
+    Socket(QObject* owner, const char* name);
+    ~Socket() override;
+
+    void SetRemoteHost(std::string host) { remoteHost_ = std::move(host); }
+    const std::string& RemoteHost() const { return remoteHost_; }
+    void SetRemotePort(int port) { remotePort_ = port; }
+    int RemotePort() const { return remotePort_; }
+
+    // Starts connecting to the remote host and port; the result shows in State.
+    void Connect();
+    void Close();
+    State GetState() const { return state_; }
+
+    // Queues the bytes for sending; what the system does not take at once goes out as it can.
+    void SendData(std::string_view bytes);
+
+    // Takes up to `count` of the bytes that have arrived.
+    std::string GetData(std::size_t count);
+    std::size_t BytesWaiting() const { return received_.size(); }
+
+    // Fired with the number of bytes waiting whenever new bytes arrive.
+    std::function<void(std::size_t)> DataArrival;
+
+private:
+    void OnReadable();
+    void OnWritable();
+    void Flush();
+    void Fail(State state);
+    void DropNotifiers();
+
+    std::string remoteHost_;
+    int remotePort_ = 0;
+    int fd_ = -1;
+    State state_ = kClosed;
+    std::string received_;
+    std::string unsent_;
+    std::unique_ptr<QSocketNotifier> readNotifier_;
+    std::unique_ptr<QSocketNotifier> writeNotifier_;
+};
+
+}  // namespace pf
