@@ -84,8 +84,7 @@ bool ConnectToServer() {
     ReceiveBuffer.clear();
     frmVX().Socket.Connect();
     for (;;) {
-        // Unsigned subtraction keeps the elapsed time right across a wrap of the tick count.
-        std::uint32_t elapsed = pf::TickCount() - started;
+        std::uint32_t elapsed = pf::TicksBetween(started, pf::TickCount());
         if (IsConnected() || elapsed > kConnectWaitMs) return IsConnected();
         pf::WaitForEvents(kConnectWaitMs + 1 - elapsed);
     }

@@ -20,6 +20,9 @@ std::filesystem::path ResolvePath(std::string_view relative);
 // Milliseconds since the program started, as a 32-bit tick count.
 std::uint32_t TickCount();
 
+// Milliseconds from `start` to `now`, right across a wrap of the 32-bit tick count.
+constexpr std::uint32_t TicksBetween(std::uint32_t start, std::uint32_t now) { return now - start; }
+
 // One pass of the event queue: pending window, timer and socket events run now, nested.
 void DoEvents();
 

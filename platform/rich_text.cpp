@@ -1,6 +1,8 @@
 // The rich text box over QTextEdit, with a reader for the plain text of rich-text files.
 #include "platform/rich_text.h"
 
+#include <QTextCursor>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -87,6 +89,38 @@ std::string RichTextBox::Text() const {
 }
 
 void RichTextBox::SetText(std::string_view text) { setPlainText(ToQt(text)); }
+
+long RichTextBox::TextLength() const { return static_cast<long>(Text().size()); }
+
+void RichTextBox::AppendText(std::string_view text, const TextFormat& format) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat charFormat = cursor.charFormat();
+    if (format.color) charFormat.setForeground(*format.color);
+    if (format.bold) charFormat.setFontWeight(*format.bold ? QFont::Bold : QFont::Normal);
+    if (format.italic) charFormat.setFontItalic(*format.italic);
+    if (format.fontName) charFormat.setFontFamilies({QString::fromStdString(*format.fontName)});
+    if (format.fontSize) charFormat.setFontPointSize(*format.fontSize);
+    // The run time's boxes keep CR LF; the document keeps one paragraph break for it.
+    std::string unified;
+    for (char c : text) {
+        if (c != '\r') unified.push_back(c);
+    }
+    cursor.insertText(ToQt(unified), charFormat);
+}
+
+void RichTextBox::SetSelStart(long position) {
+    // Translate a position counted with two characters per line break into the document's.
+    std::string text = Text();
+    long clamped = std::clamp(position, 0L, static_cast<long>(text.size()));
+    long documentPosition = 0;
+    for (long i = 0; i < clamped; ++i) {
+        if (text[static_cast<std::size_t>(i)] != '\r') ++documentPosition;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(static_cast<int>(documentPosition));
+    setTextCursor(cursor);
+}
 
 bool RichTextBox::LoadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -1,0 +1,106 @@
+// The run time's primitives: trimming, fixed texts, number readings, narrowing and tables.
+#include "platform/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/table.h"
+
+namespace {
+
+int ErrorOf(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const rt::Error& error) {
+        return error.Number();
+    }
+    return 0;
+}
+
+TEST(Trim, RemovesBlanksOnlyFromBothEnds) {
+    EXPECT_EQ(rt::Trim("  Aron  "), "Aron");
+    EXPECT_EQ(rt::Trim("\tAron \r\n"), "\tAron \r\n");
+    EXPECT_EQ(rt::Trim("    "), "");
+    EXPECT_EQ(rt::LTrim("  a b "), "a b ");
+    EXPECT_EQ(rt::RTrim("  a b "), "  a b");
+}
+
+TEST(FixedText, PadsAndCutsToLength) {
+    EXPECT_EQ(rt::FixedText("Aron", 6), "Aron  ");
+    EXPECT_EQ(rt::FixedText("abcdefghijklmnopqrstuvwxy", 20), "abcdefghijklmnopqrst");
+    EXPECT_EQ(rt::FixedText("", 3), "   ");
+}
+
+TEST(Val, ReadsTheLeadingNumberAndZeroForJunk) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"42", 42},     {"  -7abc", -7}, {"12.5", 12.5}, {"007", 7},   {"junk", 0},
+        {"", 0},        {"-", 0},        {".5", 0.5},    {"1e3x", 1000}, {"3e", 3},
+        {"+8", 8},      {"1.2.3", 1.2},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.value) << c.text;
+}
+
+TEST(StrictNumber, AcceptsWholeNumbersOnlyAndRaisesTypeMismatch) {
+    EXPECT_DOUBLE_EQ(rt::StrictNumber(" 12 "), 12);
+    EXPECT_DOUBLE_EQ(rt::StrictNumber("-3.5"), -3.5);
+    for (const char* junk : {"", "abc", "7abc", "1 2", "-"}) {
+        EXPECT_EQ(ErrorOf([&] { rt::StrictNumber(junk); }), rt::kTypeMismatch) << junk;
+    }
+}
+
+TEST(Narrowing, RoundsHalvesToEvenAndRaisesOverflowOutsideTheWidth) {
+    EXPECT_EQ(rt::ToByte(2.5), 2);
+    EXPECT_EQ(rt::ToByte(3.5), 4);
+    EXPECT_EQ(rt::ToByte(255), 255);
+    EXPECT_EQ(rt::ToInt16(-32768), -32768);
+    EXPECT_EQ(rt::ToInt16(-0.5), 0);
+    EXPECT_EQ(rt::ToInt32(2147483647.0), 2147483647);
+    struct Case {
+        std::function<void()> body;
+    } overflows[] = {
+        {[] { rt::ToByte(256); }},        {[] { rt::ToByte(-1); }},
+        {[] { rt::ToByte(255.5); }},      {[] { rt::ToInt16(32768); }},
+        {[] { rt::ToInt16(-32769); }},    {[] { rt::ToInt32(2147483648.0); }},
+        {[] { rt::ToInt32(std::nan("")); }},
+    };
+    for (const auto& c : overflows) EXPECT_EQ(ErrorOf(c.body), rt::kOverflow);
+}
+
+TEST(NumberText, WritesWholeNumbersWithoutPointAndFractionsWithOne) {
+    EXPECT_EQ(rt::NumberText(12.5), "12.5");
+    EXPECT_EQ(rt::NumberText(7.0), "7");
+    EXPECT_EQ(rt::NumberText(-3.0), "-3");
+    EXPECT_EQ(rt::NumberText(0.0), "0");
+    EXPECT_EQ(rt::NumberText(-12), "-12");
+}
+
+TEST(Table, RaisesSubscriptOutsideItsRowsAndKeepsTheRest) {
+    rt::Table<int, 1, 80> players;
+    players(1) = 5;
+    players(80) = 6;
+    EXPECT_EQ(players[1], 5);
+    EXPECT_EQ(players[80], 6);
+    EXPECT_EQ(ErrorOf([&] { players(0); }), rt::kSubscript);
+    EXPECT_EQ(ErrorOf([&] { players(81) = 1; }), rt::kSubscript);
+
+    rt::DynamicTable<int> classes;
+    EXPECT_EQ(ErrorOf([&] { classes(0); }), rt::kSubscript);
+    classes.Redim(0, 3);
+    classes(3) = 9;
+    EXPECT_EQ(classes(3), 9);
+    EXPECT_EQ(ErrorOf([&] { classes(4); }), rt::kSubscript);
+    classes.Redim(0, 1);
+    EXPECT_EQ(classes(1), 0);
+}
+
+TEST(EqualsNoCase, IgnoresLetterCaseOnly) {
+    EXPECT_TRUE(rt::EqualsNoCase("ServerIP", "serverip"));
+    EXPECT_FALSE(rt::EqualsNoCase("ServerIP", "ServerIP1"));
+    EXPECT_EQ(rt::ToLower("AlertMsg"), "alertmsg");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The socket control over loopback: its data-arrival event fires again inside a handler that yields.
+#include "platform/socket.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+#include "platform/program.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+bool PumpUntil(const std::function<bool()>& done) {
+    std::uint32_t start = pf::TickCount();
+    while (!done()) {
+        if (pf::TicksBetween(start, pf::TickCount()) > 2000) return false;
+        pf::WaitForEvents(20);
+    }
+    return true;
+}
+
+TEST(Socket, ArrivalFiresInsideTheHandlerOfAnEarlierArrival) {
+    testsupport::ScriptedServer server;
+    QObject owner;
+    pf::Socket socket(&owner, "Socket");
+    socket.SetRemoteHost("127.0.0.1");
+    socket.SetRemotePort(server.Port());
+    socket.Connect();
+    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+    ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+
+    std::vector<std::string> log;
+    int depth = 0;
+    socket.DataArrival = [&](std::size_t waiting) {
+        ++depth;
+        std::string data = socket.GetData(waiting);
+        log.push_back(data + "@" + std::to_string(depth));
+        if (data == "first") {
+            server.Send("second");
+            PumpUntil([&] { return log.size() >= 2; });
+        }
+        --depth;
+    };
+    server.Send("first");
+    ASSERT_TRUE(PumpUntil([&] { return log.size() >= 2; }));
+    EXPECT_EQ(log, (std::vector<std::string>{"first@1", "second@2"}));
+}
+
+TEST(Socket, SendsLargeDataWholeAndNoticesThePeersClose) {
+    testsupport::ScriptedServer server;
+    QObject owner;
+    pf::Socket socket(&owner, "Socket");
+    socket.SetRemoteHost("127.0.0.1");
+    socket.SetRemotePort(server.Port());
+    socket.Connect();
+    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+    std::string big(3 * 1024 * 1024, 'x');
+    big += std::string(1, '\xED');
+    socket.SendData(big);
+    ASSERT_TRUE(PumpUntil([&] { return server.ReceivedCount() == 1; }));
+    EXPECT_EQ(server.Received()[0].size(), big.size() - 1);
+
+    server.CloseClient();
+    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }));
+    EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
+}
+
+TEST(Socket, AnUnresolvableOrEmptyHostIsAnErrorStateNotACrash) {
+    QObject owner;
+    pf::Socket socket(&owner, "Socket");
+    socket.SetRemotePort(4600);
+    socket.Connect();
+    EXPECT_EQ(socket.GetState(), pf::Socket::kError);
+    socket.SendData("ignored");
+    EXPECT_EQ(socket.GetData(10), "");
+}
+
+}  // namespace
