@@ -22,6 +22,7 @@ std::multimap<std::string, Form*, std::less<>>& LoadedForms() {
 Form::Form(std::string name) : QWidget(nullptr), name_(std::move(name)) {
     setObjectName(QString::fromStdString(name_));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    InstallKeyRouter();
     LoadedForms().emplace(name_, this);
 }
 

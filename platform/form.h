@@ -28,6 +28,14 @@ public:
     // Client area size in pixels.
     void SetClientSize(int width, int height);
 
+    // With key preview on, the window's own key handlers see every key before the control that
+    // has the focus.
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    bool KeyPreview() const { return keyPreview_; }
+    virtual void Form_KeyDown(int& keyCode, int shift) {}
+    virtual void Form_KeyUp(int& keyCode, int shift) {}
+    virtual void Form_KeyPress(int& keyAscii) {}
+
 protected:
     // Runs once, right after the window is created by its accessor.
     virtual void Form_Load() {}
@@ -46,6 +54,7 @@ private:
 
     std::string name_;
     std::function<void()> forget_;
+    bool keyPreview_ = false;
 };
 
 template <typename T>
@@ -70,6 +79,9 @@ template <typename T>
 bool IsLoaded() {
     return FormSlot<T>::instance != nullptr;
 }
+
+// Routes keys to forms and controls; installed by the first window.
+void InstallKeyRouter();
 
 // Runs the window's unload handler, hides it and destroys it; the next use creates it afresh.
 void Unload(Form& form);

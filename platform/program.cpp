@@ -121,6 +121,10 @@ void RunEvent(const std::function<void()>& body) {
     }
 }
 
+void PostEvent(std::function<void()> body) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [body = std::move(body)] { RunEvent(body); });
+}
+
 void PassOverErrors(const std::function<void()>& body) {
     try {
         body();

@@ -33,6 +33,10 @@ void WaitForEvents(std::uint32_t maxMs);
 // and the program goes on.
 void RunEvent(const std::function<void()>& body);
 
+// Runs `body` as an event handler once the current event has returned: for handlers that may run
+// for the rest of the program, such as a click that leads into the game.
+void PostEvent(std::function<void()> body);
+
 // Runs `body`, passing over every error it raises.
 void PassOverErrors(const std::function<void()>& body);
 

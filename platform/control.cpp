@@ -1,0 +1,157 @@
+// Key codes, held keys, placement, and the key routing of forms.
+#include "platform/control.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <bitset>
+
+#include "platform/form.h"
+#include "platform/text_codec.h"
+
+namespace pf {
+
+int KeyCodeOf(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return 46;
+        default: return 0;
+    }
+}
+
+int ShiftStateOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int MouseButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+namespace {
+
+std::bitset<256>& HeldKeys() {
+    static std::bitset<256> held;
+    return held;
+}
+
+ControlEvents* EventsOf(QObject* object) {
+    for (QObject* o = object; o; o = o->parent()) {
+        if (auto* events = dynamic_cast<ControlEvents*>(o)) return events;
+        if (dynamic_cast<Form*>(o)) break;
+    }
+    return nullptr;
+}
+
+Form* FormOf(QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget ? dynamic_cast<Form*>(widget->window()) : nullptr;
+}
+
+// Types a character the key-press handlers changed into the focused text box.
+void TypeInto(QObject* target, int keyAscii) {
+    char c = static_cast<char>(keyAscii);
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        line->insert(ToQt(std::string_view(&c, 1)));
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(target)) {
+        text->insertPlainText(ToQt(std::string_view(&c, 1)));
+    }
+}
+
+// Routes keys the run time's way: held-key table, form preview, then the control; the key press
+// after the key down, with the character code that handlers may swallow or change.
+class KeyRouter : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::WindowDeactivate) {
+            if (qobject_cast<QWidget*>(target) && qobject_cast<QWidget*>(target)->isWindow())
+                ReleaseAllKeys();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        Form* form = FormOf(target);
+        if (!form || target != QApplication::focusWidget() && target != form) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = KeyCodeOf(key->key());
+        int shift = ShiftStateOf(key->modifiers());
+        ControlEvents* control = target == form ? nullptr : EventsOf(target);
+
+        if (event->type() == QEvent::KeyRelease) {
+            if (key->isAutoRepeat()) return true;
+            SetKeyHeld(code, false);
+            if (form->KeyPreview()) RunEvent([&] { form->Form_KeyUp(code, shift); });
+            if (control && control->KeyUp && code != 0) Fire(control->KeyUp, code, shift);
+            return false;
+        }
+
+        SetKeyHeld(code, true);
+        int downCode = code;
+        if (form->KeyPreview()) RunEvent([&] { form->Form_KeyDown(downCode, shift); });
+        if (control && control->KeyDown && downCode != 0) Fire(control->KeyDown, downCode, shift);
+
+        std::string typed = FromQt(key->text());
+        if (typed.size() != 1) return false;
+        int ascii = static_cast<unsigned char>(typed[0]);
+        int original = ascii;
+        if (form->KeyPreview()) RunEvent([&] { form->Form_KeyPress(ascii); });
+        if (control && control->KeyPress && ascii != 0) Fire(control->KeyPress, ascii);
+        if (ascii == original) return false;
+        if (ascii != 0 && ascii >= 32) TypeInto(target, ascii);
+        return true;
+    }
+};
+
+}  // namespace
+
+bool KeyHeld(int keyCode) { return keyCode > 0 && keyCode < 256 && HeldKeys().test(keyCode); }
+
+void SetKeyHeld(int keyCode, bool held) {
+    if (keyCode > 0 && keyCode < 256) HeldKeys().set(static_cast<std::size_t>(keyCode), held);
+}
+
+void ReleaseAllKeys() { HeldKeys().reset(); }
+
+void Place(QWidget& widget, const char* name, int x, int y, int width, int height) {
+    widget.setObjectName(name);
+    widget.setAccessibleName(name);
+    widget.setGeometry(x, y, width, height);
+}
+
+void SetToolTipOf(QWidget& widget, std::string_view tip) { widget.setToolTip(ToQt(tip)); }
+
+void InstallKeyRouter() {
+    static KeyRouter* router = nullptr;
+    if (router || !QApplication::instance()) return;
+    router = new KeyRouter;
+    QApplication::instance()->installEventFilter(router);
+}
+
+}  // namespace pf

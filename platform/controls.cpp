@@ -1,0 +1,319 @@
+// The everyday controls.
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTextCursor>
+
+#include "platform/runtime.h"
+#include "platform/text_codec.h"
+
+namespace pf {
+
+namespace {
+
+QString ColourStyle(const char* property, const QColor& colour) {
+    return QString("%1: rgba(%2, %3, %4, %5);")
+        .arg(property)
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+
+}  // namespace
+
+Label::Label(QWidget* parent, const char* name, int x, int y, int width, int height,
+             std::string_view caption)
+    : Control<QLabel>(parent, name, x, y, width, height) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetCaption(caption);
+    ApplyColours();
+}
+
+void Label::SetCaption(std::string_view caption) {
+    setText(ToQt(caption));
+    setAccessibleName(ToQt(caption));
+}
+
+std::string Label::Caption() const { return FromQt(text()); }
+
+void Label::SetForeColor(const QColor& colour) {
+    foreColor_ = colour;
+    ApplyColours();
+}
+
+void Label::SetBackColor(const QColor& colour) {
+    backColor_ = colour;
+    ApplyColours();
+}
+
+void Label::ApplyColours() {
+    QString style = ColourStyle("color", foreColor_);
+    style += backColor_.isValid() ? ColourStyle("background-color", backColor_)
+                                  : QString("background: transparent;");
+    setStyleSheet(style);
+}
+
+void Label::SetFont(std::string_view family, double points, bool bold, bool italic) {
+    QFont font(QString::fromStdString(std::string(family)));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    setFont(font);
+}
+
+TextBox::TextBox(QWidget* parent, const char* name, int x, int y, int width, int height)
+    : Control<QLineEdit>(parent, name, x, y, width, height) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { Fire(Change); });
+}
+
+std::string TextBox::Text() const { return FromQt(text()); }
+
+void TextBox::SetText(std::string_view text) {
+    QString value = ToQt(text);
+    if (value == this->text()) return;
+    setText(value);
+}
+
+void TextBox::SetPasswordChar(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+
+void TextBox::SetSelStart(long position) {
+    setCursorPosition(static_cast<int>(std::clamp(position, 0L, static_cast<long>(text().size()))));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    bool typing = !event->text().isEmpty() && event->text()[0].isPrint();
+    if (typing && maxLength_ > 0 && !hasSelectedText() && text().size() >= maxLength_) return;
+    QLineEdit::keyPressEvent(event);
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent, const char* name, int x, int y, int width,
+                                   int height)
+    : Control<QPlainTextEdit>(parent, name, x, y, width, height) {
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Fire(Change); });
+}
+
+std::string MultiLineTextBox::Text() const {
+    std::string text = FromQt(toPlainText());
+    std::string result;
+    for (char c : text) {
+        if (c == '\n') result += '\r';
+        result += c;
+    }
+    return result;
+}
+
+void MultiLineTextBox::SetText(std::string_view text) {
+    std::string unified;
+    for (char c : text) {
+        if (c != '\r') unified += c;
+    }
+    setPlainText(ToQt(unified));
+}
+
+void MultiLineTextBox::SetSelStart(long position) {
+    std::string text = Text();
+    long clamped = std::clamp(position, 0L, static_cast<long>(text.size()));
+    long documentPosition = 0;
+    for (long i = 0; i < clamped; ++i) {
+        if (text[static_cast<std::size_t>(i)] != '\r') ++documentPosition;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(static_cast<int>(documentPosition));
+    setTextCursor(cursor);
+}
+
+CommandButton::CommandButton(QWidget* parent, const char* name, int x, int y, int width,
+                             int height, std::string_view caption)
+    : Control<QPushButton>(parent, name, x, y, width, height) {
+    SetCaption(caption);
+    QObject::connect(this, &QPushButton::clicked, this, [this] { Fire(Click); });
+}
+
+void CommandButton::SetCaption(std::string_view caption) {
+    setText(ToQt(caption));
+    setAccessibleName(ToQt(caption));
+}
+
+std::string CommandButton::Caption() const { return FromQt(text()); }
+
+void CommandButton::PerformClick() { click(); }
+
+CheckBox::CheckBox(QWidget* parent, const char* name, int x, int y, int width, int height,
+                   std::string_view caption)
+    : Control<QCheckBox>(parent, name, x, y, width, height) {
+    SetCaption(caption);
+    QObject::connect(this, &QCheckBox::clicked, this, [this] { Fire(Click); });
+}
+
+void CheckBox::SetValue(int value) {
+    bool ticked = value != 0;
+    if (ticked == isChecked()) return;
+    setChecked(ticked);
+    Fire(Click);
+}
+
+void CheckBox::SetCaption(std::string_view caption) {
+    setText(ToQt(caption));
+    if (!caption.empty()) setAccessibleName(ToQt(caption));
+}
+
+OptionButton::OptionButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                           std::string_view caption)
+    : Control<QRadioButton>(parent, name, x, y, width, height) {
+    SetCaption(caption);
+    QObject::connect(this, &QRadioButton::clicked, this, [this] { Fire(Click); });
+}
+
+void OptionButton::SetValue(bool value) {
+    if (value == isChecked()) {
+        if (value) Fire(Click);
+        return;
+    }
+    setChecked(value);
+    if (value) Fire(Click);
+}
+
+void OptionButton::SetCaption(std::string_view caption) {
+    setText(ToQt(caption));
+    if (!caption.empty()) setAccessibleName(ToQt(caption));
+}
+
+Frame::Frame(QWidget* parent, const char* name, int x, int y, int width, int height,
+             std::string_view caption)
+    : Control<QGroupBox>(parent, name, x, y, width, height) {
+    SetCaption(caption);
+}
+
+void Frame::SetCaption(std::string_view caption) { setTitle(ToQt(caption)); }
+
+ComboBox::ComboBox(QWidget* parent, const char* name, int x, int y, int width, int height)
+    : Control<QComboBox>(parent, name, x, y, width, height) {
+    QObject::connect(this, &QComboBox::activated, this, [this](int) { Fire(Click); });
+}
+
+void ComboBox::AddItem(std::string_view item) {
+    // Adding to an empty box must not select the entry: the run time leaves the index at -1.
+    QSignalBlocker quiet(this);
+    int before = currentIndex();
+    addItem(ToQt(item));
+    if (before == -1) setCurrentIndex(-1);
+}
+
+void ComboBox::Clear() {
+    QSignalBlocker quiet(this);
+    clear();
+}
+
+std::string ComboBox::List(long index) const {
+    if (index < 0 || index >= count()) return "";
+    return FromQt(itemText(static_cast<int>(index)));
+}
+
+void ComboBox::SetListIndex(long index) {
+    if (index < -1 || index >= count()) rt::Raise(rt::kInvalidArgument);
+    {
+        QSignalBlocker quiet(this);
+        setCurrentIndex(static_cast<int>(index));
+    }
+    Fire(Click);
+}
+
+std::string ComboBox::Text() const { return FromQt(currentText()); }
+
+ScrollBar::ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int x, int y,
+                     int width, int height)
+    : Control<QScrollBar>(parent, name, x, y, width, height) {
+    setOrientation(orientation);
+    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int) { Fire(Change); });
+}
+
+Shape::Shape(QWidget* parent, const char* name, int x, int y, int width, int height)
+    : Control<QWidget>(parent, name, x, y, width, height) {}
+
+void Shape::SetFillColor(const QColor& colour) {
+    fill_ = colour;
+    update();
+}
+
+void Shape::SetBorderColor(const QColor& colour) {
+    border_ = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), fill_);
+    painter.setPen(border_);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Menu::Menu(const char* name, std::string_view caption) : name_(name), caption_(caption) {}
+
+Menu& Menu::Add(const char* name, std::string_view caption) {
+    entries_.push_back(std::make_unique<Menu>(name, caption));
+    return *entries_.back();
+}
+
+Menu* Menu::Find(std::string_view name) {
+    if (name_ == name) return this;
+    for (auto& entry : entries_) {
+        if (Menu* found = entry->Find(name)) return found;
+    }
+    return nullptr;
+}
+
+void Menu::PerformClick() {
+    if (enabled_) Fire(Click);
+}
+
+namespace {
+
+PopupResponder& Responder() {
+    static PopupResponder responder;
+    return responder;
+}
+
+void Fill(QMenu& qmenu, Menu& menu, std::vector<std::pair<QAction*, Menu*>>& actions) {
+    for (const auto& entry : menu.Entries()) {
+        if (!entry->Visible()) continue;
+        if (entry->Caption() == "-") {
+            qmenu.addSeparator();
+            continue;
+        }
+        if (!entry->Entries().empty()) {
+            QMenu* sub = qmenu.addMenu(ToQt(entry->Caption()));
+            Fill(*sub, *entry, actions);
+            continue;
+        }
+        QAction* action = qmenu.addAction(ToQt(entry->Caption()));
+        action->setEnabled(entry->Enabled());
+        action->setCheckable(entry->Checked());
+        action->setChecked(entry->Checked());
+        actions.emplace_back(action, entry.get());
+    }
+}
+
+}  // namespace
+
+void PopupMenu(Menu& menu, QWidget& at, int x, int y) {
+    if (Responder()) {
+        if (Menu* chosen = Responder()(menu)) chosen->PerformClick();
+        return;
+    }
+    QMenu qmenu(&at);
+    std::vector<std::pair<QAction*, Menu*>> actions;
+    Fill(qmenu, menu, actions);
+    QAction* chosen = qmenu.exec(at.mapToGlobal(QPoint(x, y)));
+    for (auto& [action, entry] : actions) {
+        if (action == chosen) entry->PerformClick();
+    }
+}
+
+void SetPopupResponder(PopupResponder responder) { Responder() = std::move(responder); }
+
+}  // namespace pf

@@ -1,0 +1,155 @@
+// Controls and the key routing of forms, driven as a player would on the offscreen platform.
+#include "platform/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class KeyWindow : public pf::Form {
+public:
+    KeyWindow() : pf::Form("frmKeys"), txtLine(this, "txtLine", 0, 0, 100, 20) {
+        SetKeyPreview(true);
+        txtLine.KeyDown = [this](int& code, int) { log.push_back("down " + std::to_string(code)); };
+        txtLine.KeyPress = [this](int& ascii) {
+            log.push_back("press " + std::to_string(ascii));
+            if (ascii == 'x') ascii = 0;
+            if (ascii == 'a') ascii = 'A';
+        };
+    }
+    void Form_KeyDown(int& code, int) override { log.push_back("form down " + std::to_string(code)); }
+    void Form_KeyPress(int& ascii) override {
+        log.push_back("form press " + std::to_string(ascii));
+        if (ascii == 13) ascii = 0;
+    }
+    pf::TextBox txtLine;
+    std::vector<std::string> log;
+};
+
+TEST(KeyRouting, FormPreviewsKeysThenTheControlMayChangeOrSwallowThem) {
+    KeyWindow& window = pf::Use<KeyWindow>();
+    window.Show();
+    window.activateWindow();
+    window.txtLine.setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&window.txtLine, Qt::Key_B);
+    QTest::keyClick(&window.txtLine, Qt::Key_X);
+    QTest::keyClick(&window.txtLine, Qt::Key_A);
+    QTest::keyClick(&window.txtLine, Qt::Key_Return);
+    EXPECT_EQ(window.txtLine.Text(), "bA");
+    std::vector<std::string> expected = {
+        "form down 66", "down 66", "form press 98",  "press 98",       "form down 88",
+        "down 88",      "form press 120", "press 120", "form down 65",  "down 65",
+        "form press 97", "press 97",     "form down 13", "down 13",      "form press 13"};
+    EXPECT_EQ(window.log, expected);
+}
+
+TEST(KeyRouting, HeldKeysAreTrackedAndReleasedWhenTheWindowLosesFocus) {
+    KeyWindow& window = pf::Use<KeyWindow>();
+    window.Show();
+    window.txtLine.setFocus();
+    QTest::keyPress(&window.txtLine, Qt::Key_Up);
+    EXPECT_TRUE(pf::KeyHeld(38));
+    QTest::keyRelease(&window.txtLine, Qt::Key_Up);
+    EXPECT_FALSE(pf::KeyHeld(38));
+    QTest::keyPress(&window.txtLine, Qt::Key_Shift);
+    EXPECT_TRUE(pf::KeyHeld(16));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_FALSE(pf::KeyHeld(16));
+}
+
+TEST(KeyCodeOf, MapsKeysToTheRunTimesCodes) {
+    struct Case {
+        int qtKey;
+        int code;
+    } cases[] = {{Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Shift, 16},
+                 {Qt::Key_Control, 17}, {Qt::Key_Escape, 27}, {Qt::Key_Left, 37},
+                 {Qt::Key_Up, 38},      {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
+                 {Qt::Key_F1, 112},     {Qt::Key_F9, 120},    {Qt::Key_A, 65},
+                 {Qt::Key_Z, 90},       {Qt::Key_0, 48},      {Qt::Key_9, 57}};
+    for (const auto& c : cases) EXPECT_EQ(pf::KeyCodeOf(c.qtKey), c.code) << c.qtKey;
+}
+
+TEST(TextBox, MaxLengthLimitsTypingButNotTheProgramsText) {
+    QWidget parent;
+    pf::TextBox box(&parent, "txtName", 0, 0, 100, 20);
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+    box.SetMaxLength(3);
+    box.SetText("abcdef");
+    EXPECT_EQ(box.Text(), "abcdef");
+    EXPECT_EQ(changes, 1);
+    box.SetText("ab");
+    QTest::keyClicks(&box, "xyz");
+    EXPECT_EQ(box.Text(), "abx");
+    EXPECT_EQ(box.accessibleName(), "txtName");
+}
+
+TEST(CheckAndCombo, SettingTheValueOrIndexFiresClickAsTheRunTimeDoes) {
+    QWidget parent;
+    pf::CheckBox check(&parent, "chkOption1", 0, 0, 100, 20, "Players Names");
+    int clicks = 0;
+    check.Click = [&] { ++clicks; };
+    check.SetValue(1);
+    check.SetValue(1);
+    check.SetValue(0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(check.accessibleName(), "Players Names");
+
+    pf::ComboBox combo(&parent, "cmbClass", 0, 0, 100, 20);
+    int comboClicks = 0;
+    combo.Click = [&] { ++comboClicks; };
+    combo.AddItem("Warrior");
+    combo.AddItem("Mage");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    combo.SetListIndex(1);
+    EXPECT_EQ(comboClicks, 1);
+    EXPECT_EQ(combo.Text(), "Mage");
+}
+
+TEST(Label, ShowsOutsideTextAsPlainTextWithItsCaptionAsAccessibleName) {
+    QWidget parent;
+    pf::Label label(&parent, "lblName", 0, 0, 100, 20, "<b>Aron</b>");
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    EXPECT_EQ(label.Caption(), "<b>Aron</b>");
+    EXPECT_EQ(label.accessibleName(), "<b>Aron</b>");
+    EXPECT_EQ(label.objectName(), "lblName");
+}
+
+TEST(PictureBox, LoadsPicturesBelowTheProgramsFolderAndOutlinesAMissingOne) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    std::filesystem::create_directories(folder.Path() / "graphics");
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(QString::fromStdString((folder.Path() / "graphics" / "Connect.bmp").string()));
+
+    QWidget parent;
+    pf::PictureBox box(&parent, "picConnect", 0, 0, 40, 20);
+    EXPECT_TRUE(box.LoadPicture("\\graphics\\connect.BMP"));
+    EXPECT_EQ(box.Picture().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_FALSE(box.LoadPicture("graphics\\missing.jpg"));
+    EXPECT_FALSE(box.HasPicture());
+    QImage shown = box.grab().toImage();
+    EXPECT_NE(shown.pixelColor(0, 0), shown.pixelColor(20, 1));  // outline drawn, not blank
+}
+
+TEST(PopupMenu, RunsTheChosenEntry) {
+    pf::Menu menu("mnuActionMenu", "Actions");
+    int banks = 0;
+    menu.Add("mnuBank", "Bank").Click = [&] { ++banks; };
+    menu.Add("mnuBind", "Bind");
+    pf::SetPopupResponder([](pf::Menu& shown) { return shown.Find("mnuBank"); });
+    QWidget at;
+    pf::PopupMenu(menu, at, 10, 10);
+    EXPECT_EQ(banks, 1);
+}
+
+}  // namespace
