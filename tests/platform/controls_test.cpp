@@ -32,12 +32,18 @@ public:
     std::vector<std::string> log;
 };
 
+// Keys go to the focused control of the active window, as they do for a player.
+void Focus(pf::Form& window, QWidget& control) {
+    window.Show();
+    QApplication::setActiveWindow(&window);
+    control.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &control);
+}
+
 TEST(KeyRouting, FormPreviewsKeysThenTheControlMayChangeOrSwallowThem) {
     KeyWindow& window = pf::Use<KeyWindow>();
-    window.Show();
-    window.activateWindow();
-    window.txtLine.setFocus();
-    QApplication::processEvents();
+    Focus(window, window.txtLine);
     QTest::keyClick(&window.txtLine, Qt::Key_B);
     QTest::keyClick(&window.txtLine, Qt::Key_X);
     QTest::keyClick(&window.txtLine, Qt::Key_A);
@@ -52,8 +58,7 @@ TEST(KeyRouting, FormPreviewsKeysThenTheControlMayChangeOrSwallowThem) {
 
 TEST(KeyRouting, HeldKeysAreTrackedAndReleasedWhenTheWindowLosesFocus) {
     KeyWindow& window = pf::Use<KeyWindow>();
-    window.Show();
-    window.txtLine.setFocus();
+    Focus(window, window.txtLine);
     QTest::keyPress(&window.txtLine, Qt::Key_Up);
     EXPECT_TRUE(pf::KeyHeld(38));
     QTest::keyRelease(&window.txtLine, Qt::Key_Up);
