@@ -2,6 +2,7 @@
 #include "platform/list_box.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
@@ -17,9 +18,32 @@ ListBox::ListBox(QWidget* parent, const char* name, int x, int y, int width, int
     });
 }
 
+namespace {
+
+// Marks and blanks first, then digits, then letters; within a class without regard to case.
+int SortKey(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z') u = static_cast<unsigned char>(u - 'A' + 'a');
+    int rank = (u >= '0' && u <= '9') ? 1 : ((u >= 'a' && u <= 'z') || u >= 0xC0) ? 2 : 0;
+    return rank * 256 + u;
+}
+
+}  // namespace
+
+bool SortsBefore(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return SortKey(x) < SortKey(y); });
+}
+
 void ListBox::AddItem(std::string_view text) {
     QSignalBlocker quiet(this);
-    addItem(ToQt(text));
+    if (!sorted_) {
+        addItem(ToQt(text));
+        return;
+    }
+    int row = 0;
+    while (row < count() && !SortsBefore(text, FromQt(item(row)->text()))) ++row;
+    insertItem(row, ToQt(text));
 }
 
 void ListBox::Clear() {

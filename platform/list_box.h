@@ -13,8 +13,11 @@ class ListBox : public Control<QListWidget> {
 public:
     ListBox(QWidget* parent, const char* name, int x, int y, int width, int height);
 
-    // Entries are shown as plain text, never interpreted as markup.
+    // Entries are shown as plain text, never interpreted as markup. A sorted list places each new
+    // entry in the system's text order (letter case ignored, marks before digits before letters).
     void AddItem(std::string_view text);
+    void SetSorted(bool sorted) { sorted_ = sorted; }
+    bool Sorted() const { return sorted_; }
     void Clear();
     long ListCount() const { return count(); }
     // The entry's text; the empty text for an index with no entry.
@@ -28,6 +31,12 @@ public:
 
 protected:
     bool FiresOwnClick() const override { return false; }
+
+private:
+    bool sorted_ = false;
 };
+
+// The order of a sorted list: true when a comes before b.
+bool SortsBefore(std::string_view a, std::string_view b);
 
 }  // namespace pf

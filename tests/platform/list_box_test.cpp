@@ -76,3 +76,19 @@ TEST(ListBox, ThePlayerMovingTheSelectionFiresClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListBox, ASortedListPlacesMarksBeforeDigitsBeforeLettersIgnoringCase) {
+    QWidget parent;
+    pf::ListBox list(&parent, "lstInv", 0, 0, 100, 100);
+    list.SetSorted(true);
+    for (const char* entry : {"10: Sword", "b", "<free inventory slot>", "1: Axe", "A", "2: Bow"})
+        list.AddItem(entry);
+    std::vector<std::string> shown;
+    for (long i = 0; i < list.ListCount(); ++i) shown.push_back(list.List(i));
+    EXPECT_EQ(shown, (std::vector<std::string>{"<free inventory slot>", "1: Axe", "10: Sword",
+                                               "2: Bow", "A", "b"}));
+}
+
+}  // namespace
