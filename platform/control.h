@@ -81,12 +81,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         Widget::mousePressEvent(event);
+        // A control keeps its own clicks: they never reach the container it lies in.
+        event->accept();
         pressed_ = true;
         Fire(MouseDown, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()),
              PointX(event), PointY(event));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         Widget::mouseReleaseEvent(event);
+        event->accept();
         bool wasPressed = pressed_;
         pressed_ = false;
         Fire(MouseUp, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()),
@@ -97,6 +100,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         Widget::mouseDoubleClickEvent(event);
+        event->accept();
         Fire(DblClick);
     }
     void mouseMoveEvent(QMouseEvent* event) override {

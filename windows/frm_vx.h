@@ -1,9 +1,25 @@
-// The main game window: the play screen, and the holder of the server link and the output boxes.
+// The main game window: the play area, the chat boxes, the status column, the side panels, and the
+// holder of the server link, the music control and the game's timers.
 #pragma once
 
+#include <string>
+
+#include "platform/control_array.h"
+#include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/picture.h"
 #include "platform/rich_text.h"
 #include "platform/socket.h"
+#include "platform/sound.h"
+#include "platform/table.h"
+#include "platform/timer.h"
+#include "platform/tree_view.h"
+#include "platform/web_browser.h"
+
+// The weapon mastery names shown in item descriptions; 1..9 are set when the game window loads,
+// 0 stays empty.
+extern rt::Table<std::string, 0, 9> MasteryNames;
 
 namespace forms {
 
@@ -11,14 +27,145 @@ class frmVX : public pf::Form {
 public:
     frmVX();
 
+    // The play area; the engine draws its frame into it. The logout box lies inside it.
+    pf::PictureBox picScreen;
+    pf::PictureBox picLogout;
+    pf::Label Label57;
+    pf::Label Label59;
+    pf::Label Label60;
+
+    // Talking: the chat line, the chat box, the chat bar, the fight log, the player list and the
+    // private message pager.
+    pf::TextBox txtSayMsg;
     pf::RichTextBox txtDefault;
+    pf::PictureBox picChatBar;
     pf::RichTextBox txtFight;
+    pf::ImageList imglstAway;
+    pf::TreeView treeUsers;
+    pf::RichTextBox txtPmChat;
+    pf::Label MesParty;
+    pf::Label MesProfile;
+    pf::Label MesPM;
+    pf::Label MesBuddy;
+    pf::PictureBox picChatScript;
+
+    // The top bar.
+    pf::ControlArray<pf::Label, 0, 8> picTopButtons;
+    pf::Label lblGoldOnHand;
+    pf::Label txtFPS;
+
+    // The status column.
+    pf::ControlArray<pf::Label, 0, 2> lblName;
+    pf::Label lblLVL;
+    pf::Label lblLocation;
+    pf::Shape shpHP;
+    pf::Shape shpMP;
+    pf::Shape shpSP;
+    pf::Label lblHP;
+    pf::Label lblMP;
+    pf::Label lblSP;
+    pf::Label lblHP2;
+    pf::Label lblMP2;
+    pf::Label lblSP2;
+    pf::Shape shpXP;
+    pf::Label lblEXP;
+    pf::Label lblTNL;
+    pf::Shape shpALGN;
+    pf::Label lblAlignstatus;
+    pf::Label lblSKILL20;
+    pf::Shape shpRating;
+    pf::Label lblRank;
+    pf::Label getoverall;
+    pf::Shape Shape1;
+    pf::Shape shpTARGETHP;
+    pf::Label lblTarget2;
+    pf::Label lblTarget;
+    pf::CheckBox chkSpecial;
+    pf::CheckBox chkSpecial2;
+    pf::Label lblSpecAttack;
+    pf::PictureBox picTile;
+
+    // The seven side panels over the status column, hidden until opened, each with its close
+    // image lblCancel(0..6).
+    pf::PictureBox VisInventory;
+    pf::PictureBox Skeleton;
+    pf::PictureBox ShopPicture;
+    pf::PictureBox CharStats;
+    pf::PictureBox picPlayerSpells;
+    pf::PictureBox FixItems;
+    pf::PictureBox showskills;
+    pf::ControlArray<pf::Image, 0, 6> lblCancel;
+    pf::Image imgSkeleton;
+    pf::Image imgSpellBook;
+
+    // The item of inventory slot index + 1 (index 0..24), on the inventory panel.
+    pf::ControlArray<pf::PictureBox, 0, 24> InvPic;
+    // The spell of spell slot index + 1 (index 0..24), in the spell book.
+    pf::ControlArray<pf::PictureBox, 0, 24> picSpell;
+
+    // The worn items, on the equipment panel.
+    pf::PictureBox WeaponImage;
+    pf::PictureBox WeaponImage2;
+    pf::PictureBox ShieldImage;
+    pf::PictureBox HelmetImage;
+    pf::PictureBox ArmorImage;
+    pf::PictureBox FaceImage;
+    pf::PictureBox RearImage;
+    pf::PictureBox LearImage;
+    pf::PictureBox RwristImage;
+    pf::PictureBox LwristImage;
+    pf::PictureBox BodyImage;
+    pf::PictureBox NeckImage;
+    pf::PictureBox GlovesImage;
+    pf::PictureBox RringImage;
+    pf::PictureBox LringImage;
+    pf::PictureBox RlegImage;
+    pf::PictureBox BootsImage;
+
+    // The stat and skill training boxes over the player list.
+    pf::PictureBox Training;
+    pf::ComboBox cmbStat2;
+    pf::PictureBox SkillList;
+    pf::ComboBox cmbStat;
+
+    // Never shown.
+    pf::ListBox lstInv;
+    pf::ListBox lstTrade;
+    pf::TextBox txtGetSpecial;
+    pf::WebBrowser bwBrowser;
+
+    pf::Timer GameData;
+    pf::Timer VisInvTimer;
+    pf::Timer tmrSleep;
     pf::Socket Socket;
+    pf::MusicControl MidiPlayer;
+
+    pf::Menu mnuActionMenu;
+    pf::Menu mnuChatMenu;
 
     void Socket_DataArrival(std::size_t bytesTotal);
+    void GameData_Timer();
+    void MidiPlayer_StatusUpdate();
+    void picLogout_Click();
+    void Label59_Click();
+    void Label60_Click();
+    void txtFPS_Click();
+
+    // The play area's pointer: the hand picture of the skin folder, or the standard pointer.
+    void UseCustomCursor(bool custom);
 
 protected:
     void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void CreateControls();
+    void WireEvents();
+
+    // Headings beside the experience, alignment and rating bars.
+    pf::Label lblExpHeading_;
+    pf::Label lblAlignHeading_;
+    pf::Label lblRatingHeading_;
 };
 
 }  // namespace forms

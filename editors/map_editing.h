@@ -1,0 +1,12 @@
+// What the play area needs of the map editor: whether it is open, and the names of the scripts of
+// scripted tiles.
+#pragma once
+
+#include <string>
+
+// True while the map editor is open: clicks on the play area go to it, and the game loop draws
+// every cell's attribute letters.
+extern bool MapEditing;
+
+// The name of a scripted tile's script number; "[]" for a number without one.
+std::string GetScriptTileName(long Number);

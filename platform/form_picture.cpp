@@ -1,0 +1,60 @@
+// Window backgrounds, painted through the window's palette.
+#include "platform/form_picture.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QVariant>
+
+#include "platform/picture.h"
+
+namespace pf {
+
+namespace {
+
+constexpr const char* kPictureProperty = "formPicture";
+constexpr const char* kColourProperty = "formBackColor";
+
+// The picture is laid on the colour once, at the window's size, so it never repeats as a tile.
+void Repaint(QWidget& form) {
+    QColor colour = form.property(kColourProperty).value<QColor>();
+    if (!colour.isValid()) colour = form.palette().color(QPalette::Window);
+    QImage picture = form.property(kPictureProperty).value<QImage>();
+    QPalette palette = form.palette();
+    if (picture.isNull()) {
+        palette.setBrush(QPalette::Window, colour);
+    } else {
+        QImage canvas(form.size().expandedTo(picture.size()), QImage::Format_RGB32);
+        canvas.fill(colour);
+        QPainter painter(&canvas);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        palette.setBrush(QPalette::Window, QBrush(canvas));
+    }
+    form.setPalette(palette);
+    form.setAutoFillBackground(true);
+    form.update();
+}
+
+}  // namespace
+
+void SetFormBackColor(QWidget& form, const QColor& colour) {
+    form.setProperty(kColourProperty, colour);
+    Repaint(form);
+}
+
+void SetFormPicture(QWidget& form, const QImage& picture) {
+    form.setProperty(kPictureProperty, picture);
+    Repaint(form);
+}
+
+bool LoadFormPicture(QWidget& form, std::string_view relativePath) {
+    QImage picture = LoadPictureFile(relativePath);
+    SetFormPicture(form, picture);
+    return !picture.isNull();
+}
+
+QImage FormPicture(const QWidget& form) {
+    return form.property(kPictureProperty).value<QImage>();
+}
+
+}  // namespace pf

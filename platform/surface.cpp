@@ -1,0 +1,251 @@
+// Drawing surfaces for the play area.
+#include "platform/surface.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/picture.h"
+#include "platform/text_codec.h"
+
+namespace pf {
+
+namespace {
+
+// Only pure black is the colour key: a near-black pixel is part of the picture.
+constexpr QRgb kKeyColour = 0x000000u;
+
+constexpr std::size_t kMaxShapes = 1024;
+
+bool Inside(const Rect& rect, int width, int height) {
+    return rect.Left >= 0 && rect.Top >= 0 && rect.Right <= width && rect.Bottom <= height &&
+           rect.Left < rect.Right && rect.Top < rect.Bottom;
+}
+
+}  // namespace
+
+Font::Font(std::string_view face, int cellHeight, bool thin, bool italic) {
+    font_.setFamily(ToQt(face));
+    font_.setWeight(thin ? QFont::Thin : QFont::Normal);
+    font_.setItalic(italic);
+    // Crisp text in exactly the colour asked for, as the old display drew it.
+    font_.setStyleStrategy(QFont::NoAntialias);
+    int height = std::max(cellHeight, 1);
+    font_.setPixelSize(height);
+    // The program gives the height of the whole character cell; Qt sizes the em square, which is
+    // smaller than the cell by the font's leading: shrink until the cell fits.
+    for (int size = height; size > 1; --size) {
+        font_.setPixelSize(size);
+        if (QFontMetrics(font_).height() <= height) break;
+    }
+}
+
+const std::vector<Font::Run>& Font::ShapeOf(std::string_view text) const {
+    auto found = shapes_.find(std::string(text));
+    if (found != shapes_.end()) return found->second;
+    // Texts come from the server and the players: keep the cache bounded.
+    if (shapes_.size() >= kMaxShapes) shapes_.clear();
+    QString qtText = ToQt(text);
+    QFontMetrics metrics(font_);
+    // Room around the text for overhanging and slanted glyphs.
+    const int pad = metrics.height();
+    QImage picture(metrics.horizontalAdvance(qtText) + 2 * pad, metrics.height() + 2 * pad,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.drawText(pad, pad + metrics.ascent(), qtText);
+    }
+    std::vector<Run> runs;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            if (qAlpha(row[x]) < 128) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < picture.width() && qAlpha(row[x]) >= 128) ++x;
+            runs.push_back({start - pad, y - pad, x - start});
+        }
+    }
+    return shapes_.emplace(std::string(text), std::move(runs)).first->second;
+}
+
+void DeviceContext::SelectFont(const Font& font) {
+    font_ = &font;
+}
+
+void DeviceContext::SetTextColour(Colour colour) {
+    textColour_ = colour;
+}
+
+void DeviceContext::TextOut(int x, int y, std::string_view text) {
+    const QPoint point(x, y);
+    TextOutAt(std::span<const QPoint>(&point, 1), text);
+}
+
+void DeviceContext::TextOutAt(std::span<const QPoint> points, std::string_view text) {
+    if (text.empty()) return;
+    static const Font fallback("Arial", 16);
+    const std::vector<Font::Run>& runs = (font_ ? font_ : &fallback)->ShapeOf(text);
+    const int width = image_.width();
+    const int height = image_.height();
+    for (const QPoint& point : points) {
+        for (const Font::Run& run : runs) {
+            const int y = point.y() + run.y;
+            if (y < 0 || y >= height) continue;
+            const int left = std::max(point.x() + run.x, 0);
+            const int right = std::min(point.x() + run.x + run.length, width);
+            if (left >= right) continue;
+            QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::fill(line + left, line + right, textColour_);
+        }
+    }
+}
+
+Surface::Surface(int width, int height)
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+    image_.fill(Qt::black);
+}
+
+std::unique_ptr<Surface> Surface::CreatePrimary() {
+    std::unique_ptr<Surface> surface(new Surface());
+    surface->primary_ = true;
+    return surface;
+}
+
+std::unique_ptr<Surface> Surface::FromBitmapFile(std::string_view relativePath) {
+    QImage picture = LoadPictureFile(relativePath);
+    if (picture.isNull()) return nullptr;
+    std::unique_ptr<Surface> surface(new Surface());
+    surface->image_ = picture.convertToFormat(QImage::Format_RGB32);
+    return surface;
+}
+
+bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect, BltMode mode) {
+    if (primary_ || source.primary_) return false;
+    if (!Inside(sourceRect, source.Width(), source.Height())) return false;
+    Rect destination{x, y, x + sourceRect.Width(), y + sourceRect.Height()};
+    if (!Inside(destination, Width(), Height())) return false;
+    const int width = sourceRect.Width();
+    for (int row = 0; row < sourceRect.Height(); ++row) {
+        const QRgb* from =
+            reinterpret_cast<const QRgb*>(source.image_.constScanLine(sourceRect.Top + row)) +
+            sourceRect.Left;
+        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(y + row)) + x;
+        if (mode == BltMode::Opaque) {
+            std::copy(from, from + width, to);
+        } else {
+            for (int column = 0; column < width; ++column) {
+                if ((from[column] & 0x00ffffffu) != kKeyColour) to[column] = from[column];
+            }
+        }
+    }
+    return true;
+}
+
+void Surface::Blt(const Rect& destination, const Surface& source, const Rect& sourceRect) {
+    if (source.primary_ || destination.Width() != sourceRect.Width() ||
+        destination.Height() != sourceRect.Height())
+        return;
+    QRect target(destination.Left, destination.Top, destination.Width(), destination.Height());
+    QRect from(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
+    QPoint shift = from.topLeft() - target.topLeft();
+    if (!primary_) {
+        QRect visible =
+            target.intersected(image_.rect()).intersected(source.image_.rect().translated(-shift));
+        if (visible.isEmpty()) return;
+        QPainter painter(&image_);
+        painter.drawImage(visible.topLeft(), source.image_, visible.translated(shift));
+        return;
+    }
+    PictureSurface* window = clipper_ ? clipper_->Window() : nullptr;
+    if (!window) return;
+    QRect windowRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    QRect visible =
+        target.intersected(windowRect).intersected(source.image_.rect().translated(-shift));
+    if (visible.isEmpty()) return;
+    QImage& canvas = window->Canvas();
+    {
+        QPainter painter(&canvas);
+        painter.drawImage(visible.topLeft() - windowRect.topLeft(), source.image_,
+                          visible.translated(shift));
+    }
+    window->update();
+}
+
+void Surface::PutPixel(int x, int y, Colour colour) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour;
+}
+
+void Surface::DrawLine(int x1, int y1, int x2, int y2) {
+    if (primary_) return;
+    // Bresenham's line, leaving out the end point as the old line drawing did.
+    int dx = std::abs(x2 - x1);
+    int dy = -std::abs(y2 - y1);
+    int stepX = x1 < x2 ? 1 : -1;
+    int stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    while (x != x2 || y != y2) {
+        PutPixel(x, y, foreColour_);
+        int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void Surface::DrawBox(int x1, int y1, int x2, int y2) {
+    if (primary_) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            bool edge = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
+            PutPixel(x, y, edge ? foreColour_ : fillColour_);
+        }
+    }
+}
+
+void Surface::DrawEllipse(int x1, int y1, int x2, int y2) {
+    if (primary_) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    auto draw = [&](QPainter& painter) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor::fromRgb(foreColour_), 0));
+        painter.setBrush(QColor::fromRgb(fillColour_));
+        painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        painter.restore();
+    };
+    QPainter painter(&image_);
+    draw(painter);
+}
+
+DeviceContext* Surface::GetDC() {
+    if (primary_ || context_) return nullptr;
+    context_.reset(new DeviceContext(image_));
+    return context_.get();
+}
+
+void Surface::ReleaseDC(DeviceContext* context) {
+    if (context && context == context_.get()) context_.reset();
+}
+
+}  // namespace pf

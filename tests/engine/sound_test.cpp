@@ -1,0 +1,148 @@
+// Sound effects and music on the silent audio driver: what is asked of the sound service, and that
+// nothing missing ever stops the program.
+#include "engine/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/maps.h"
+#include "platform/program.h"
+#include "platform/sound.h"
+#include "support/temp_folder.h"
+#include "windows/frm_options.h"
+#include "windows/frm_vx.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = pf::SoundRequest::Kind;
+
+// A silent 16-bit mono wave of the given length.
+void WriteWave(const fs::path& file, int milliseconds) {
+    const std::uint32_t rate = 22050;
+    std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    std::uint32_t dataBytes = samples * 2;
+    auto u32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    };
+    auto u16 = [](std::uint16_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+    };
+    std::string bytes = "RIFF" + u32(36 + dataBytes) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+                        u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(dataBytes) +
+                        std::string(dataBytes, '\0');
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_.UseAsProgramFolder();
+        fs::create_directories(folder_.Path() / "sfx");
+        fs::create_directories(folder_.Path() / "music");
+        WriteWave(folder_.Path() / "sfx" / "swing.wav", 50);
+        WriteWave(folder_.Path() / "sfx" / "long.wav", 2000);
+        pf::SetSoundListener(
+            [this](const pf::SoundRequest& request) { requests_.push_back(request); });
+    }
+    void TearDown() override { pf::SetSoundListener(nullptr); }
+
+    std::vector<Kind> Kinds() const {
+        std::vector<Kind> kinds;
+        for (const auto& request : requests_) kinds.push_back(request.kind);
+        return kinds;
+    }
+    std::string FileName(std::size_t i) const {
+        return fs::path(requests_.at(i).file).filename().string();
+    }
+
+    testsupport::TempFolder folder_;
+    std::vector<pf::SoundRequest> requests_;
+};
+
+TEST_F(SoundTest, EffectsPlayOnTheSilentDriver) {
+    std::uint32_t started = pf::TickCount();
+    PlaySfxWait("SWING.WAV");
+    std::uint32_t took = pf::TicksBetween(started, pf::TickCount());
+    ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::WaveWait}));
+    EXPECT_EQ(FileName(0), "swing.wav") << "names are found without regard to case";
+    EXPECT_LT(took, 1500u);
+    if (pf::WavePlaying() || took < 30) ADD_FAILURE() << "the wait should last the effect";
+
+    PlaySfx("swing.wav");
+    EXPECT_EQ(Kinds().back(), Kind::WaveAsync);
+    EXPECT_EQ(fs::path(requests_.back().file), folder_.Path() / "sfx" / "swing.wav");
+}
+
+TEST_F(SoundTest, AWaitedEffectWhileAnotherPlaysReturnsAtOnce) {
+    PlaySfx("long.wav");
+    if (!pf::WavePlaying()) GTEST_SKIP() << "no sound device here, not even the silent one";
+    std::uint32_t started = pf::TickCount();
+    PlaySfxWait("swing.wav");
+    EXPECT_LT(pf::TicksBetween(started, pf::TickCount()), 200u);
+    EXPECT_TRUE(pf::WavePlaying()) << "the playing effect goes on";
+}
+
+TEST_F(SoundTest, MissingFilesNeverEndTheProgram) {
+    PlaySfx("nothing.wav");
+    PlaySfxWait("nothing.wav");
+    PlayMidi("nothing.mid");
+    StopMidi();
+    // The default sound stands in for a missing effect; a waited effect stays silent.
+    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::WaveAsync, Kind::Beep, Kind::WaveWait,
+                                          Kind::MusicOpen, Kind::MusicPlay, Kind::MusicClose}));
+    EXPECT_FALSE(frmVX().MidiPlayer.IsOpen());
+    EXPECT_FALSE(frmVX().MidiPlayer.Playing());
+}
+
+TEST_F(SoundTest, AnEffectNameThatLeavesItsFolderIsAMissingFile) {
+    std::ofstream(folder_.Path() / "Setup.ini") << "[SETUP]\r\n";
+    PlaySfx("..\\Setup.ini");
+    PlaySfx("../Setup.ini");
+    EXPECT_EQ(Kinds(),
+              (std::vector<Kind>{Kind::WaveAsync, Kind::Beep, Kind::WaveAsync, Kind::Beep}));
+}
+
+TEST_F(SoundTest, AllowSoundsIsReadAtEachCall) {
+    frmOptions().chkOption7.SetValue(0);
+    PlaySfx("swing.wav");
+    PlaySfxWait("swing.wav");
+    PlayMidi("music1.mid");
+    CurrentMap.Music = 4;
+    PlayMapMusic();
+    StopMidi();
+    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::MusicClose})) << "only closing ignores the option";
+    EXPECT_EQ(CurrentMusic, 0);
+
+    frmOptions().chkOption7.SetValue(1);
+    PlaySfx("swing.wav");
+    EXPECT_EQ(Kinds().back(), Kind::WaveAsync);
+}
+
+TEST_F(SoundTest, MapMusicStartsOnlyForANewNumber) {
+    struct Step {
+        int music;
+        bool starts;
+    } steps[] = {{3, true}, {3, false}, {0, false}, {5, true}, {3, true}};
+    long playing = 0;
+    for (const Step& step : steps) {
+        requests_.clear();
+        CurrentMap.Music = static_cast<std::uint8_t>(step.music);
+        PlayMapMusic();
+        if (step.starts) {
+            ASSERT_EQ(Kinds(),
+                      (std::vector<Kind>{Kind::MusicClose, Kind::MusicOpen, Kind::MusicPlay}))
+                << step.music;
+            EXPECT_EQ(FileName(1), "music" + std::to_string(step.music) + ".mid");
+            playing = step.music;
+        } else {
+            EXPECT_TRUE(requests_.empty()) << step.music;
+        }
+        EXPECT_EQ(CurrentMusic, playing);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The options window's boxes as loaded from the settings.
+#include "windows/frm_options.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <filesystem>
+
+#include "core/settings.h"
+#include "platform/msgbox.h"
+#include "support/temp_folder.h"
+#include "windows/frm_vx.h"
+
+namespace {
+
+class frmOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder_.UseAsProgramFolder(); }
+
+    static std::vector<int> Boxes() {
+        forms::frmOptions& w = frmOptions();
+        return {w.chkOption1.Value(),  w.chkOption2.Value(), w.chkOption3.Value(),
+                w.chkOption4.Value(),  w.chkOption5.Value(), w.chkOption6.Value(),
+                w.chkOption7.Value(),  w.chkOption8.Value(), w.chkOption9.Value(),
+                w.chkOption10.Value(), w.chkOption11.Value()};
+    }
+
+    testsupport::TempFolder folder_;
+};
+
+TEST_F(frmOptionsTest, WithoutStoredOptionsEveryBoxButFootprintsIsTicked) {
+    EXPECT_EQ(Boxes(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}));
+    EXPECT_TRUE(frmOptions().optClouds.Value());
+    EXPECT_FALSE(frmOptions().chkOption11.VisibleFlag());
+}
+
+TEST_F(frmOptionsTest, StoredZeroesAndOnesSetTheBoxesAndAnythingElseLeavesThem) {
+    const char* stored[][2] = {{"Option1", "0"}, {"Option2", ""},  {"Option3", "x"},
+                               {"Option6", "0"}, {"Option7", "2"}, {"Option10", "1"},
+                               {"Option11", "0"}};
+    for (const auto& entry : stored) WriteIniValue("OPTIONS", entry[0], entry[1], SetupIniPath());
+    EXPECT_EQ(Boxes(), (std::vector<int>{0, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0}));
+}
+
+TEST_F(frmOptionsTest, SaveAndCloseWritesEveryStoredBoxAndHidesTheWindow) {
+    forms::frmOptions& w = frmOptions();
+    w.Show();
+    for (pf::CheckBox* box :
+         {&w.chkOption1, &w.chkOption2, &w.chkOption3, &w.chkOption4, &w.chkOption5, &w.chkOption6,
+          &w.chkOption7, &w.chkOption8, &w.chkOption9, &w.chkOption10})
+        box->SetValue(0);
+    QTest::mouseClick(&w.Label1, Qt::LeftButton);
+    EXPECT_FALSE(w.Visible());
+    for (int key = 1; key <= 10; ++key) {
+        EXPECT_EQ(ReadIniValue("OPTIONS", "Option" + std::to_string(key), SetupIniPath()), "0")
+            << key;
+    }
+    EXPECT_EQ(ReadIniValue("OPTIONS", "Option11", SetupIniPath()), "1") << "the hidden box";
+    EXPECT_EQ(w.chkOption7.Value(), 0) << "the boxes stay in force";
+}
+
+TEST_F(frmOptionsTest, TheCustomCursorBoxSetsThePlayAreasPointer) {
+    std::filesystem::create_directories(folder_.Path() / "graphics");
+    QImage hand(32, 32, QImage::Format_ARGB32);
+    hand.fill(Qt::yellow);
+    ASSERT_TRUE(
+        hand.save(QString::fromStdString((folder_.Path() / "graphics/Hand.ico").string()), "ICO"));
+    WriteIniValue("OPTIONS", "Option9", "0", SetupIniPath());
+    ASSERT_FALSE(frmVX().picScreen.cursor().pixmap().isNull()) << "created with the hand";
+
+    frmOptions();
+    EXPECT_TRUE(frmVX().picScreen.cursor().pixmap().isNull());
+    EXPECT_EQ(frmVX().picScreen.cursor().shape(), Qt::ArrowCursor);
+
+    QTest::mouseClick(&frmOptions().chkOption9, Qt::LeftButton);
+    EXPECT_EQ(frmOptions().chkOption9.Value(), 1);
+    EXPECT_FALSE(frmVX().picScreen.cursor().pixmap().isNull());
+}
+
+TEST_F(frmOptionsTest, TheFilterSlotTakesDigitsAndBackspaceOnly) {
+    std::vector<pf::MsgBoxCall> boxes;
+    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
+        boxes.push_back(call);
+        return pf::Answer::Ok;
+    });
+    forms::frmOptions& w = frmOptions();
+    w.Show();
+    QApplication::setActiveWindow(&w);
+    w.txtFiltNum.setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&w.txtFiltNum, Qt::Key_Backspace);
+    QTest::keyClicks(&w.txtFiltNum, "x3");
+    EXPECT_EQ(w.txtFiltNum.Text(), "3");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Only use numbers!");
+    EXPECT_EQ(boxes[0].icon, pf::Icon::Critical);
+    EXPECT_EQ(boxes[0].title, "Brindlewood");
+}
+
+TEST_F(frmOptionsTest, UpdateFilterTakesASlotAboveNineAsNine) {
+    forms::frmOptions& w = frmOptions();
+    w.txtFiltNum.SetText("12");
+    QTest::mouseClick(&w.lblFiltUp, Qt::LeftButton);
+    EXPECT_EQ(w.txtFiltNum.Text(), "9");
+    w.txtFiltNum.SetText("");
+    QTest::mouseClick(&w.lblFiltUp, Qt::LeftButton);
+    EXPECT_EQ(w.txtFiltNum.Text(), "") << "an empty slot box stores nothing and stays empty";
+}
+
+}  // namespace

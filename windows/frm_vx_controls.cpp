@@ -1,0 +1,298 @@
+// The game window's controls: where each stands and how it looks when the window is created.
+#include <QFont>
+#include <QPixmap>
+
+#include "platform/form_picture.h"
+#include "platform/program.h"
+#include "windows/frm_vx.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int kPanelWidth = 257;
+constexpr int kPanelHeight = 409;
+constexpr int kSlotPictureSize = 33;
+const QColor kSlotBackground(64, 64, 64);
+const QColor kWhite(255, 255, 255);
+
+struct TopButton {
+    const char* caption;
+    const char* tip;
+    int left;
+};
+
+constexpr TopButton kTopButtons[] = {
+    {"Inventory", "Open Inventory", 264},
+    {"Spellbook", "Open Spellbook", 344},
+    {"Stats", "Open Stats", 432},
+    {"Skills", "Open Skills", 512},
+    {"Trade", "Open Shop", 592},
+    {"Guilds", "Open Guild Book", 680},
+    {"Guide", "Guide", 760},
+    {"Options", "Open Options", 848},
+    {"X", "Close Brindlewood", 936},
+};
+
+constexpr const char* kStatEntries[] = {"Strength",  "Defense",      "Magic",     "Speed",
+                                        "Dexterity", "Intelligence", "Endurance", "Charisma"};
+constexpr const char* kSkillEntries[] = {"Barter", "Pick Lock", "Traps",   "Hide",
+                                         "Luck",   "Dodge",     "Parry",   "Cure",
+                                         "Lore",   "Meditate",  "Sanctity"};
+
+void StyleLabel(pf::Label& label, const QColor& colour, double points, bool bold = false) {
+    label.SetForeColor(colour);
+    label.SetFont("Arial", points, bold);
+}
+
+void StyleBar(pf::Shape& bar, const QColor& fill) {
+    bar.SetFillColor(fill);
+    bar.SetBorderColor(fill);
+}
+
+}  // namespace
+
+frmVX::frmVX()
+    : pf::Form("frmVX"),
+      picScreen(this, "picScreen", 268, 32, 704, 385),
+      picLogout(&picScreen, "picLogout", 184, 112, 337, 113),
+      Label57(&picLogout, "Label57", 8, 8, 321, 57, "Are you sure you want to leave Brindlewood?"),
+      Label59(&picLogout, "Label59", 112, 72, 41, 25, "Yes"),
+      Label60(&picLogout, "Label60", 192, 72, 33, 25, "No"),
+      txtSayMsg(this, "txtSayMsg", 275, 432, 690, 21),
+      txtDefault(this, "txtDefault", 275, 472, 412, 231),
+      picChatBar(this, "picChatBar", 687, 472, 20, 231),
+      txtFight(this, "txtFight", 707, 472, 265, 231),
+      imglstAway("imglstAway"),
+      treeUsers(this, "treeUsers", 24, 480, 217, 105),
+      txtPmChat(this, "txtPmChat", 24, 592, 217, 70),
+      MesParty(this, "MesParty", 48, 688, 33, 17, "Party"),
+      MesProfile(this, "MesProfile", 88, 688, 41, 17, "Profile"),
+      MesPM(this, "MesPM", 136, 688, 25, 17, "PM"),
+      MesBuddy(this, "MesBuddy", 176, 688, 41, 17, "Buddy"),
+      picChatScript(this, "picChatScript", 720, 480, 241, 217),
+      lblGoldOnHand(this, "lblGoldOnHand", 432, 20, 361, 17, "Economy"),
+      txtFPS(this, "txtFPS", 904, 20, 65, 17, "Loading......."),
+      lblLVL(this, "lblLVL", 16, 48, 169, 17),
+      lblLocation(this, "lblLocation", 16, 64, 169, 25, "loading..."),
+      shpHP(this, "shpHP", 29, 132, 19, 87),
+      shpMP(this, "shpMP", 71, 132, 19, 87),
+      shpSP(this, "shpSP", 111, 132, 19, 87),
+      lblHP(this, "lblHP", 21, 222, 35, 13),
+      lblMP(this, "lblMP", 63, 222, 35, 13),
+      lblSP(this, "lblSP", 103, 222, 35, 13),
+      lblHP2(this, "lblHP2", 14, 116, 49, 13),
+      lblMP2(this, "lblMP2", 56, 116, 49, 13),
+      lblSP2(this, "lblSP2", 96, 116, 49, 13),
+      shpXP(this, "shpXP", 64, 250, 66, 9),
+      lblEXP(this, "lblEXP", 136, 248, 49, 13, "0"),
+      lblTNL(this, "lblTNL", 192, 248, 49, 13, "0"),
+      shpALGN(this, "shpALGN", 64, 274, 66, 9),
+      lblAlignstatus(this, "lblAlignstatus", 192, 272, 57, 13),
+      lblSKILL20(this, "lblSKILL20", 136, 272, 49, 13, "0"),
+      shpRating(this, "shpRating", 64, 298, 66, 9),
+      lblRank(this, "lblRank", 192, 296, 57, 13, "None"),
+      getoverall(this, "getoverall", 136, 296, 49, 13),
+      Shape1(this, "Shape1", 136, 416, 100, 13),
+      shpTARGETHP(this, "shpTARGETHP", 136, 416, 100, 13),
+      lblTarget2(this, "lblTarget2", 136, 416, 100, 13, "Your Target HP"),
+      lblTarget(this, "lblTarget", 127, 432, 118, 13, "Your Target"),
+      chkSpecial(this, "chkSpecial", 208, 22, 14, 14),
+      chkSpecial2(this, "chkSpecial2", 224, 22, 14, 14),
+      lblSpecAttack(this, "lblSpecAttack", 184, 40, 57, 13, "Special Attack"),
+      picTile(this, "picTile", 208, 56, 32, 32),
+      VisInventory(this, "VisInventory", 0, 0, kPanelWidth, kPanelHeight),
+      Skeleton(this, "Skeleton", 0, 0, kPanelWidth, kPanelHeight),
+      ShopPicture(this, "ShopPicture", 0, 0, kPanelWidth, kPanelHeight),
+      CharStats(this, "CharStats", 0, 0, kPanelWidth, kPanelHeight),
+      picPlayerSpells(this, "picPlayerSpells", 0, 0, kPanelWidth, kPanelHeight),
+      FixItems(this, "FixItems", 0, 0, kPanelWidth, kPanelHeight),
+      showskills(this, "showskills", 0, 0, kPanelWidth, kPanelHeight),
+      imgSkeleton(&Skeleton, "imgSkeleton", 32, 8, 193, 345),
+      imgSpellBook(&picPlayerSpells, "imgSpellBook", 24, 40, 208, 300),
+      WeaponImage(&Skeleton, "WeaponImage", 40, 192, kSlotPictureSize, kSlotPictureSize),
+      WeaponImage2(&Skeleton, "WeaponImage2", 192, 248, kSlotPictureSize, kSlotPictureSize),
+      ShieldImage(&Skeleton, "ShieldImage", 200, 160, kSlotPictureSize, kSlotPictureSize),
+      HelmetImage(&Skeleton, "HelmetImage", 104, 16, kSlotPictureSize, kSlotPictureSize),
+      ArmorImage(&Skeleton, "ArmorImage", 16, 104, kSlotPictureSize, kSlotPictureSize),
+      FaceImage(&Skeleton, "FaceImage", 56, 32, kSlotPictureSize, kSlotPictureSize),
+      RearImage(&Skeleton, "RearImage", 152, 24, kSlotPictureSize, kSlotPictureSize),
+      LearImage(&Skeleton, "LearImage", 16, 64, kSlotPictureSize, kSlotPictureSize),
+      RwristImage(&Skeleton, "RwristImage", 32, 144, kSlotPictureSize, kSlotPictureSize),
+      LwristImage(&Skeleton, "LwristImage", 192, 120, kSlotPictureSize, kSlotPictureSize),
+      BodyImage(&Skeleton, "BodyImage", 200, 80, kSlotPictureSize, kSlotPictureSize),
+      NeckImage(&Skeleton, "NeckImage", 192, 40, kSlotPictureSize, kSlotPictureSize),
+      GlovesImage(&Skeleton, "GlovesImage", 152, 240, kSlotPictureSize, kSlotPictureSize),
+      RringImage(&Skeleton, "RringImage", 48, 240, kSlotPictureSize, kSlotPictureSize),
+      LringImage(&Skeleton, "LringImage", 208, 208, kSlotPictureSize, kSlotPictureSize),
+      RlegImage(&Skeleton, "RlegImage", 56, 296, kSlotPictureSize, kSlotPictureSize),
+      BootsImage(&Skeleton, "BootsImage", 112, 312, kSlotPictureSize, kSlotPictureSize),
+      Training(this, "Training", 24, 480, 217, 183),
+      cmbStat2(&Training, "cmbStat2", 16, 48, 185, 21),
+      SkillList(this, "SkillList", 24, 480, 217, 183),
+      cmbStat(&SkillList, "cmbStat", 16, 48, 185, 21),
+      lstInv(this, "lstInv", 0, 0, 120, 100),
+      lstTrade(this, "lstTrade", 0, 0, 120, 100),
+      txtGetSpecial(this, "txtGetSpecial", 0, 0, 25, 21),
+      bwBrowser(this, "bwBrowser", 280, 624, 689, 73),
+      GameData(this, "GameData", 4200, false),
+      VisInvTimer(this, "VisInvTimer", 350, false),
+      tmrSleep(this, "tmrSleep", 15000, false),
+      Socket(this, "Socket"),
+      MidiPlayer(this, "MidiPlayer"),
+      mnuActionMenu("mnuActionMenu", "Actions"),
+      mnuChatMenu("mnuChatMenu", "Chat Menu"),
+      lblExpHeading_(this, "lblExpHeading", 16, 248, 41, 13, "EXP"),
+      lblAlignHeading_(this, "lblAlignHeading", 16, 272, 41, 13, "ALIGN"),
+      lblRatingHeading_(this, "lblRatingHeading", 16, 296, 45, 13, "RATING") {
+    CreateControls();
+    WireEvents();
+}
+
+void frmVX::CreateControls() {
+    SetClientSize(990, 717);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    pf::SetFormBackColor(*this, QColor(0, 0, 128));
+    // Every key reaches the window's own key handlers first.
+    SetKeyPreview(true);
+
+    picScreen.SetBackColor(Qt::black);
+    UseCustomCursor(true);
+    picLogout.SetBackColor(QColor(14, 14, 14));
+    picLogout.SetVisible(false);
+    Label57.SetFont("Verdana", 15.75, true);
+    Label57.SetForeColor(QColor(128, 128, 128));
+    Label57.SetBackColor(QColor(29, 29, 29));
+    Label57.setAlignment(Qt::AlignCenter);
+    Label59.SetFont("Verdana", 12, true);
+    Label59.SetForeColor(QColor(255, 0, 0));
+    Label60.SetFont("Verdana", 12, true);
+    Label60.SetForeColor(QColor(39, 182, 86));
+
+    QPalette sayPalette = txtSayMsg.palette();
+    sayPalette.setColor(QPalette::Base, Qt::black);
+    sayPalette.setColor(QPalette::Text, kWhite);
+    txtSayMsg.setPalette(sayPalette);
+    txtSayMsg.setFont(QFont("Verdana", 9));
+    txtSayMsg.SetMaxLength(199);
+
+    txtDefault.setFont(QFont("Verdana", 9));
+    QFont bold("Verdana", 9);
+    bold.setBold(true);
+    txtFight.setFont(bold);
+    txtPmChat.setFont(QFont("Verdana", 8));
+    for (pf::RichTextBox* box : {&txtDefault, &txtFight}) {
+        box->setReadOnly(true);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, Qt::black);
+        box->setPalette(palette);
+    }
+    txtPmChat.setReadOnly(true);
+    picChatBar.SetBackColor(Qt::black);
+    picChatScript.SetVisible(false);
+
+    QImage man(16, 16, QImage::Format_RGB32);
+    man.fill(QColor(0, 192, 0));
+    QImage away(16, 16, QImage::Format_RGB32);
+    away.fill(QColor(128, 128, 128));
+    imglstAway.Add("man", man);
+    imglstAway.Add("lt", away);
+    treeUsers.SetImageList(&imglstAway);
+    treeUsers.SetForeColor(kWhite);
+    for (pf::Label* button : {&MesParty, &MesProfile, &MesPM, &MesBuddy}) {
+        StyleLabel(*button, kWhite, 8, true);
+    }
+
+    for (long k = 0; k <= 8; ++k) {
+        const TopButton& spec = kTopButtons[k];
+        bool close = k == 8;
+        pf::Label& button =
+            picTopButtons.Create(k, this, "picTopButtons", spec.left, 2, close ? 25 : 73, 19);
+        button.SetCaption(spec.caption);
+        button.SetToolTip(spec.tip);
+        StyleLabel(button, kWhite, close ? 11.25 : 9, true);
+    }
+    StyleLabel(lblGoldOnHand, kWhite, 9, true);
+    lblGoldOnHand.SetToolTip("Displays current amount of soverign coins currently in-play.");
+    StyleLabel(txtFPS, kWhite, 9, true);
+    txtFPS.SetToolTip("Displays current frames per second.");
+
+    lblName.Create(0, &CharStats, "lblName", 16, 16, 225, 13);
+    lblName.Create(1, this, "lblName", 16, 16, 169, 17);
+    lblName.Create(2, this, "lblName", 16, 32, 169, 17);
+    for (long i = 1; i <= 2; ++i) StyleLabel(lblName(i), kWhite, 9, true);
+    StyleLabel(lblLVL, kWhite, 9, true);
+    StyleLabel(lblLocation, kWhite, 12.75, true);
+    lblLocation.setAlignment(Qt::AlignCenter);
+    StyleBar(shpHP, QColor(208, 11, 0));
+    StyleBar(shpMP, QColor(0, 0, 192));
+    StyleBar(shpSP, QColor(255, 255, 0));
+    for (pf::Label* label : {&lblHP, &lblMP, &lblSP, &lblHP2, &lblMP2, &lblSP2}) {
+        StyleLabel(*label, kWhite, 6.75);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    StyleBar(shpXP, QColor(28, 142, 11));
+    StyleBar(shpALGN, QColor(165, 155, 25));
+    StyleBar(shpRating, QColor(192, 192, 0));
+    for (pf::Label* label : {&lblEXP, &lblTNL, &lblAlignstatus, &lblSKILL20, &lblRank, &getoverall,
+                             &lblExpHeading_, &lblAlignHeading_, &lblRatingHeading_}) {
+        StyleLabel(*label, kWhite, 6.75, true);
+    }
+    StyleBar(Shape1, QColor(64, 64, 64));
+    StyleBar(shpTARGETHP, QColor(192, 0, 0));
+    StyleLabel(lblTarget2, kWhite, 6.75, true);
+    lblTarget2.setAlignment(Qt::AlignCenter);
+    StyleLabel(lblTarget, QColor(255, 255, 0), 6.75, true);
+    chkSpecial.SetToolTip("Enable/Disable special attack.");
+    chkSpecial2.SetToolTip("Show last scan image.");
+    StyleLabel(lblSpecAttack, Qt::black, 6.75, true);
+    picTile.SetVisible(false);
+
+    pf::PictureBox* panels[] = {&Skeleton,    &showskills, &CharStats,   &picPlayerSpells,
+                                &ShopPicture, &FixItems,   &VisInventory};
+    for (long k = 0; k <= 6; ++k) {
+        pf::PictureBox& panel = *panels[k];
+        panel.SetVisible(false);
+        panel.raise();
+        pf::Image& close = lblCancel.Create(k, &panel, "lblCancel", 200, 360, 35, 36);
+        close.SetToolTip("Close");
+    }
+    StyleLabel(lblName(0), kWhite, 6.75);
+    for (long i = 0; i <= 24; ++i) {
+        int column = static_cast<int>(i % 7), row = static_cast<int>(i / 7);
+        pf::PictureBox& item = InvPic.Create(i, &VisInventory, "InvPic", 16 + 32 * column,
+                                             16 + 32 * row, kSlotPictureSize, kSlotPictureSize);
+        item.SetBackColor(kSlotBackground);
+        int spellColumn = static_cast<int>(i % 5), spellRow = static_cast<int>(i / 5);
+        pf::PictureBox& spell =
+            picSpell.Create(i, &picPlayerSpells, "picSpell", 48 + 32 * spellColumn,
+                            80 + 32 * spellRow, kSlotPictureSize, kSlotPictureSize);
+        spell.SetBackColor(kSlotBackground);
+    }
+
+    for (pf::PictureBox* box : {&Training, &SkillList}) {
+        box->SetVisible(false);
+        box->raise();
+    }
+    for (const char* entry : kStatEntries) cmbStat2.AddItem(entry);
+    for (const char* entry : kSkillEntries) cmbStat.AddItem(entry);
+
+    lstInv.setSortingEnabled(true);
+    lstInv.SetVisible(false);
+    lstTrade.SetVisible(false);
+    txtGetSpecial.SetText("0");
+    txtGetSpecial.SetVisible(false);
+    bwBrowser.SetVisible(false);
+}
+
+void frmVX::UseCustomCursor(bool custom) {
+    QPixmap hand;
+    if (custom) hand.load(QString::fromStdString(pf::ResolvePath("graphics\\Hand.ico").string()));
+    if (hand.isNull()) {
+        picScreen.unsetCursor();
+    } else {
+        picScreen.setCursor(QCursor(hand));
+    }
+}
+
+}  // namespace forms
