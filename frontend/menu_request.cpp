@@ -1,0 +1,152 @@
+// The front end's requests and the entry into the game screen.
+#include "frontend/menu_request.h"
+
+#include "core/account_messages.h"
+#include "core/chat_messages.h"
+#include "core/content.h"
+#include "core/link.h"
+#include "core/settings.h"
+#include "engine/surfaces.h"
+#include "frontend/frm_chars.h"
+#include "frontend/frm_delete_account.h"
+#include "frontend/frm_login.h"
+#include "frontend/frm_main_menu.h"
+#include "frontend/frm_new_account.h"
+#include "frontend/frm_new_char.h"
+#include "frontend/frm_new_password.h"
+#include "frontend/frm_send_get_data.h"
+#include "frontend/status.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "windows/frm_vx.h"
+
+namespace {
+
+constexpr const char* kDefaultStatusSite = "http://www.brindlewood.example/status";
+
+// The slot of the entry selected in the character list, 1 to 3.
+std::int32_t SelectedSlot() {
+    return static_cast<std::int32_t>(frmChars().lstChars.ListIndex() + 1);
+}
+
+void RequestNewCharacter() {
+    forms::frmNewChar& window = frmNewChar();
+    window.Hide();
+    if (!ConnectToServer()) return;
+    // Read after the wait, as the player left them; the class list may have been replaced
+    // meanwhile.
+    long classIndex = window.cmbClass.ListIndex();
+    if (!Classes.InRange(classIndex)) return;
+    std::int32_t sex = window.optMale.Value() ? 0 : 1;
+    // The class's sprite comes from the server: a sum that does not fit is the overflow error.
+    std::int32_t sprite = rt::ToInt32(static_cast<double>(window.scrlPic.Value()) +
+                                      Classes(classIndex).Sprite + (sex == 1 ? 3 : 0));
+    SetStatusCaption("Connected, sending [" + rt::Trim(window.txtName.Text()) +
+                     "'s] character addition data...");
+    SendAddChar(window.txtName.Text(), sex, static_cast<std::int32_t>(classIndex), SelectedSlot(),
+                sprite);
+}
+
+}  // namespace
+
+std::string StatusSiteAddress() {
+    std::string address = rt::Trim(ReadIniValue("SETUP", "StatusSite", SetupIniPath()));
+    return address.empty() ? kDefaultStatusSite : address;
+}
+
+void RunMenuRequest(int State) {
+    // Only an empty class list leaves no class chosen: there is nothing to ask for, so the window
+    // stays for the player to cancel.
+    if (State == kRequestAddChar && !Classes.InRange(frmNewChar().cmbClass.ListIndex())) return;
+
+    frmSendGetData().tmrLoad.SetEnabled(true);
+    frmSendGetData().Show();
+    SetStatusCaption("Connecting to server...");
+
+    // Each asking window is hidden before the first yield, so it cannot ask a second time.
+    switch (State) {
+        case kRequestNewAccount: {
+            forms::frmNewAccount& window = frmNewAccount();
+            window.Hide();
+            if (!ConnectToServer()) break;
+            SetStatusCaption("Connected, sending [" + rt::Trim(window.txtName.Text()) +
+                             "'s] new account information...");
+            SendNewAccount(window.txtName.Text(), window.txtPassword.Text(),
+                           window.txtEmail.Text());
+            break;
+        }
+        case kRequestDeleteAccount: {
+            forms::frmDeleteAccount& window = frmDeleteAccount();
+            window.Hide();
+            if (!ConnectToServer()) break;
+            SetStatusCaption("Connected, sending [" + rt::Trim(window.txtName.Text()) +
+                             "'s] account deletion request ...");
+            SendDelAccount(window.txtName.Text(), window.txtPassword.Text());
+            break;
+        }
+        case kRequestLogin: {
+            forms::frmLogin& window = frmLogin();
+            window.Hide();
+            if (!ConnectToServer()) break;
+            SetStatusCaption("Connected, sending [" + rt::Trim(window.txtName.Text()) +
+                             "'s] login information...");
+            SendLogin(window.txtName.Text(), window.txtPassword.Text());
+            break;
+        }
+        case kRequestClasses:
+            // Over the link the login opened; a link that dropped since loses the request.
+            frmChars().Hide();
+            SetStatusCaption("Connected, getting available classes...");
+            SendGetClasses();
+            break;
+        case kRequestAddChar:
+            RequestNewCharacter();
+            break;
+        case kRequestDeleteChar:
+            frmChars().Hide();
+            if (!ConnectToServer()) break;
+            SetStatusCaption("Connected, sending character [" + std::to_string(SelectedSlot()) +
+                             "] deletion request...");
+            SendDelChar(SelectedSlot());
+            break;
+        case kRequestUseChar:
+            frmChars().Hide();
+            if (!ConnectToServer()) break;
+            SetStatusCaption("Connected, sending character [" + std::to_string(SelectedSlot()) +
+                             "] data...");
+            SendUseChar(SelectedSlot());
+            break;
+        case kRequestNewPassword: {
+            forms::frmNewPassword& window = frmNewPassword();
+            window.Hide();
+            if (!ConnectToServer()) break;
+            SetStatusCaption("Connected, sending new password information...");
+            SendNewPassword(window.txtName.Text(), window.txtPassword.Text(),
+                            window.txtPasswordold.Text());
+            break;
+        }
+        default:
+            break;
+    }
+
+    if (IsConnected()) return;
+
+    frmMainMenu().Show();
+    frmSendGetData().Hide();
+    pf::MsgBox(
+        "Sorry, the server you are trying to connect seems unable to be found and/or connected "
+        "too.  Please try reconnecting to a different server or try again in a few minutes.\r\n"
+        "\r\nTo check server status visit " +
+            StatusSiteAddress(),
+        pf::Buttons::Ok, pf::Icon::Information, "Brindlewood");
+}
+
+void EnterGame() {
+    frmVX().Show();
+    frmSendGetData().Hide();
+    InitDirectDraw();
+    frmVX().txtSayMsg.SetFocus();
+    frmVX().GameData.SetEnabled(true);
+    SendFightMsg("This is your action screen, all your attacks and interactions will appear here.",
+                 10);
+}

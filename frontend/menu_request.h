@@ -1,0 +1,28 @@
+// The front end's requests to the server, and the switch from the front end to the game screen.
+#pragma once
+
+#include <string>
+
+// The requests, by the number each asking window passes.
+enum MenuRequestState : int {
+    kRequestNewAccount = 0,
+    kRequestDeleteAccount = 1,
+    kRequestLogin = 2,
+    kRequestClasses = 4,
+    kRequestAddChar = 5,
+    kRequestDeleteChar = 6,
+    kRequestUseChar = 7,
+    kRequestNewPassword = 9,
+};
+
+// Puts up the progress window, hides the asking window, connects (except for the class list,
+// which goes over the open link) and sends the request. Without a connection the main menu comes
+// back with an apology. Yields while connecting and sending, so the answer may already have been
+// handled when it returns.
+void RunMenuRequest(int State);
+
+// Shows the game screen in place of the progress window; the game loop follows.
+void EnterGame();
+
+// Where the player can check whether the server is up: [SETUP] StatusSite.
+std::string StatusSiteAddress();

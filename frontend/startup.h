@@ -1,0 +1,24 @@
+// The start-up procedure: prepares the records, the local files and the server link, then opens
+// the first window; and the fixed name tables it fills.
+#pragma once
+
+#include <string>
+
+#include "platform/table.h"
+
+// The time of day by DayNight: "Day", "Night".
+extern rt::Table<std::string, 0, 1> DayNightNames;
+// The ranks of the stats display, "Newbie" to "WarGod".
+extern rt::Table<std::string, 0, 8> RankNames;
+// The elements of the information displays, "None" to "Light".
+extern rt::Table<std::string, 0, 6> ElementNames;
+
+// The record editors' flags, set when the server sends the record list for that editor.
+extern bool ItemEditing;
+extern bool NpcEditing;
+extern bool ShopEditing;
+extern bool SignEditing;
+
+// Runs once, before any window is shown. Ends the program at once, touching no file, when another
+// copy of the program already runs from the same folder.
+void Main();

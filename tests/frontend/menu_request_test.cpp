@@ -1,0 +1,314 @@
+// The front end's requests against the scripted server, and the entry into the game screen.
+#include "frontend/menu_request.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/content.h"
+#include "core/link.h"
+#include "core/settings.h"
+#include "frontend/frm_chars.h"
+#include "frontend/frm_delete_account.h"
+#include "frontend/frm_login.h"
+#include "frontend/frm_main_menu.h"
+#include "frontend/frm_new_account.h"
+#include "frontend/frm_new_char.h"
+#include "frontend/frm_new_password.h"
+#include "frontend/frm_send_get_data.h"
+#include "frontend/sheet_files.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "support/scripted_server.h"
+#include "support/temp_folder.h"
+#include "windows/frm_vx.h"
+
+namespace {
+
+using testsupport::ScriptedServer;
+
+const char* const kApology =
+    "Sorry, the server you are trying to connect seems unable to be found and/or connected too.  "
+    "Please try reconnecting to a different server or try again in a few minutes.\r\n\r\n"
+    "To check server status visit ";
+
+bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000) {
+    std::uint32_t start = pf::TickCount();
+    while (!done()) {
+        if (pf::TicksBetween(start, pf::TickCount()) > limitMs) return false;
+        pf::WaitForEvents(20);
+    }
+    return true;
+}
+
+// A loopback port on which nothing accepts.
+std::uint16_t RefusingPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A message as the server records it: without its terminator.
+std::string Received(const std::string& name, const std::vector<std::string>& fields) {
+    std::string framed = ScriptedServer::Frame(name, fields);
+    return framed.substr(0, framed.size() - 1);
+}
+
+// The character list with three slots, the given one selected.
+void SelectSlot(long index) {
+    forms::frmChars& chars = frmChars();
+    chars.lstChars.Clear();
+    for (const char* entry :
+         {"Ann a level 3 Elf", "  <  Empty Character Slot  >  ", "Bo a level 9 Orc"})
+        chars.lstChars.AddItem(entry);
+    chars.lstChars.SetListIndex(index);
+}
+
+class MenuRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_.UseAsProgramFolder();
+        WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
+        // The game window, which holds the socket, is created with the link's settings; its skin
+        // warnings are answered like every other box.
+        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
+            boxes_.push_back(call);
+            return pf::Answer::Ok;
+        });
+        InitSocketSettings();
+        frmVX().Socket.SetRemotePort(server_.Port());
+        boxes_.clear();
+    }
+    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
+
+    bool ServerGot(std::size_t count) {
+        return PumpUntil([&] { return server_.ReceivedCount() >= count; });
+    }
+
+    testsupport::TempFolder folder_;
+    ScriptedServer server_;
+    std::vector<pf::MsgBoxCall> boxes_;
+};
+
+struct RequestCase {
+    const char* what;
+    int state;
+    std::function<void()> fill;
+    std::function<pf::Form&()> askingWindow;
+    std::string status;
+    std::string message;
+};
+
+std::vector<RequestCase> RequestCases() {
+    return {
+        {"NewAccount", kRequestNewAccount,
+         [] {
+             frmNewAccount().txtName.SetText(" Ann ");
+             frmNewAccount().txtPassword.SetText("pw ");
+             frmNewAccount().txtEmail.SetText("a@b.cd");
+             frmNewAccount().Show();
+         },
+         []() -> pf::Form& { return frmNewAccount(); },
+         "Connected, sending [Ann's] new account information...",
+         Received("newaccount", {"Ann", "pw", "a@b.cd"})},
+        {"DeleteAccount", kRequestDeleteAccount,
+         [] {
+             frmDeleteAccount().txtName.SetText("Ann");
+             frmDeleteAccount().txtPassword.SetText("pw");
+             frmDeleteAccount().Show();
+         },
+         []() -> pf::Form& { return frmDeleteAccount(); },
+         "Connected, sending [Ann's] account deletion request ...",
+         Received("delaccount", {"Ann", "pw"})},
+        {"Login", kRequestLogin,
+         [] {
+             frmLogin().txtName.SetText("ab");
+             frmLogin().txtPassword.SetText("kq");
+             frmLogin().Show();
+         },
+         []() -> pf::Form& { return frmLogin(); }, "Connected, sending [ab's] login information...",
+         // "a"^"k", "b"^"q" under the default key; "k"^"k", "q"^"q".
+         Received("login", {"10 19", "0 0", "3", "0i", "2342"})},
+        {"AddCharacter", kRequestAddChar,
+         [] {
+             Classes.Redim(0, 1);
+             Classes(1).Sprite = 10;
+             frmNewChar().cmbClass.Clear();
+             frmNewChar().cmbClass.AddItem("Human");
+             frmNewChar().cmbClass.AddItem("Elf");
+             frmNewChar().cmbClass.SetListIndex(1);
+             frmNewChar().txtName.SetText("Zed ");
+             frmNewChar().optFemale.SetValue(true);
+             frmNewChar().scrlPic.SetValue(2);
+             SelectSlot(1);
+             frmNewChar().Show();
+         },
+         []() -> pf::Form& { return frmNewChar(); },
+         "Connected, sending [Zed's] character addition data...",
+         Received("addchar", {"Zed", "1", "1", "2", "15"})},
+        {"DeleteCharacter", kRequestDeleteChar,
+         [] {
+             SelectSlot(2);
+             frmChars().Show();
+         },
+         []() -> pf::Form& { return frmChars(); },
+         "Connected, sending character [3] deletion request...", Received("delchar", {"3"})},
+        {"UseCharacter", kRequestUseChar,
+         [] {
+             SelectSlot(1);
+             frmChars().Show();
+         },
+         []() -> pf::Form& { return frmChars(); }, "Connected, sending character [2] data...",
+         Received("usechar", {"2"})},
+        {"NewPassword", kRequestNewPassword,
+         [] {
+             frmNewPassword().txtName.SetText("Ann");
+             frmNewPassword().txtPasswordold.SetText("old");
+             frmNewPassword().txtPassword.SetText(" new");
+             frmNewPassword().Show();
+         },
+         []() -> pf::Form& { return frmNewPassword(); },
+         "Connected, sending new password information...",
+         Received("newpassword", {"Ann", "new", "old"})},
+    };
+}
+
+void PrintTo(const RequestCase& request, std::ostream* out) {
+    *out << request.what;
+}
+
+class MenuRequestCaseTest : public MenuRequestTest,
+                            public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(MenuRequestCaseTest, ConnectsHidesTheAskingWindowAndSendsItsRequest) {
+    const RequestCase& request = GetParam();
+    request.fill();
+    RunMenuRequest(request.state);
+
+    ASSERT_TRUE(ServerGot(1));
+    EXPECT_EQ(server_.Received(), std::vector<std::string>{request.message});
+    EXPECT_FALSE(request.askingWindow().Visible());
+    EXPECT_TRUE(IsConnected());
+    EXPECT_TRUE(frmSendGetData().Visible());
+    EXPECT_TRUE(frmSendGetData().tmrLoad.Enabled());
+    EXPECT_EQ(frmSendGetData().Caption(), request.status + "- Brindlewood");
+    EXPECT_FALSE(pf::IsLoaded<forms::frmMainMenu>());
+    EXPECT_TRUE(boxes_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuRequestCaseTest, ::testing::ValuesIn(RequestCases()),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MenuRequestTest, ClassListGoesOverTheOpenLinkWithoutConnectingAgain) {
+    ASSERT_TRUE(ConnectToServer());
+    frmChars().Show();
+    RunMenuRequest(kRequestClasses);
+    ASSERT_TRUE(ServerGot(1));
+    EXPECT_EQ(server_.Received(), std::vector<std::string>{Received("getclasses", {})});
+    EXPECT_EQ(server_.ConnectionCount(), 1u);
+    EXPECT_FALSE(frmChars().Visible());
+    EXPECT_EQ(frmSendGetData().Caption(), "Connected, getting available classes...- Brindlewood");
+}
+
+TEST_F(MenuRequestTest, RequestWhileConnectedKeepsTheLinkAndAnnouncesAtOnce) {
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));
+    SelectSlot(0);
+    RunMenuRequest(kRequestUseChar);
+    EXPECT_EQ(frmSendGetData().Caption(), "Connected, sending character [1] data...- Brindlewood");
+    ASSERT_TRUE(ServerGot(1));
+    EXPECT_EQ(server_.ConnectionCount(), 1u);
+    EXPECT_EQ(server_.Received(), std::vector<std::string>{Received("usechar", {"1"})});
+}
+
+TEST_F(MenuRequestTest, WithoutAServerTheMainMenuComesBackWithTheApology) {
+    frmVX().Socket.SetRemotePort(RefusingPort());
+    frmLogin().txtName.SetText("Ann");
+    frmLogin().txtPassword.SetText("pw");
+    frmLogin().Show();
+
+    RunMenuRequest(kRequestLogin);
+
+    EXPECT_TRUE(frmMainMenu().Visible());
+    EXPECT_FALSE(frmSendGetData().Visible());
+    EXPECT_FALSE(frmLogin().Visible());
+    EXPECT_EQ(frmSendGetData().Caption(), "Connecting to server...- Brindlewood");
+    // The bar goes on ticking in the background until the game window is shown.
+    EXPECT_TRUE(frmSendGetData().tmrLoad.Enabled());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, kApology + StatusSiteAddress());
+    EXPECT_EQ(boxes_[0].title, "Brindlewood");
+    EXPECT_EQ(boxes_[0].icon, pf::Icon::Information);
+    EXPECT_EQ(boxes_[0].buttons, pf::Buttons::Ok);
+    EXPECT_EQ(server_.ReceivedCount(), 0u);
+}
+
+TEST_F(MenuRequestTest, ClassListWithTheLinkDownIsLostAndTheMainMenuComesBack) {
+    frmChars().Show();
+    RunMenuRequest(kRequestClasses);
+    EXPECT_TRUE(frmMainMenu().Visible());
+    EXPECT_FALSE(frmChars().Visible());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(server_.ConnectionCount(), 0u);
+}
+
+TEST_F(MenuRequestTest, StatusSiteIsASettingWithADefault) {
+    EXPECT_FALSE(StatusSiteAddress().empty());
+    WriteIniValue("SETUP", "StatusSite", "http://status.example/", SetupIniPath());
+    EXPECT_EQ(StatusSiteAddress(), "http://status.example/");
+}
+
+TEST_F(MenuRequestTest, UnknownStateSendsNothing) {
+    ASSERT_TRUE(ConnectToServer());
+    RunMenuRequest(3);
+    pf::WaitForEvents(50);
+    EXPECT_EQ(server_.ReceivedCount(), 0u);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(frmSendGetData().Caption(), "Connecting to server...- Brindlewood");
+}
+
+TEST_F(MenuRequestTest, NewCharacterWithoutAClassAsksNothingAndKeepsTheWindow) {
+    ASSERT_TRUE(ConnectToServer());
+    Classes.Redim(0, -1);
+    frmNewChar().cmbClass.Clear();
+    frmNewChar().txtName.SetText("Zed");
+    frmNewChar().Show();
+    RunMenuRequest(kRequestAddChar);
+    pf::WaitForEvents(50);
+    EXPECT_EQ(server_.ReceivedCount(), 0u);
+    EXPECT_TRUE(frmNewChar().Visible());
+    EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(MenuRequestTest, EnterGameShowsTheGameScreenAndSendsTheFightLogGreeting) {
+    testsupport::WriteSheets(folder_.Path(), false);
+    ASSERT_TRUE(ConnectToServer());
+    frmSendGetData().Show();
+
+    EnterGame();
+
+    EXPECT_TRUE(frmVX().Visible());
+    EXPECT_FALSE(frmSendGetData().Visible());
+    EXPECT_TRUE(frmVX().GameData.Enabled());
+    ASSERT_TRUE(ServerGot(1));
+    EXPECT_EQ(server_.Received(),
+              std::vector<std::string>{Received(
+                  "fightmsg",
+                  {"This is your action screen, all your attacks and interactions will appear "
+                   "here.",
+                   "10"})});
+}
+
+}  // namespace
