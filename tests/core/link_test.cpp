@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "frontend/frm_send_get_data.h"
 #include "platform/program.h"
+#include "support/pump.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
@@ -21,15 +22,7 @@ using testsupport::ScriptedServer;
 const std::string S(1, '\0');
 const std::string E(1, '\xED');
 
-// Pumps the event loop until `done` holds or two seconds pass.
-bool PumpUntil(const std::function<bool()>& done) {
-    std::uint32_t start = pf::TickCount();
-    while (!done()) {
-        if (pf::TicksBetween(start, pf::TickCount()) > 2000) return false;
-        pf::WaitForEvents(20);
-    }
-    return true;
-}
+using testsupport::PumpUntil;
 
 // A loopback port on which nothing accepts.
 int RefusingPort() {

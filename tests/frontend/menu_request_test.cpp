@@ -24,6 +24,7 @@
 #include "frontend/sheet_files.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/pump.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
@@ -37,14 +38,7 @@ const char* const kApology =
     "Please try reconnecting to a different server or try again in a few minutes.\r\n\r\n"
     "To check server status visit ";
 
-bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000) {
-    std::uint32_t start = pf::TickCount();
-    while (!done()) {
-        if (pf::TicksBetween(start, pf::TickCount()) > limitMs) return false;
-        pf::WaitForEvents(20);
-    }
-    return true;
-}
+using testsupport::PumpUntil;
 
 // A loopback port on which nothing accepts.
 std::uint16_t RefusingPort() {

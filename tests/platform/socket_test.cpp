@@ -6,18 +6,12 @@
 #include <QObject>
 
 #include "platform/program.h"
+#include "support/pump.h"
 #include "support/scripted_server.h"
 
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done) {
-    std::uint32_t start = pf::TickCount();
-    while (!done()) {
-        if (pf::TicksBetween(start, pf::TickCount()) > 2000) return false;
-        pf::WaitForEvents(20);
-    }
-    return true;
-}
+using testsupport::PumpUntil;
 
 TEST(Socket, ArrivalFiresInsideTheHandlerOfAnEarlierArrival) {
     testsupport::ScriptedServer server;
