@@ -97,33 +97,13 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const char* name, int x, int
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Fire(Change); });
 }
 
-std::string MultiLineTextBox::Text() const {
-    std::string text = FromQt(toPlainText());
-    std::string result;
-    for (char c : text) {
-        if (c == '\n') result += '\r';
-        result += c;
-    }
-    return result;
-}
+std::string MultiLineTextBox::Text() const { return WithCrLf(FromQt(toPlainText())); }
 
-void MultiLineTextBox::SetText(std::string_view text) {
-    std::string unified;
-    for (char c : text) {
-        if (c != '\r') unified += c;
-    }
-    setPlainText(ToQt(unified));
-}
+void MultiLineTextBox::SetText(std::string_view text) { setPlainText(ToQt(WithoutCr(text))); }
 
 void MultiLineTextBox::SetSelStart(long position) {
-    std::string text = Text();
-    long clamped = std::clamp(position, 0L, static_cast<long>(text.size()));
-    long documentPosition = 0;
-    for (long i = 0; i < clamped; ++i) {
-        if (text[static_cast<std::size_t>(i)] != '\r') ++documentPosition;
-    }
     QTextCursor cursor = textCursor();
-    cursor.setPosition(static_cast<int>(documentPosition));
+    cursor.setPosition(static_cast<int>(LfPosition(Text(), position)));
     setTextCursor(cursor);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/rich_text.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -77,20 +78,17 @@ RichTextBox::RichTextBox(QWidget* parent, const char* name, int x, int y, int wi
     setAcceptRichText(false);
 }
 
-std::string RichTextBox::Text() const {
-    std::string text = FromQt(toPlainText());
-    // The box keeps a line break as CR LF, as the run time's rich text box reports it.
-    std::string result;
-    for (char c : text) {
-        if (c == '\n') result += '\r';
-        result += c;
-    }
-    return result;
+std::string RichTextBox::Text() const { return WithCrLf(FromQt(toPlainText())); }
+
+void RichTextBox::SetText(std::string_view text) { setPlainText(ToQt(WithoutCr(text))); }
+
+// Counted without building the text: the boxes grow long and every appended line asks for it.
+long RichTextBox::TextLength() const {
+    const QTextDocument* doc = document();
+    long characters = doc->characterCount() - 1;  // without the document's closing separator
+    long breaks = doc->blockCount() - 1;          // each break is one more character as CR LF
+    return characters + breaks;
 }
-
-void RichTextBox::SetText(std::string_view text) { setPlainText(ToQt(text)); }
-
-long RichTextBox::TextLength() const { return static_cast<long>(Text().size()); }
 
 void RichTextBox::AppendText(std::string_view text, const TextFormat& format) {
     QTextCursor cursor(document());
@@ -101,24 +99,21 @@ void RichTextBox::AppendText(std::string_view text, const TextFormat& format) {
     if (format.italic) charFormat.setFontItalic(*format.italic);
     if (format.fontName) charFormat.setFontFamilies({QString::fromStdString(*format.fontName)});
     if (format.fontSize) charFormat.setFontPointSize(*format.fontSize);
-    // The run time's boxes keep CR LF; the document keeps one paragraph break for it.
-    std::string unified;
-    for (char c : text) {
-        if (c != '\r') unified.push_back(c);
-    }
-    cursor.insertText(ToQt(unified), charFormat);
+    cursor.insertText(ToQt(WithoutCr(text)), charFormat);
 }
 
 void RichTextBox::SetSelStart(long position) {
-    // Translate a position counted with two characters per line break into the document's.
-    std::string text = Text();
-    long clamped = std::clamp(position, 0L, static_cast<long>(text.size()));
-    long documentPosition = 0;
-    for (long i = 0; i < clamped; ++i) {
-        if (text[static_cast<std::size_t>(i)] != '\r') ++documentPosition;
-    }
     QTextCursor cursor = textCursor();
-    cursor.setPosition(static_cast<int>(documentPosition));
+    long length = TextLength();
+    long end = document()->characterCount() - 1;
+    // The end and the place just before it are where the chat output puts the caret every line.
+    if (position >= length) {
+        cursor.setPosition(static_cast<int>(end));
+    } else if (position == length - 1) {
+        cursor.setPosition(static_cast<int>(std::max(0L, end - 1)));
+    } else {
+        cursor.setPosition(static_cast<int>(LfPosition(Text(), position)));
+    }
     setTextCursor(cursor);
 }
 
@@ -127,13 +122,7 @@ bool RichTextBox::LoadFile(const std::filesystem::path& file) {
     if (!in) return false;
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (content.rfind("{\\rtf", 0) != 0) return false;
-    std::string plain = RichTextToPlain(content);
-    std::string unified;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        if (plain[i] == '\r') continue;
-        unified.push_back(plain[i]);
-    }
-    setPlainText(ToQt(unified));
+    setPlainText(ToQt(WithoutCr(RichTextToPlain(content))));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Windows-1252 to Unicode and back.
 #include "platform/text_codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pf {
@@ -50,6 +51,34 @@ std::string FromQt(const QString& text) {
         result.push_back(out);
     }
     return result;
+}
+
+std::string WithCrLf(std::string_view lfText) {
+    std::string result;
+    result.reserve(lfText.size());
+    for (char c : lfText) {
+        if (c == '\n') result += '\r';
+        result += c;
+    }
+    return result;
+}
+
+std::string WithoutCr(std::string_view crlfText) {
+    std::string result;
+    result.reserve(crlfText.size());
+    for (char c : crlfText) {
+        if (c != '\r') result += c;
+    }
+    return result;
+}
+
+long LfPosition(std::string_view crlfText, long position) {
+    long clamped = std::clamp(position, 0L, static_cast<long>(crlfText.size()));
+    long lfPosition = 0;
+    for (long i = 0; i < clamped; ++i) {
+        if (crlfText[static_cast<std::size_t>(i)] != '\r') ++lfPosition;
+    }
+    return lfPosition;
 }
 
 }  // namespace pf

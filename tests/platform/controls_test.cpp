@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "platform/rich_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -155,6 +156,26 @@ TEST(PopupMenu, RunsTheChosenEntry) {
     QWidget at;
     pf::PopupMenu(menu, at, 10, 10);
     EXPECT_EQ(banks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RichTextBox, CountsLineBreaksAsTwoCharactersAndPlacesTheCaretByThatCount) {
+    QWidget parent;
+    pf::RichTextBox box(&parent, "txtDefault", 0, 0, 100, 100);
+    EXPECT_EQ(box.TextLength(), 0);
+    box.AppendText("\r\nab", pf::TextFormat{});
+    box.AppendText("\r\n", pf::TextFormat{});
+    EXPECT_EQ(box.Text(), "\r\nab\r\n");
+    EXPECT_EQ(box.TextLength(), 6);
+    box.SetSelStart(4);  // after "b"
+    EXPECT_EQ(box.textCursor().position(), 3);
+    box.SetSelStart(5);  // one before the end
+    EXPECT_EQ(box.textCursor().position(), 3);
+    box.SetSelStart(99);
+    EXPECT_EQ(box.textCursor().position(), 4);
 }
 
 }  // namespace
