@@ -1,0 +1,19 @@
+// The buddy list reader against arbitrary files: a short or broken file loads what it can.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/buddy_list.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzsupport::Initialize(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzsupport::WriteInput("buddy.bw", data, size);
+    LoadBuddyList();
+    SaveBuddyList();
+    LoadBuddyList();
+    return 0;
+}
