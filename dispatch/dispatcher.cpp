@@ -1,48 +1,98 @@
 // The dispatcher: splits a message into its fields and hands it to the handler of its name.
 #include "dispatch/dispatcher.h"
 
-#include <functional>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
-#include "core/link.h"
+#include "dispatch/chat_tail.h"
+#include "dispatch/class_messages.h"
+#include "dispatch/fields.h"
+#include "dispatch/login_messages.h"
+#include "dispatch/map_messages.h"
+#include "dispatch/npc_messages.h"
+#include "dispatch/player_messages.h"
+#include "dispatch/world_state_messages.h"
+#include "engine/chat_output.h"
+#include "engine/error_report.h"
+#include "engine/game_loop.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
 #include "platform/runtime.h"
+#include "windows/frm_debug.h"
 
 namespace {
 
-using Fields = std::vector<std::string>;
-using Handler = std::function<void(const Fields&)>;
-
-// Handlers by lower-case message name; names not listed are ignored.
-const std::unordered_map<std::string, Handler>& Handlers() {
-    static const std::unordered_map<std::string, Handler> handlers;
+// Handlers by lower-case message name. Names not listed (the chat names among them) go to the chat
+// tail.
+const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
+    static const std::unordered_map<std::string_view, MessageHandler> handlers = {
+        {"alertmsg", HandleAlertMsg},
+        {"allchars", HandleAllChars},
+        {"loginok", HandleLoginOk},
+        {"newcharclasses", HandleNewCharClasses},
+        {"classesdata", HandleClassesData},
+        {"ingame", HandleInGame},
+        {"protectionstatus", HandleProtectionStatus},
+        {"playerdata", HandlePlayerData},
+        {"playermove", HandlePlayerMove},
+        {"npcmove", HandleNpcMove},
+        {"playerdir", HandlePlayerDir},
+        {"npcdir", HandleNpcDir},
+        {"dayswitch", HandleDaySwitch},
+        {"playerlightning", HandlePlayerLightning},
+        {"playerswim", HandlePlayerSwim},
+        {"playerxy", HandlePlayerXY},
+        {"playerding", HandlePlayerDing},
+        {"checkformap", HandleCheckForMap},
+        {"mapdata", HandleMapData},
+        {"mapitemdata", HandleMapItemData},
+        {"mapnpcdata", HandleMapNpcData},
+        {"mapdone", HandleMapDone},
+        {"spawnitem", HandleSpawnItem},
+        {"spawnnpc", HandleSpawnNpc},
+        {"npcdead", HandleNpcDead},
+        {"mapkey", HandleMapKey},
+        {"weather", HandleWeather},
+        {"time", HandleTime},
+        {"onlinelist", HandleOnlineList},
+    };
     return handlers;
 }
 
-Fields Split(const std::string& message) {
-    Fields fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t sep = message.find(SEP, start);
-        if (sep == std::string::npos) {
-            fields.push_back(message.substr(start));
-            return fields;
-        }
-        fields.push_back(message.substr(start, sep - start));
-        start = sep + SEP.size();
-    }
+void TraceMessage(std::string_view name) {
+    RunStep([&] {
+        forms::frmDebug& debug = frmDebug();
+        if (!debug.Visible()) return;
+        AppendToTextBox(debug.txtDebug,
+                        "[HANDLE DATA] (Processed Packet " + std::string(name) + " )", true);
+    });
+}
+
+// First the component that raised the error, then the report the player is asked to pass on.
+void ReportMessageError(const rt::Error& error) {
+    std::string description =
+        error.Description().empty() ? rt::DescribeError(error.Number()) : error.Description();
+    pf::MsgBox(std::string(kErrorSource), pf::Buttons::Ok, pf::Icon::None,
+               std::string(kErrorSource));
+    ShowExecutionErrorBox(CurrentProcName, error.Number(), description);
 }
 
 }  // namespace
 
 void HandleServerMessage(const std::string& message) {
-    Fields fields = Split(message);
-    auto handler = Handlers().find(rt::ToLower(fields[0]));
-    if (handler == Handlers().end()) return;
     try {
-        handler->second(fields);
-    } catch (const rt::Error&) {
-        // Reported once the message handlers exist; one message's failure never stops the rest.
+        Fields fields(message);
+        TraceMessage(fields.Text(0));
+        const std::string name = rt::ToLower(fields.Text(0));
+        Next next = Next::ChatTail;
+        auto handler = Handlers().find(name);
+        if (handler != Handlers().end()) next = handler->second(fields);
+        if (next == Next::ChatTail) RunChatTail(name, fields);
+    } catch (const rt::Error& error) {
+        if (IsReportedError(error.Number())) {
+            pf::PassOverErrors([&] { ReportMessageError(error); });
+        }
+    } catch (const std::exception&) {
+        // Passed over like every error that is not reported; the message is given up.
     }
 }

@@ -40,8 +40,12 @@ void frmChatMenu::Form_Load() {
     }
 }
 
-void frmChatMenu::lblReset_Click() { ClearChatBoxes(); }
+void frmChatMenu::lblReset_Click() {
+    ClearChatBoxes();
+}
 
 }  // namespace forms
 
-forms::frmChatMenu& frmChatMenu() { return pf::Use<forms::frmChatMenu>(); }
+forms::frmChatMenu& frmChatMenu() {
+    return pf::Use<forms::frmChatMenu>();
+}

@@ -24,8 +24,12 @@ frmDebug::frmDebug()
 }
 
 // The log is not kept: the next opening starts empty.
-void frmDebug::Command1_Click() { pf::Unload(*this); }
+void frmDebug::Command1_Click() {
+    pf::Unload(*this);
+}
 
 }  // namespace forms
 
-forms::frmDebug& frmDebug() { return pf::Use<forms::frmDebug>(); }
+forms::frmDebug& frmDebug() {
+    return pf::Use<forms::frmDebug>();
+}

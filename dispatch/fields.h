@@ -1,0 +1,65 @@
+// One server message as its handlers read it: the field list with its lenient and strict readings,
+// and the rule by which a handler's step gives way to an error.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime.h"
+
+// The fields of one message, split at every separator; field 0 is the name. A message as the
+// server sends it ends with a separator, so one field beyond the last one sent reads as the empty
+// text; any field the split did not produce raises the subscript error.
+class Fields {
+public:
+    explicit Fields(std::string message);
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
+
+    std::size_t Count() const { return fields_.size(); }
+
+    // The field as sent.
+    std::string_view Text(long long n) const;
+    // Without leading and trailing blanks.
+    std::string Trimmed(long long n) const { return rt::Trim(Text(n)); }
+    // Lenient: the text's leading number, 0 when it has none.
+    double Number(long long n) const { return rt::Val(Text(n)); }
+    // Strict: the type error when the text is not a number.
+    double Strict(long long n) const { return rt::StrictNumber(Text(n)); }
+    // Lenient readings stored into a field of that width: rounded, the overflow error when the
+    // number does not fit.
+    std::int32_t Long(long long n) const { return rt::ToInt32(Number(n)); }
+    std::int16_t Int16(long long n) const { return rt::ToInt16(Number(n)); }
+    std::uint8_t Byte(long long n) const { return rt::ToByte(Number(n)); }
+
+private:
+    // The fields are views into the message the list keeps.
+    std::string message_;
+    std::vector<std::string_view> fields_;
+};
+
+// What follows a handler: the dispatch ends, or the chat tail runs with the same fields.
+enum class Next { End, ChatTail };
+
+using MessageHandler = Next (*)(const Fields&);
+
+// Overflow, subscript and type errors stop a message and are reported to the player; every other
+// error only gives up the step that raised it.
+constexpr bool IsReportedError(int number) {
+    return number == rt::kOverflow || number == rt::kSubscript || number == rt::kTypeMismatch;
+}
+
+// Runs one step of a handler: a reported error goes on to the dispatcher, any other error is
+// passed over and the handler goes on with its next step.
+template <typename Step>
+void RunStep(Step&& step) {
+    try {
+        step();
+    } catch (const rt::Error& error) {
+        if (IsReportedError(error.Number())) throw;
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,136 @@
+// What the dispatcher's tests share: messages written out field by field, the boxes the player is
+// shown, the sounds asked for, and a table row of one handler case (records and windows before,
+// one message, records, windows and reports after).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dispatch/dispatcher.h"
+#include "platform/msgbox.h"
+#include "platform/sound.h"
+#include "support/scripted_server.h"
+#include "support/temp_folder.h"
+#include "windows/frm_options.h"
+
+namespace dispatchtest {
+
+// The message as the link hands it to the dispatcher: without its terminator.
+inline std::string Msg(std::string_view name, const std::vector<std::string>& fields = {}) {
+    std::string frame = testsupport::ScriptedServer::Frame(name, fields);
+    frame.pop_back();
+    return frame;
+}
+
+// A message cut short: its last field is not followed by a separator, so nothing lies beyond it.
+inline std::string MsgCut(std::string_view name, const std::vector<std::string>& fields) {
+    std::string message = Msg(name, fields);
+    message.pop_back();
+    return message;
+}
+
+// The boxes shown, and the error numbers of the reports among them: a report is the plain box
+// naming the program followed by the execution error box.
+class Boxes {
+public:
+    void Listen() {
+        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
+            calls_.push_back(call);
+            return pf::Answer::Ok;
+        });
+    }
+    const std::vector<pf::MsgBoxCall>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+
+    std::vector<int> ReportedErrors() const {
+        std::vector<int> numbers;
+        for (std::size_t i = 0; i < calls_.size(); ++i) {
+            if (calls_[i].title != "Error in Program Execution") continue;
+            EXPECT_GE(i, 1u) << "a report without the box that names the program";
+            if (i >= 1) {
+                EXPECT_EQ(calls_[i - 1].text, "Brindlewood");
+                EXPECT_EQ(calls_[i - 1].title, "Brindlewood");
+                EXPECT_EQ(calls_[i - 1].icon, pf::Icon::None);
+            }
+            EXPECT_EQ(calls_[i].icon, pf::Icon::Exclamation);
+            const std::string key = "\r\nError Number: ";
+            std::size_t at = calls_[i].text.find(key);
+            numbers.push_back(
+                at == std::string::npos ? -1 : std::stoi(calls_[i].text.substr(at + key.size())));
+        }
+        return numbers;
+    }
+
+private:
+    std::vector<pf::MsgBoxCall> calls_;
+};
+
+// The effect files asked for, by bare name, while "Allow Sounds" is ticked.
+class Sounds {
+public:
+    void Listen() {
+        frmOptions().chkOption7.SetValue(1);
+        pf::SetSoundListener([this](const pf::SoundRequest& request) {
+            if (request.kind == pf::SoundRequest::Kind::WaveAsync) {
+                played_.push_back(std::filesystem::path(request.file).filename().string());
+            }
+        });
+    }
+    ~Sounds() { pf::SetSoundListener(nullptr); }
+    const std::vector<std::string>& Played() const { return played_; }
+
+private:
+    std::vector<std::string> played_;
+};
+
+// One row of a handler table.
+struct HandlerCase {
+    std::string what;
+    std::function<void()> before;
+    std::string message;
+    std::function<void()> after;
+    // The error numbers reported for the message, in order; empty when it went through.
+    std::vector<int> reported = {};
+};
+
+inline void PrintTo(const HandlerCase& row, std::ostream* out) {
+    *out << row.what;
+}
+
+inline std::string CaseName(const ::testing::TestParamInfo<HandlerCase>& info) {
+    std::string name;
+    for (char c : info.param.what) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+}
+
+// Each row runs in a fresh process with a fresh program folder.
+class HandlerTest : public ::testing::TestWithParam<HandlerCase> {
+protected:
+    void SetUp() override {
+        folder_.UseAsProgramFolder();
+        boxes_.Listen();
+    }
+
+    void RunCase() {
+        const HandlerCase& row = GetParam();
+        if (row.before) row.before();
+        boxes_.Clear();
+        HandleServerMessage(row.message);
+        EXPECT_EQ(boxes_.ReportedErrors(), row.reported);
+        if (row.after) row.after();
+    }
+
+    testsupport::TempFolder folder_;
+    Boxes boxes_;
+};
+
+}  // namespace dispatchtest

@@ -1,0 +1,71 @@
+// Entering play: "ingame" starts the game loop inside its own handling, and every later message is
+// handled inside the loop's waits until the server closes the link and the program ends.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "core/link.h"
+#include "core/players.h"
+#include "core/settings.h"
+#include "dispatch/dispatch_fixture.h"
+#include "engine/game_loop.h"
+#include "engine/weather.h"
+#include "platform/program.h"
+#include "support/play_sheets.h"
+#include "support/scripted_server.h"
+#include "windows/frm_vx.h"
+
+namespace {
+
+using testsupport::ScriptedServer;
+
+// Runs in the child process of the death test; ends the program from inside the game loop.
+void PlayUntilTheServerCloses() {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    testsupport::WritePlaySheets(folder.Path());
+    WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
+    InitSocketSettings();
+    ScriptedServer server;
+    frmVX().Socket.SetRemotePort(server.Port());
+    if (!ConnectToServer() || !server.WaitForConnections(1, std::chrono::seconds(2))) {
+        std::fprintf(stderr, "no connection\n");
+        std::exit(2);
+    }
+    OwnIndex = 1;
+    // The greeting sent on entering the game screen brings the messages of play; the map check
+    // among them is answered, which shows they were handled.
+    server.On("fightmsg",
+              {ScriptedServer::Frame("playermove", {"1", "4", "5", "3", "1"}) +
+               ScriptedServer::Frame("weather", {"2", "3"}) + ScriptedServer::Frame("time", {"1"}) +
+               ScriptedServer::Frame("checkformap", {"7", "3"})});
+    std::thread closer([&server] {
+        if (server.WaitForMessages(2, std::chrono::seconds(5))) server.CloseClient();
+    });
+    closer.detach();
+    pf::AtProgramEnd([&server] {
+        std::string names;
+        for (const std::string& name : server.ReceivedNames()) names += " " + name;
+        std::fprintf(stderr,
+                     "in %s: player at %d,%d dir %d; weather %d clouds %d; day %d; sent%s\n",
+                     CurrentProcName.c_str(), Players(1).X, Players(1).Y, Players(1).Dir,
+                     WeatherKind, CloudDir, DayNight, names.c_str());
+    });
+    server.Send(ScriptedServer::Frame("ingame"));
+    std::uint32_t start = pf::TickCount();
+    while (pf::TicksBetween(start, pf::TickCount()) < 10000) pf::WaitForEvents(50);
+    std::fprintf(stderr, "the game loop never ended\n");
+    std::exit(3);
+}
+
+TEST(InGame, LaterMessagesAreHandledInsideTheGameLoop) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        PlayUntilTheServerCloses(), ::testing::ExitedWithCode(0),
+        "in GameLoop: player at 4,5 dir 3; weather 2 clouds 3; day 1; sent fightmsg needmap");
+}
+
+}  // namespace
