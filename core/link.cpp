@@ -99,7 +99,11 @@ void SendToServer(std::string_view text) {
 }
 
 void ReceiveSocketData(long count) {
-    ReceiveBuffer += frmVX().Socket.GetData(static_cast<std::size_t>(count < 0 ? 0 : count));
+    ReceiveText(frmVX().Socket.GetData(static_cast<std::size_t>(count < 0 ? 0 : count)));
+}
+
+void ReceiveText(std::string_view data) {
+    ReceiveBuffer += data;
     if (!ReceiveBuffer.empty() && ReceiveBuffer.front() == '\xBF') ReceiveBuffer.erase(0, 1);
     // A handler may yield and a nested call may cut messages from the same buffer meanwhile, so
     // the terminator is searched afresh before every cut.

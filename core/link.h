@@ -33,6 +33,8 @@ bool IsPlaying(long index);
 void SendToServer(std::string_view text);
 std::string TextToBytes(std::string_view text);
 void ReceiveSocketData(long count);
+// What ReceiveSocketData does with the bytes it took: append, cut, dispatch.
+void ReceiveText(std::string_view data);
 void CloseConnection();
 
 // Where cut messages go; the dispatcher unless a test listens instead.
