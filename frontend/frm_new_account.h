@@ -1,8 +1,11 @@
-// The new account window: name, password and e-mail address of an account to create.
+// The new account window: name, password and e-mail address of an account to create, checked
+// before the request goes out.
 #pragma once
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/password_box.h"
+#include "platform/picture_button.h"
 
 namespace forms {
 
@@ -10,9 +13,32 @@ class frmNewAccount : public pf::Form {
 public:
     frmNewAccount();
 
+    pf::Label lblInfo;
+    pf::Label lblName;
     pf::TextBox txtName;
-    pf::TextBox txtPassword;
+    pf::Label lblPassword;
+    pf::PasswordBox txtPassword;
+    pf::Label lblVerify;
+    pf::PasswordBox txtVerify;
+    pf::Label lblEmail;
     pf::TextBox txtEmail;
+    pf::CheckBox chkTrust;
+    pf::PictureButton picConnect;
+    pf::PictureButton picCancel;
+
+    void picConnect_MouseDown(int button, int shift, int x, int y);
+    void picConnect_MouseUp(int button, int shift, int x, int y);
+    void picCancel_MouseDown(int button, int shift, int x, int y);
+    void picCancel_MouseUp(int button, int shift, int x, int y);
+
+protected:
+    void Form_Load() override;
+    // Left only through its own buttons.
+    void Form_QueryUnload(bool& cancel) override { cancel = true; }
+
+private:
+    // The checks in order, the request, and the storing of the fields.
+    void CreateAccount();
 };
 
 }  // namespace forms

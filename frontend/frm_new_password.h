@@ -1,8 +1,10 @@
-// The new password window: changes the password of an account.
+// The new password window: changes the password of an account and saves the new one.
 #pragma once
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/password_box.h"
+#include "platform/picture_button.h"
 
 namespace forms {
 
@@ -10,12 +12,24 @@ class frmNewPassword : public pf::Form {
 public:
     frmNewPassword();
 
+    pf::Label lblName;
     pf::TextBox txtName;
-    pf::TextBox txtPasswordold;
-    pf::TextBox txtPassword;
+    pf::Label lblPasswordold;
+    pf::PasswordBox txtPasswordold;
+    pf::Label lblPassword;
+    pf::PasswordBox txtPassword;
+    // Click areas over the background's own buttons.
+    pf::ClickArea picConnect;
+    pf::ClickArea picCancel;
+
+    void picConnect_Click();
+    void picCancel_Click();
 
 protected:
+    // Offers the saved name and password, and names the account in the caption.
     void Form_Load() override;
+    // The close box does what Cancel does, so the player is never left without a window.
+    void Form_QueryUnload(bool& cancel) override;
 };
 
 }  // namespace forms

@@ -99,6 +99,8 @@ public:
             return false;
         Form* form = FormOf(target);
         if (!form || target != QApplication::focusWidget() && target != form) return false;
+        // A key the focused control leaves unhandled travels on to its window: routed already.
+        if (target == form && form->isAncestorOf(QApplication::focusWidget())) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         int code = KeyCodeOf(key->key());
         int shift = ShiftStateOf(key->modifiers());

@@ -179,3 +179,24 @@ TEST(RichTextBox, CountsLineBreaksAsTwoCharactersAndPlacesTheCaretByThatCount) {
 }
 
 }  // namespace
+
+namespace {
+
+class FunctionKeyWindow : public pf::Form {
+public:
+    FunctionKeyWindow() : pf::Form("frmFKeys"), txtLine(this, "txtLine", 0, 0, 100, 20) {
+        SetKeyPreview(true);
+    }
+    void Form_KeyDown(int& code, int) override { downs.push_back(code); }
+    pf::TextBox txtLine;
+    std::vector<int> downs;
+};
+
+TEST(KeyRouting, AKeyTheControlLeavesUnhandledReachesTheWindowOnlyOnce) {
+    FunctionKeyWindow& window = pf::Use<FunctionKeyWindow>();
+    Focus(window, window.txtLine);
+    QTest::keyClick(&window.txtLine, Qt::Key_F2);
+    EXPECT_EQ(window.downs, std::vector<int>{113});
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -37,5 +38,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     pf::SetMsgBoxResponder(FirstButton);
+    // The program asks about smaller screens; the tests run on the smallest screen it supports.
+    pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
     return RUN_ALL_TESTS();
 }

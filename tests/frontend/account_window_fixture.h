@@ -1,0 +1,94 @@
+// The account windows' tests: a program folder, a user home, the link pointed at the scripted
+// server, every message box recorded, and a desktop that asks no questions of the main menu.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/link.h"
+#include "core/settings.h"
+#include "frontend/user_home.h"
+#include "platform/desktop.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "support/scripted_server.h"
+#include "support/temp_folder.h"
+#include "windows/frm_vx.h"
+
+namespace frontendtest {
+
+inline bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000) {
+    std::uint32_t start = pf::TickCount();
+    while (!done()) {
+        if (pf::TicksBetween(start, pf::TickCount()) > limitMs) return false;
+        pf::WaitForEvents(20);
+    }
+    return true;
+}
+
+// A message as the server records it: without its terminator.
+inline std::string Received(const std::string& name, const std::vector<std::string>& fields) {
+    std::string framed = testsupport::ScriptedServer::Frame(name, fields);
+    return framed.substr(0, framed.size() - 1);
+}
+
+// A loopback port on which nothing listens.
+inline std::uint16_t RefusingPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+inline std::string Setting(const char* key) {
+    return ReadIniValue("SETUP", key, SetupIniPath());
+}
+
+class AccountWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_.UseAsProgramFolder();
+        WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
+        pf::SetScreenStandIn([] { return pf::ScreenSize{1280, 1024}; });
+        pf::SetNetworkStandIn([] { return pf::NetworkConnection{true, true, false}; });
+        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
+            boxes_.push_back(call);
+            return pf::Answer::Ok;
+        });
+        InitSocketSettings();
+        frmVX().Socket.SetRemotePort(server_.Port());
+        boxes_.clear();
+    }
+    void TearDown() override {
+        pf::SetMsgBoxResponder(nullptr);
+        pf::SetScreenStandIn(nullptr);
+        pf::SetNetworkStandIn(nullptr);
+    }
+
+    bool ServerGot(std::size_t count) {
+        return PumpUntil([&] { return server_.ReceivedCount() >= count; });
+    }
+    // Lets a request that should not go out have its chance to, then tells whether none did.
+    bool NothingSent() {
+        pf::WaitForEvents(100);
+        return server_.ConnectionCount() == 0 && server_.ReceivedCount() == 0;
+    }
+
+    testsupport::TempFolder folder_;
+    UserHome home_;
+    testsupport::ScriptedServer server_;
+    std::vector<pf::MsgBoxCall> boxes_;
+};
+
+}  // namespace frontendtest
