@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "dispatch/chat_messages.h"
 #include "dispatch/chat_tail.h"
 #include "dispatch/class_messages.h"
 #include "dispatch/fields.h"
@@ -27,6 +28,8 @@ namespace {
 const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
     static const std::unordered_map<std::string_view, MessageHandler> handlers = {
         {"alertmsg", HandleAlertMsg},
+        {"fightmsg", HandleFightMsg},
+        {"playerpmmsg", HandlePlayerPmMsg},
         {"allchars", HandleAllChars},
         {"loginok", HandleLoginOk},
         {"newcharclasses", HandleNewCharClasses},

@@ -1,6 +1,7 @@
-// Steps, attacks and walking.
+// Steps, attacks, held keys and walking.
 #include "engine/movement.h"
 
+#include <QColor>
 #include <string>
 
 #include "core/content.h"
@@ -10,8 +11,8 @@
 #include "core/world_messages.h"
 #include "engine/chat_output.h"
 #include "engine/game_loop.h"
+#include "engine/play_clock.h"
 #include "engine/sound.h"
-#include "platform/program.h"
 #include "platform/runtime.h"
 #include "windows/frm_vx.h"
 
@@ -29,9 +30,48 @@ bool AwaitingMap = false;
 namespace {
 
 constexpr int kTile = 32;
+constexpr long kKeyEnter = 13;
+constexpr long kKeyShift = 16;
+constexpr long kKeyControl = 17;
+constexpr long kKeyLeft = 37;
+constexpr long kKeyUp = 38;
+constexpr long kKeyRight = 39;
+constexpr long kKeyDown = 40;
 
-std::int64_t Now() {
-    return pf::TickCount();
+constexpr std::int64_t kAttackMs = 1000;
+constexpr std::int64_t kCastHoldMs = 1000;
+constexpr std::int64_t kPickupMs = 250;
+
+const char* const kBootLine = "You are being booted for afk training.";
+
+// What one more attack or cast does to the anti-AFK counter.
+enum class AfkVerdict { Allowed, Warned, BootWarned, Booted };
+
+AfkVerdict CountAfkAttempt() {
+    ++AfkCount;
+    if (AfkCount >= 1 && AfkCount <= 304) return AfkVerdict::Allowed;
+    if (AfkCount >= 469 && AfkCount <= 480) return AfkVerdict::BootWarned;
+    if (AfkCount >= 510) return AfkVerdict::Booted;
+    return AfkVerdict::Warned;
+}
+
+// The lines of a refused attempt, shared by attacks and casts; the boot ends the program.
+void SayAfkVerdict(AfkVerdict verdict, const char* warning) {
+    switch (verdict) {
+        case AfkVerdict::Allowed:
+            break;
+        case AfkVerdict::BootWarned:
+            AddChatText(kBootLine, 12);
+            AfkCount = 510;
+            break;
+        case AfkVerdict::Booted:
+            AddChatText(kBootLine, 12);
+            ShutdownGame();
+            break;
+        case AfkVerdict::Warned:
+            AddChatText(warning, 12);
+            break;
+    }
 }
 
 int HeldDirection() {
@@ -62,14 +102,41 @@ Step StepOf(int dir) {
     }
 }
 
-const char* const kBootLine = "You are being booted for afk training.";
+void HoldOnly(bool& flag) {
+    DirUpHeld = false;
+    DirDownHeld = false;
+    DirLeftHeld = false;
+    DirRightHeld = false;
+    flag = true;
+}
 
-void SendAttack() {
-    SendToServer(BuildMessage("attack", {frmVX().txtGetSpecial.Text()}));
+bool* DirectionFlagOf(long keyCode) {
+    switch (keyCode) {
+        case kKeyUp:
+            return &DirUpHeld;
+        case kKeyDown:
+            return &DirDownHeld;
+        case kKeyLeft:
+            return &DirLeftHeld;
+        case kKeyRight:
+            return &DirRightHeld;
+        default:
+            return nullptr;
+    }
+}
+
+// Shift drives the special attack only while the player has it switched on.
+void ShowSpecialAttack(bool on) {
+    forms::frmVX& vx = frmVX();
+    if (vx.chkSpecial.Value() != 1) return;
+    vx.lblSpecAttack.SetForeColor(on ? QColor(255, 255, 0) : QColor(0, 0, 0));
+    vx.txtGetSpecial.SetText(on ? "1" : "0");
 }
 
 // One frame of a walk: the offsets move toward 0 and the walk ends when both are there. A walk
-// that started without an offset would drift on for ever: it ends once it has gone a whole tile.
+// that started without an offset (the pony's) would drift on until its 16-bit offset overflowed:
+// it ends once it has gone a whole tile. A walk in a direction that is none of the four has
+// nowhere to go and ends at once.
 template <typename Figure>
 void WalkFrame(Figure& figure, int pixels) {
     int x = figure.XOffset;
@@ -88,6 +155,8 @@ void WalkFrame(Figure& figure, int pixels) {
             x += pixels;
             break;
         default:
+            x = 0;
+            y = 0;
             break;
     }
     if (x < -kTile || x > kTile || y < -kTile || y > kTile) {
@@ -99,17 +168,60 @@ void WalkFrame(Figure& figure, int pixels) {
     if (figure.XOffset == 0 && figure.YOffset == 0) figure.Moving = 0;
 }
 
+bool InsideMap(long x, long y) {
+    return x >= 0 && x < MapWidth && y >= 0 && y < MapHeight;
+}
+
 }  // namespace
+
+void SendAttack() {
+    SendToServer(BuildMessage("attack", {frmVX().txtGetSpecial.Text()}));
+}
+
+void SendMapGetItem() {
+    SendToServer(BuildMessage("mapgetitem", {}));
+}
+
+void UpdateKeyState(bool IsDown, long KeyCode, long Shift) {
+    if (AwaitingMap) return;
+    bool* direction = DirectionFlagOf(KeyCode);
+    if (IsDown) {
+        if (KeyCode == kKeyEnter) PickUpMapItem();
+        if (KeyCode == kKeyControl) ControlHeld = true;
+        if (direction) HoldOnly(*direction);
+        if (KeyCode == kKeyShift) {
+            ShiftHeld = true;
+            ShowSpecialAttack(true);
+        }
+        return;
+    }
+    if (direction) *direction = false;
+    if (KeyCode == kKeyShift) {
+        ShiftHeld = false;
+        ShowSpecialAttack(false);
+    }
+    if (KeyCode == kKeyControl) ControlHeld = false;
+}
 
 bool IsDirectionHeld() {
     return DirUpHeld || DirDownHeld || DirLeftHeld || DirRightHeld;
+}
+
+void PickUpMapItem() {
+    // Before play there is no own row to ask for.
+    if (!Players.InRange(OwnIndex)) return;
+    if (!rt::Trim(frmVX().txtSayMsg.Text()).empty()) return;
+    Player& own = Players(OwnIndex);
+    if (!MorePassedThan(own.PickupTick, kPickupMs)) return;
+    own.PickupTick = StampNow();
+    SendMapGetItem();
 }
 
 bool CanMove() {
     Player& own = Players(OwnIndex);
     if (own.Moving != 0) return false;
     if (own.Casting == 1) {
-        if (Now() <= static_cast<std::int64_t>(own.AttackTimer) + 1000) return false;
+        if (!MorePassedThan(own.AttackTimer, kCastHoldMs)) return false;
         own.Casting = 0;
     }
     const int oldDir = own.Dir;
@@ -117,10 +229,11 @@ bool CanMove() {
     if (dir < 0) return true;
     own.Dir = static_cast<std::uint8_t>(dir);
 
+    // Only tiles of the map are ever read: a step off it is a step toward the neighbouring map.
     const Step step = StepOf(dir);
     const long x = own.X + step.dx;
     const long y = own.Y + step.dy;
-    if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight) {
+    if (!InsideMap(x, y)) {
         long neighbour = dir == kDirUp     ? CurrentMap.Up
                          : dir == kDirDown ? CurrentMap.Down
                          : dir == kDirLeft ? CurrentMap.Left
@@ -151,7 +264,7 @@ bool CanMove() {
     for (long slot = 1; slot <= MapNpcSlots; ++slot) {
         const MapNpc& npc = MapNpcs(slot);
         if (npc.NpcNum <= 0 || npc.X != x || npc.Y != y) continue;
-        // An NPC number the table does not hold has no quest line to say.
+        // An NPC number the table does not hold has no quest line to say; it still blocks.
         if (!NpcTalkActive && Npcs.InRange(npc.NpcNum)) {
             const Npc& record = Npcs(npc.NpcNum);
             std::string quest = rt::Trim(record.QuestSay);
@@ -197,24 +310,22 @@ void TryMove() {
 
 void TryAttack() {
     Player& own = Players(OwnIndex);
-    if (own.Attacking != 0 || !ControlHeld ||
-        Now() <= static_cast<std::int64_t>(own.AttackTimer) + 1000)
-        return;
-    ++AfkCount;
-    if (AfkCount >= 1 && AfkCount <= 304) {
+    if (own.Attacking != 0 || !ControlHeld || !MorePassedThan(own.AttackTimer, kAttackMs)) return;
+    AfkVerdict verdict = CountAfkAttempt();
+    if (verdict == AfkVerdict::Allowed) {
         own.Attacking = 1;
-        own.AttackTimer = static_cast<std::int32_t>(pf::TickCount());
+        own.AttackTimer = StampNow();
         SendAttack();
         PlaySfx("swing.wav");
-    } else if (AfkCount >= 469 && AfkCount <= 480) {
-        AddChatText(kBootLine, 12);
-        AfkCount = 510;
-    } else if (AfkCount >= 510) {
-        AddChatText(kBootLine, 12);
-        ShutdownGame();
-    } else {
-        AddChatText("You must move before you can attack again.......", 12);
+        return;
     }
+    SayAfkVerdict(verdict, "You must move before you can attack again.......");
+}
+
+bool CheckCastAllowed() {
+    AfkVerdict verdict = CountAfkAttempt();
+    SayAfkVerdict(verdict, "You must move before you can cast again.......");
+    return verdict == AfkVerdict::Allowed;
 }
 
 void AdvancePlayerWalk(long Index) {

@@ -23,6 +23,9 @@ extern std::int32_t NpcTalkNum;
 // meanwhile.
 extern bool AwaitingMap;
 
+// The game window's key downs (IsDown true) and ups feed the held-key flags; Enter picks up.
+// Ignored while a map is awaited. Shift is not read.
+void UpdateKeyState(bool IsDown, long KeyCode, long Shift);
 bool IsDirectionHeld();
 // Whether the own player may start a step in the held direction; turns the player.
 bool CanMove();
@@ -30,6 +33,15 @@ bool CanMove();
 void TryMove();
 // Sends an attack when Control is held and the attack interval has passed.
 void TryAttack();
+// The anti-AFK gate of a cast: counts the attempt and says whether the cast may go out.
+bool CheckCastAllowed();
+// Asks for the map item under the player, at most once per 250 ms and only while the chat line
+// is blank.
+void PickUpMapItem();
 // One frame of walking of player row 1..80 or map NPC slot 1..20.
 void AdvancePlayerWalk(long Index);
 void AdvanceNpcWalk(long Slot);
+
+// "attack" with the special-attack flag, and "mapgetitem".
+void SendAttack();
+void SendMapGetItem();

@@ -188,6 +188,8 @@ std::optional<std::string> ProtectText(std::string_view text) {
 std::optional<std::string> UnprotectText(std::string_view text) {
     if (!IsProtectedText(text) || !SodiumReady()) return std::nullopt;
     std::string_view encoded = text.substr(kPrefix.size());
+    // The prefix alone holds nothing to open (and an empty buffer must not reach the decoder).
+    if (encoded.empty()) return std::nullopt;
 
     std::vector<unsigned char> sealed(encoded.size());
     std::size_t sealedLength = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "engine/chat_filter.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -124,9 +125,7 @@ void frmOptions::lblFiltUp_Click() {
         txtFiltNum.SetText(rt::NumberText(static_cast<long long>(slot)));
     }
     std::string word = rt::Trim(txtFiltEdit.Text());
-    // Pending: SaveFilterWord(slot, word) of the chat filter (engine/chat_filter.h) stores the
-    // word; the filter is not built yet.
-    (void)word;
+    SaveFilterWord(slot, word);
 }
 
 void frmOptions::Label12_Click() {

@@ -4,10 +4,13 @@
 
 #include "core/link.h"
 #include "core/maps.h"
+#include "core/players.h"
 #include "core/settings.h"
+#include "engine/chat_filter.h"
 #include "engine/chat_output.h"
 #include "engine/game_loop.h"
 #include "engine/sound.h"
+#include "engine/status_tick.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -46,6 +49,9 @@ void frmVX::WireEvents() {
     Label59.Click = [this] { Label59_Click(); };
     Label60.Click = [this] { Label60_Click(); };
     txtFPS.Click = [this] { txtFPS_Click(); };
+    WireInputEvents();
+    WireActionEvents();
+    WireChatEvents();
 }
 
 void frmVX::Form_Load() {
@@ -84,8 +90,7 @@ void frmVX::Form_Load() {
     txtPmChat.AppendText("\r\n Personal messege pager.", pagerLine);
     txtPmChat.SetSelStart(std::max(0L, txtPmChat.TextLength() - 1));
 
-    // Pending: LoadFilterWords() fills the chat word filter here; it comes with the chat filter
-    // (engine/chat_filter.h), which does not exist yet.
+    LoadFilterWords();
 
     const char* masteries[] = {"Sword", "Mace",   "Axe", "Polearm", "Spear",
                                "Staff", "Dagger", "Bow", "Armor"};
@@ -114,7 +119,7 @@ void frmVX::GameData_Timer() {
         GameData.SetEnabled(false);
         return;
     }
-    // Pending: GameDataTick(OwnIndex), the periodic status tick of the engine, is not built yet.
+    GameDataTick(OwnIndex);
 }
 
 // The piece has ended when its position reaches its length: the map's music starts over.

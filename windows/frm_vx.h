@@ -48,6 +48,17 @@ public:
     pf::Label MesPM;
     pf::Label MesBuddy;
     pf::PictureBox picChatScript;
+    // The chat bar's labels, top to bottom.
+    pf::Label lblQuestion;
+    pf::Label Label10;
+    pf::Label Label11;
+    pf::Label lblChatBarRight;
+    pf::Label lblChatBarBoth;
+    pf::Label lblChatBarLeft;
+    // The markup help box: its title, the list of tags and its close label.
+    pf::Label Label7;
+    pf::MultiLineTextBox Text1;
+    pf::Label Label9;
 
     // The top bar.
     pf::ControlArray<pf::Label, 0, 8> picTopButtons;
@@ -142,6 +153,35 @@ public:
 
     pf::Menu mnuActionMenu;
     pf::Menu mnuChatMenu;
+    // The entries of the action menu, in menu order.
+    pf::Menu& mnuBank;
+    pf::Menu& mnubind;
+    pf::Menu& mnuOpenChatMenu;
+    pf::Menu& mnuCombine;
+    pf::Menu& mnuDig;
+    pf::Menu& mnuFarm;
+    pf::Menu& mnuFightLog;
+    pf::Menu& mnuFish;
+    pf::Menu& mnuGamble;
+    pf::Menu& mnuInvest;
+    pf::Menu& mnuOShop;
+    pf::Menu& mnuPickPock;
+    pf::Menu& mnuMine;
+    pf::Menu& mnuQuest;
+    pf::Menu& mnuRocks;
+    pf::Menu& mnuScan;
+    pf::Menu& mnuVShop;
+    pf::Menu& mnuSleep;
+    pf::Menu& mnuSmith;
+    pf::Menu& mnuTrade;
+    // The entries of the chat menu, in menu order.
+    pf::Menu& mnuLastSaid;
+    pf::Menu& mnuCopy;
+    pf::Menu& mnuPaste;
+    pf::Menu& mnuBlank;
+    pf::Menu& mnuGlobal;
+    pf::Menu& mnuAuction;
+    pf::Menu& mnuEmote;
 
     void Socket_DataArrival(std::size_t bytesTotal);
     void GameData_Timer();
@@ -150,6 +190,62 @@ public:
     void Label59_Click();
     void Label60_Click();
     void txtFPS_Click();
+
+    // Keys and the play area's mouse: the window previews every key.
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyUp(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
+    void txtSayMsg_KeyPress(int& keyAscii);
+    void picScreen_MouseDown(int button, int shift, int x, int y);
+    void picScreen_MouseMove(int button, int shift, int x, int y);
+    void picScreen_GotFocus();
+    void txtDefault_GotFocus();
+    void txtPmChat_Click();
+
+    // The action menu, sleep and the two small check boxes.
+    void mnuBank_Click();
+    void mnubind_Click();
+    void mnuOpenChatMenu_Click();
+    void mnuCombine_Click();
+    void mnuDig_Click();
+    void mnuFarm_Click();
+    void mnuFish_Click();
+    void mnuGamble_Click();
+    void mnuInvest_Click();
+    void mnuPickPock_Click();
+    void mnuMine_Click();
+    void mnuQuest_Click();
+    void mnuRocks_Click();
+    void mnuScan_Click();
+    void mnuVShop_Click();
+    void mnuSleep_Click();
+    void mnuSmith_Click();
+    void mnuTrade_Click();
+    void tmrSleep_Timer();
+    void chkSpecial_Click();
+    void chkSpecial2_Click();
+
+    // The chat area: the chat bar's layouts and labels, the markup help, the chat line's menu and
+    // the player list's buttons.
+    void lblChatBarBoth_Click();
+    void lblChatBarRight_Click();
+    void lblChatBarLeft_Click();
+    void Label11_Click();
+    void Label10_Click();
+    void lblQuestion_Click();
+    void Label9_Click();
+    void txtSayMsg_MouseDown(int button, int shift, int x, int y);
+    void mnuLastSaid_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuGlobal_Click();
+    void mnuAuction_Click();
+    void mnuEmote_Click();
+    void treeUsers_DblClick();
+    void MesPM_Click();
+    void MesParty_Click();
+    void MesBuddy_Click();
+    void MesProfile_Click();
 
     // The play area's pointer: the hand picture of the skin folder, or the standard pointer.
     void UseCustomCursor(bool custom);
@@ -161,6 +257,12 @@ protected:
 private:
     void CreateControls();
     void WireEvents();
+    void WireInputEvents();
+    void WireActionEvents();
+    void CreateChatControls();
+    void WireChatEvents();
+    // The hotkeys of the key down, by key code.
+    void RunHotkey(int keyCode);
 
     // Headings beside the experience, alignment and rating bars.
     pf::Label lblExpHeading_;
@@ -171,3 +273,8 @@ private:
 }  // namespace forms
 
 forms::frmVX& frmVX();
+
+// Casts the spell of spell slot 1..25 of the own player as the game window's hotkeys and spell
+// book do: the exhaustion, empty-slot, one-second and walking refusals first, then the cast; the
+// player is held for a second whatever the cast decided.
+void CastFromSpellSlot(long Slot);

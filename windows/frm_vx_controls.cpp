@@ -71,6 +71,15 @@ frmVX::frmVX()
       MesPM(this, "MesPM", 136, 688, 25, 17, "PM"),
       MesBuddy(this, "MesBuddy", 176, 688, 41, 17, "Buddy"),
       picChatScript(this, "picChatScript", 720, 480, 241, 217),
+      lblQuestion(&picChatBar, "lblQuestion", 0, 8, 20, 16, "?"),
+      Label10(&picChatBar, "Label10", 0, 24, 20, 16, "-"),
+      Label11(&picChatBar, "Label11", 0, 48, 20, 16, " x"),
+      lblChatBarRight(&picChatBar, "lblChatBarRight", 0, 80, 20, 16, "->"),
+      lblChatBarBoth(&picChatBar, "lblChatBarBoth", 0, 104, 20, 16, "<->"),
+      lblChatBarLeft(&picChatBar, "lblChatBarLeft", 0, 128, 20, 16, "<-"),
+      Label7(&picChatScript, "Label7", 8, 8, 225, 17, "Chat Script"),
+      Text1(&picChatScript, "Text1", 8, 32, 225, 145),
+      Label9(&picChatScript, "Label9", 88, 184, 65, 25, "Close"),
       lblGoldOnHand(this, "lblGoldOnHand", 432, 20, 361, 17, "Economy"),
       txtFPS(this, "txtFPS", 904, 20, 65, 17, "Loading......."),
       lblLVL(this, "lblLVL", 16, 48, 169, 17),
@@ -97,10 +106,10 @@ frmVX::frmVX()
       shpTARGETHP(this, "shpTARGETHP", 136, 416, 100, 13),
       lblTarget2(this, "lblTarget2", 136, 416, 100, 13, "Your Target HP"),
       lblTarget(this, "lblTarget", 127, 432, 118, 13, "Your Target"),
-      chkSpecial(this, "chkSpecial", 208, 22, 14, 14),
-      chkSpecial2(this, "chkSpecial2", 224, 22, 14, 14),
-      lblSpecAttack(this, "lblSpecAttack", 184, 40, 57, 13, "Special Attack"),
-      picTile(this, "picTile", 208, 56, 32, 32),
+      chkSpecial(this, "chkSpecial", 238, 22, 13, 13),
+      chkSpecial2(this, "chkSpecial2", 208, 22, 13, 13),
+      lblSpecAttack(this, "lblSpecAttack", 208, 56, 57, 13, "Special Attack"),
+      picTile(this, "picTile", 213, 55, 33, 33),
       VisInventory(this, "VisInventory", 0, 0, kPanelWidth, kPanelHeight),
       Skeleton(this, "Skeleton", 0, 0, kPanelWidth, kPanelHeight),
       ShopPicture(this, "ShopPicture", 0, 0, kPanelWidth, kPanelHeight),
@@ -142,6 +151,33 @@ frmVX::frmVX()
       MidiPlayer(this, "MidiPlayer"),
       mnuActionMenu("mnuActionMenu", "Actions"),
       mnuChatMenu("mnuChatMenu", "Chat Menu"),
+      mnuBank(mnuActionMenu.Add("mnuBank", "Bank")),
+      mnubind(mnuActionMenu.Add("mnubind", "Bind")),
+      mnuOpenChatMenu(mnuActionMenu.Add("mnuOpenChatMenu", "Chat Menu")),
+      mnuCombine(mnuActionMenu.Add("mnuCombine", "Combine")),
+      mnuDig(mnuActionMenu.Add("mnuDig", "Dig")),
+      mnuFarm(mnuActionMenu.Add("mnuFarm", "Farm")),
+      mnuFightLog(mnuActionMenu.Add("mnuFightLog", "Fight Log")),
+      mnuFish(mnuActionMenu.Add("mnuFish", "Fish")),
+      mnuGamble(mnuActionMenu.Add("mnuGamble", "Gamble")),
+      mnuInvest(mnuActionMenu.Add("mnuInvest", "Invest")),
+      mnuOShop(mnuActionMenu.Add("mnuOShop", "Open Shop")),
+      mnuPickPock(mnuActionMenu.Add("mnuPickPock", "Pickpocket")),
+      mnuMine(mnuActionMenu.Add("mnuMine", "Mine")),
+      mnuQuest(mnuActionMenu.Add("mnuQuest", "Quest")),
+      mnuRocks(mnuActionMenu.Add("mnuRocks", "Rocks")),
+      mnuScan(mnuActionMenu.Add("mnuScan", "Scan")),
+      mnuVShop(mnuActionMenu.Add("mnuVShop", "Shop")),
+      mnuSleep(mnuActionMenu.Add("mnuSleep", "Sleep")),
+      mnuSmith(mnuActionMenu.Add("mnuSmith", "Smith")),
+      mnuTrade(mnuActionMenu.Add("mnuTrade", "Trade")),
+      mnuLastSaid(mnuChatMenu.Add("mnuLastSaid", "Last Said")),
+      mnuCopy(mnuChatMenu.Add("mnuCopy", "Copy")),
+      mnuPaste(mnuChatMenu.Add("mnuPaste", "Paste")),
+      mnuBlank(mnuChatMenu.Add("mnuBlank", "-")),
+      mnuGlobal(mnuChatMenu.Add("mnuGlobal", "Global")),
+      mnuAuction(mnuChatMenu.Add("mnuAuction", "Auction")),
+      mnuEmote(mnuChatMenu.Add("mnuEmote", "Emote")),
       lblExpHeading_(this, "lblExpHeading", 16, 248, 41, 13, "EXP"),
       lblAlignHeading_(this, "lblAlignHeading", 16, 272, 41, 13, "ALIGN"),
       lblRatingHeading_(this, "lblRatingHeading", 16, 296, 45, 13, "RATING") {
@@ -246,7 +282,13 @@ void frmVX::CreateControls() {
     chkSpecial.SetToolTip("Enable/Disable special attack.");
     chkSpecial2.SetToolTip("Show last scan image.");
     StyleLabel(lblSpecAttack, Qt::black, 6.75, true);
+    picTile.SetBackColor(QColor(64, 64, 64));
     picTile.SetVisible(false);
+    // Entries the menu carries but never offers.
+    mnuCombine.SetVisible(false);
+    mnuFightLog.SetVisible(false);
+    mnuOShop.SetVisible(false);
+    mnuOShop.SetEnabled(false);
 
     pf::PictureBox* panels[] = {&Skeleton,    &showskills, &CharStats,   &picPlayerSpells,
                                 &ShopPicture, &FixItems,   &VisInventory};
@@ -283,6 +325,7 @@ void frmVX::CreateControls() {
     txtGetSpecial.SetText("0");
     txtGetSpecial.SetVisible(false);
     bwBrowser.SetVisible(false);
+    CreateChatControls();
 }
 
 void frmVX::UseCustomCursor(bool custom) {

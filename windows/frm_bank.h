@@ -1,0 +1,54 @@
+// The bank window: the seven item slots and the gold account kept for the player by the server.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+
+namespace forms {
+
+class frmBank : public pf::Form {
+public:
+    frmBank();
+
+    pf::Label Label2;
+    pf::CommandButton cmdDepositItem;
+    pf::Label Label3;
+    pf::ListBox lstItemBank;
+    pf::TextBox txtWithdraw;
+    pf::TextBox txtDeposit;
+    pf::CommandButton cmdWithDrawCoin;
+    pf::CommandButton cmdDepositCoin;
+    pf::Label Label4;
+    pf::TextBox txtBankGold;
+    pf::Label Label1;
+    pf::TextBox txtTotalGold;
+
+    pf::PictureBox picPicItem1;
+    pf::CommandButton cmdWithdrawItem1;
+    pf::PictureBox picPicItem2;
+    pf::CommandButton cmdWithdrawItem2;
+    pf::PictureBox picPicItem3;
+    pf::CommandButton cmdWithdrawItem3;
+    pf::PictureBox picPicItem4;
+    pf::CommandButton cmdWithdrawItem4;
+    pf::PictureBox picPicItem5;
+    pf::CommandButton cmdWithdrawItem5;
+    pf::PictureBox picPicItem6;
+    pf::CommandButton cmdWithdrawItem6;
+    pf::PictureBox picPicItem7;
+    pf::CommandButton cmdWithdrawItem7;
+
+    pf::CommandButton cmdBankSummary;
+    pf::CommandButton cmdCloseAccount;
+    pf::CommandButton cmdExit;
+    pf::Timer tmrPic;
+
+    void cmdExit_Click();
+};
+
+}  // namespace forms
+
+forms::frmBank& frmBank();

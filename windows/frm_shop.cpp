@@ -1,0 +1,70 @@
+// The player shop window.
+#include "windows/frm_shop.h"
+
+#include <cstdint>
+
+#include "core/players.h"
+#include "platform/program.h"
+#include "windows/frm_chat.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int kIconSize = 32;
+// A start of the timer draws the stall's pictures on this many ticks.
+constexpr long kDrawTicks = 6;
+
+}  // namespace
+
+frmShop::frmShop() : pf::Form("frmShop"), tmrPic(this, "tmrPic", 100, false) {
+    SetCaption("Player Shop");
+    SetClientSize(406, 410);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setStyleSheet("frmShop { background-color: rgb(48, 32, 16); }");
+    QFont info("Arial", 8);
+    info.setBold(true);
+    for (long i = 0; i <= 4; ++i) {
+        int top = 16 + 78 * static_cast<int>(i);
+        picPicItem.Create(i, this, "picPicItem", 16, top + 8, kIconSize, kIconSize)
+            .SetBackColor(Qt::black);
+        pf::MultiLineTextBox& text = ShopInfo.Create(i, this, "ShopInfo", 64, top, 201, 57);
+        text.SetText("Info");
+        text.SetLocked(true);
+        text.setFont(info);
+        QPalette palette = text.palette();
+        palette.setColor(QPalette::Base, Qt::black);
+        palette.setColor(QPalette::Text, Qt::white);
+        text.setPalette(palette);
+        cmdWithdrawItem.Create(i, this, "cmdWithdrawItem", 280, top + 4, 105, 25, "Purchase");
+        cmdClearItem.Create(i, this, "cmdClearItem", 280, top + 32, 105, 25, "Clear")
+            .SetVisible(false);
+    }
+    tmrPic.Tick = [this] { tmrPic_Timer(); };
+}
+
+// Draws the stall's pictures from the own row for a few ticks after each start, then rests.
+void frmShop::tmrPic_Timer() {
+    ++ticks_;
+    const forms::frmChat& sheets = frmChat();
+    for (long i = 0; i <= 4; ++i) {
+        pf::PassOverErrors([&] {
+            long top = static_cast<long>(Players(OwnIndex).StallPic(i)) * kIconSize;
+            // A row the sheet cannot hold draws nothing.
+            if (top < 0 || top > INT16_MAX) return;
+            picPicItem(i).BitBlt(0, 0, kIconSize, kIconSize, sheets.picItems.Picture(), 0,
+                                 static_cast<int>(top));
+        });
+    }
+    if (ticks_ >= kDrawTicks) {
+        tmrPic.SetEnabled(false);
+        ticks_ = 0;
+    }
+}
+
+}  // namespace forms
+
+forms::frmShop& frmShop() {
+    return pf::Use<forms::frmShop>();
+}

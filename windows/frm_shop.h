@@ -1,0 +1,31 @@
+// The player shop: the five items of a player's stall with their prices.
+#pragma once
+
+#include "platform/control_array.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+
+namespace forms {
+
+class frmShop : public pf::Form {
+public:
+    frmShop();
+
+    pf::ControlArray<pf::PictureBox, 0, 4> picPicItem;
+    pf::ControlArray<pf::CommandButton, 0, 4> cmdWithdrawItem;
+    pf::ControlArray<pf::CommandButton, 0, 4> cmdClearItem;
+    pf::ControlArray<pf::MultiLineTextBox, 0, 4> ShopInfo;
+    pf::Timer tmrPic;
+
+    void tmrPic_Timer();
+
+private:
+    // Ticks since the timer was last started from rest.
+    long ticks_ = 0;
+};
+
+}  // namespace forms
+
+forms::frmShop& frmShop();
