@@ -98,10 +98,14 @@ TEST_F(ProtectionTest, ValueThatDoesNotOpenGivesNothing) {
         {"tampered", flipped},
         {"cut short", sealed.substr(0, sealed.size() / 2)},
         {"not Base64", "protected1:***"},
-        {"prefix alone", "protected1:"},
         {"plain text", "secret"},
     };
     for (const Case& c : cases) EXPECT_EQ(pf::UnprotectText(c.value), std::nullopt) << c.what;
+}
+
+// The sanitizers caught an empty buffer (a null pointer) handed to the decoder for this value.
+TEST_F(ProtectionTest, PrefixAloneNeverHandsTheDecoderANullBuffer) {
+    EXPECT_EQ(pf::UnprotectText("protected1:"), std::nullopt);
 }
 
 TEST_F(ProtectionTest, AnotherUsersValueDoesNotOpen) {
