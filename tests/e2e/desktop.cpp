@@ -1,0 +1,171 @@
+// The virtual screen over Xvfb, xdotool for the hands and ImageMagick's import for the eyes.
+#include "e2e/desktop.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QProcessEnvironment>
+#include <QThread>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+extern char** environ;
+
+namespace e2e {
+
+void Sleep(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+VirtualScreen::VirtualScreen() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    std::string fd = std::to_string(pipeFds[1]);
+    const char* args[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
+                          "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(args), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        pid_ = -1;
+        close(pipeFds[0]);
+        return;
+    }
+    // Xvfb writes its display number once it takes connections.
+    std::string number;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(pipeFds[0]);
+    if (!number.empty()) display_ = ":" + number;
+}
+
+VirtualScreen::~VirtualScreen() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::string VirtualScreen::Tool(const QString& program, const QStringList& args,
+                                std::chrono::milliseconds timeout) const {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(display_));
+    tool.setProcessEnvironment(env);
+    tool.start(program, args);
+    if (!tool.waitForFinished(static_cast<int>(timeout.count()))) {
+        tool.kill();
+        tool.waitForFinished();
+        return "";
+    }
+    return tool.readAllStandardOutput().toStdString();
+}
+
+std::string VirtualScreen::FindWindow(const std::string& title,
+                                      std::chrono::milliseconds timeout) const {
+    std::string id;
+    WaitFor(
+        [&] {
+            std::string out = Tool("xdotool", {"search", "--onlyvisible", "--name",
+                                               QString::fromStdString("^" + title + "$")});
+            id = out.substr(0, out.find('\n'));
+            return !id.empty();
+        },
+        timeout);
+    // A window just mapped may not take clicks yet.
+    if (!id.empty()) Sleep(400);
+    return id;
+}
+
+bool VirtualScreen::WindowShown(const std::string& title) const {
+    return !Tool("xdotool",
+                 {"search", "--onlyvisible", "--name", QString::fromStdString("^" + title + "$")})
+                .empty();
+}
+
+void VirtualScreen::Click(const std::string& window, int x, int y) const {
+    QString id = QString::fromStdString(window);
+    Tool("xdotool", {"mousemove", "--window", id, QString::number(x), QString::number(y)});
+    Sleep(80);
+    Tool("xdotool", {"click", "1"});
+    Sleep(120);
+}
+
+void VirtualScreen::Focus(const std::string& window) const {
+    Tool("xdotool", {"windowfocus", QString::fromStdString(window)});
+    Sleep(150);
+}
+
+void VirtualScreen::Type(const std::string& text) const {
+    Tool("xdotool", {"type", "--delay", "40", QString::fromStdString(text)});
+    Sleep(100);
+}
+
+void VirtualScreen::Key(const std::string& name, int holdMs) const {
+    Tool("xdotool", {"keydown", QString::fromStdString(name)});
+    Sleep(holdMs);
+    Tool("xdotool", {"keyup", QString::fromStdString(name)});
+    Sleep(100);
+}
+
+QImage VirtualScreen::Screenshot(const std::string& window) const {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(display_));
+    tool.setProcessEnvironment(env);
+    tool.start("import", {"-window", QString::fromStdString(window), "png:-"});
+    if (!tool.waitForFinished(10000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QImage::fromData(tool.readAllStandardOutput(), "PNG");
+}
+
+ProgramRun::ProgramRun(const VirtualScreen& screen, const std::filesystem::path& folder,
+                       const std::filesystem::path& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(screen.Display()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("HOME", QString::fromStdString(home.string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(QString::fromStdString(folder.string()));
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    // Into a file, so a talkative program never waits on a full pipe.
+    log_ = folder / "program.log";
+    process_.setStandardOutputFile(QString::fromStdString(log_.string()));
+    process_.start(QString::fromStdString((folder / "brindlewood").string()), {});
+    process_.waitForStarted(10000);
+}
+
+ProgramRun::~ProgramRun() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool ProgramRun::Running() const {
+    return process_.state() != QProcess::NotRunning;
+}
+
+bool ProgramRun::WaitForEnd(std::chrono::milliseconds timeout) {
+    if (process_.state() == QProcess::NotRunning) return true;
+    return process_.waitForFinished(static_cast<int>(timeout.count()));
+}
+
+std::string ProgramRun::Output() {
+    std::ifstream in(log_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace e2e

@@ -1,0 +1,234 @@
+// The try-out world and the server thread that answers the client from it.
+#include "support/tryout_world.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <tuple>
+
+#include "core/content.h"
+#include "dispatch/map_data.h"
+#include "platform/runtime.h"
+#include "support/play_sheets.h"
+
+namespace testsupport {
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+std::string Num(long long value) {
+    return std::to_string(value);
+}
+
+// Fields after the name, split at the separators.
+Fields SplitFields(const std::string& message) {
+    Fields parts;
+    std::size_t start = 0;
+    while (start <= message.size()) {
+        std::size_t sep = message.find(ScriptedServer::kSep, start);
+        if (sep == std::string::npos) sep = message.size();
+        parts.push_back(message.substr(start, sep - start));
+        start = sep + 1;
+    }
+    return parts;
+}
+
+// One slot of the character list: name, class, level, defense, strength, charisma, dexterity,
+// endurance, hit points, intelligence, magic, mana, sex, speed, alignment, sprite.
+Fields SlotFields(const std::string& name) {
+    if (name.empty()) return Fields(16, "");
+    return {name, "Wayfarer", "5", "6",  "7", "4", "5",  "6",
+            "40", "5",        "3", "20", "0", "5", "50", "1"};
+}
+
+// One class: the name, hit points, mana, stamina, the eight stats and twenty skills; the sprite
+// row last in the new character list.
+Fields ClassFields(const std::string& name, bool sprite) {
+    Fields fields = {name, "40", "20", "30", "7", "6", "5", "3", "5", "5", "6", "4"};
+    for (int skill = 1; skill <= 20; ++skill) fields.push_back("1");
+    if (sprite) fields.push_back("1");
+    return fields;
+}
+
+std::string ClassList(const std::string& name, bool sprite) {
+    Fields fields = {"1"};
+    for (const char* className : {"Wayfarer", "Hedge Mage"}) {
+        Fields own = ClassFields(className, sprite);
+        fields.insert(fields.end(), own.begin(), own.end());
+    }
+    return ScriptedServer::Frame(name, fields);
+}
+
+struct Placed {
+    int num;
+    int x;
+    int y;
+};
+// A few things lying about and a few figures standing about, off the path.
+constexpr Placed kItems[] = {{1, 4, 3}, {2, 15, 8}, {3, 18, 3}};
+constexpr Placed kNpcs[] = {{1, 6, 9}, {2, 16, 2}};
+
+}  // namespace
+
+std::int16_t TryoutWorld::GroundAt(int x, int y) {
+    if (x == 0 || y == 0 || x == MapWidth - 1 || y == MapHeight - 1) return kWall;
+    if (y == kStartY) return kPath;
+    return kGrass;
+}
+
+Map TryoutWorld::MakeMap() {
+    Map map;
+    map.Name = rt::FixedText("Tryout Meadow", kNameLength);
+    map.Version = kMapVersion;
+    map.Moral = kMoralSafeZone;
+    map.BootMap = kMapNum;
+    map.BootX = kStartX;
+    map.BootY = kStartY;
+    for (int y = 0; y < MapHeight; ++y) {
+        for (int x = 0; x < MapWidth; ++x) {
+            Tile& tile = map.Tile(x, y);
+            tile = Tile{};
+            tile.Ground = GroundAt(x, y);
+            if (tile.Ground == kWall) tile.Type = 1;
+        }
+    }
+    for (std::size_t slot = 0; slot < std::size(kNpcs); ++slot)
+        map.Npc(static_cast<long>(slot + 1)) = static_cast<std::int16_t>(kNpcs[slot].num);
+    return map;
+}
+
+std::string TryoutWorld::AllChars() const {
+    Fields fields;
+    for (const std::string& name : characters) {
+        Fields own = SlotFields(name);
+        fields.insert(fields.end(), own.begin(), own.end());
+    }
+    return ScriptedServer::Frame("allchars", fields);
+}
+
+std::string TryoutWorld::ClassesData() {
+    return ClassList("classesdata", false);
+}
+
+std::string TryoutWorld::NewCharClasses() {
+    return ClassList("newcharclasses", true);
+}
+
+std::string TryoutWorld::PlayerData(int x, int y, int dir) const {
+    // row, name, sprite, map, x, y, dir, access, pk, guild, guild access, title, class, afk,
+    // weapon picture, sleeping
+    return ScriptedServer::Frame(
+        "playerdata", {Num(kOwnRow), characters.front(), "1", Num(kMapNum), Num(x), Num(y),
+                       Num(dir), "0", "0", "", "0", "", "0", "0", "0", "0"});
+}
+
+std::string TryoutWorld::CheckForMap() {
+    return ScriptedServer::Frame("checkformap", {Num(kMapNum), Num(kMapVersion)});
+}
+
+std::string TryoutWorld::MapData() {
+    return ScriptedServer::Frame("mapdata", dispatchtest::MapDataFields(kMapNum, MakeMap()));
+}
+
+std::string TryoutWorld::MapItemData() {
+    Fields fields;
+    for (long slot = 1; slot <= MapItemSlots; ++slot) {
+        Placed item = static_cast<std::size_t>(slot) <= std::size(kItems) ? kItems[slot - 1]
+                                                                          : Placed{0, 0, 0};
+        for (int value : {item.num, item.num ? 1 : 0, 0, item.x, item.y})
+            fields.push_back(Num(value));
+    }
+    return ScriptedServer::Frame("mapitemdata", fields);
+}
+
+std::string TryoutWorld::MapNpcData() {
+    Fields fields;
+    for (long slot = 1; slot <= MapNpcSlots; ++slot) {
+        Placed npc =
+            static_cast<std::size_t>(slot) <= std::size(kNpcs) ? kNpcs[slot - 1] : Placed{0, 0, 0};
+        for (int value : {npc.num, npc.x, npc.y, static_cast<int>(kDirDown)})
+            fields.push_back(Num(value));
+    }
+    return ScriptedServer::Frame("mapnpcdata", fields);
+}
+
+void WriteTryoutPictures(const std::filesystem::path& folder) {
+    WritePlaySheets(folder);
+    for (auto [name, width, height] :
+         {std::tuple{"GUI1.jpg", 990, 717}, {"GUIBar1.jpg", 268, 717}}) {
+        QImage skin(width, height, QImage::Format_RGB32);
+        skin.fill(QColor(40, 34, 28));
+        skin.save(QString::fromStdString((folder / "graphics" / name).string()), "JPG");
+    }
+}
+
+TryoutServer::TryoutServer(std::uint16_t port) : server_(port), thread_([this] { Run(); }) {}
+
+TryoutServer::~TryoutServer() {
+    stopping_ = true;
+    thread_.join();
+    server_.Stop();
+}
+
+void TryoutServer::Run() {
+    std::size_t handled = 0;
+    while (!stopping_) {
+        if (!server_.WaitForMessages(handled + 1, std::chrono::milliseconds(100))) continue;
+        std::vector<std::string> received = server_.Received();
+        for (; handled < received.size(); ++handled) Answer(received[handled]);
+    }
+}
+
+void TryoutServer::Reply(const std::string& frames) {
+    if (verbose_) std::fprintf(stderr, "  sent %zu bytes\n", frames.size());
+    server_.Send(frames);
+}
+
+void TryoutServer::Answer(const std::string& message) {
+    Fields fields = SplitFields(message);
+    std::string name = rt::ToLower(fields.front());
+    auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+    if (verbose_) {
+        std::string shown = name;
+        for (std::size_t i = 1; i < fields.size(); ++i) shown += " | " + fields[i];
+        std::fprintf(stderr, "received %s\n", shown.c_str());
+    }
+    if (name == "login") {
+        Reply(world_.AllChars());
+    } else if (name == "getclasses") {
+        Reply(TryoutWorld::NewCharClasses());
+    } else if (name == "addchar") {
+        long slot = static_cast<long>(rt::Val(field(4)));
+        if (slot >= 1 && slot <= 3)
+            world_.characters[static_cast<std::size_t>(slot - 1)] = field(1);
+        Reply(world_.AllChars());
+    } else if (name == "delchar") {
+        long slot = static_cast<long>(rt::Val(field(1)));
+        if (slot >= 1 && slot <= 3) world_.characters[static_cast<std::size_t>(slot - 1)].clear();
+        Reply(world_.AllChars());
+    } else if (name == "usechar") {
+        long slot = static_cast<long>(rt::Val(field(1)));
+        if (slot >= 1 && slot <= 3 &&
+            !world_.characters[static_cast<std::size_t>(slot - 1)].empty())
+            std::swap(world_.characters.front(),
+                      world_.characters[static_cast<std::size_t>(slot - 1)]);
+        x_ = TryoutWorld::kStartX;
+        y_ = TryoutWorld::kStartY;
+        dir_ = kDirDown;
+        Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
+              TryoutWorld::ClassesData() + world_.PlayerData(x_, y_, dir_) +
+              TryoutWorld::CheckForMap());
+    } else if (name == "needmap") {
+        std::string frames = rt::EqualsNoCase(field(1), "yes") ? TryoutWorld::MapData() : "";
+        Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
+              ScriptedServer::Frame("mapdone") + ScriptedServer::Frame("ingame"));
+    } else if (name == "saymsg") {
+        // Said aloud on the map: everyone there, the speaker too, reads it.
+        Reply(ScriptedServer::Frame("saymsg", {world_.characters.front() + ": " + field(1), "15"}));
+    }
+}
+
+}  // namespace testsupport

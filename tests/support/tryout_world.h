@@ -1,0 +1,80 @@
+// A small game world served by the scripted server: one account with a character list, a class
+// list, one map of generated tiles with a few items and NPCs; it answers the messages of the road
+// from login into play, so a person (or an end-to-end test) can log in and walk about.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/maps.h"
+#include "support/scripted_server.h"
+
+namespace testsupport {
+
+// What the world holds; everything the server sends is built from it.
+struct TryoutWorld {
+    static constexpr long kOwnRow = 1;
+    static constexpr long kMapNum = 1;
+    static constexpr std::int32_t kMapVersion = 3;
+    static constexpr int kStartX = 10;
+    static constexpr int kStartY = 6;
+    // The ground tile values: the meadow, the path through it, and the wall around it.
+    static constexpr std::int16_t kGrass = 8;
+    static constexpr std::int16_t kPath = 16;
+    static constexpr std::int16_t kWall = 30;
+
+    // The characters of the account, slot 1 to 3; an empty name is an empty slot.
+    std::vector<std::string> characters = {"Wren", "", ""};
+
+    // The map: grass, a path along row kStartY, blocked walls on the border.
+    static Map MakeMap();
+    // The ground value drawn at a place of the map.
+    static std::int16_t GroundAt(int x, int y);
+
+    std::string AllChars() const;
+    static std::string ClassesData();
+    static std::string NewCharClasses();
+    std::string PlayerData(int x, int y, int dir) const;
+    static std::string CheckForMap();
+    static std::string MapData();
+    static std::string MapItemData();
+    static std::string MapNpcData();
+};
+
+// The generated picture sheets and a plain skin for the game window (GUI1.jpg, GUIBar1.jpg),
+// written into folder/graphics.
+void WriteTryoutPictures(const std::filesystem::path& folder);
+
+// The scripted server on the game's port with the world behind it: a thread of its own reads
+// what the client sent and answers it by name and fields.
+class TryoutServer {
+public:
+    explicit TryoutServer(std::uint16_t port);
+    ~TryoutServer();
+    TryoutServer(const TryoutServer&) = delete;
+    TryoutServer& operator=(const TryoutServer&) = delete;
+
+    ScriptedServer& Server() { return server_; }
+    // Prints each message received and sent (names and fields) to standard error.
+    void SetVerbose(bool verbose) { verbose_ = verbose; }
+
+private:
+    void Run();
+    void Answer(const std::string& message);
+    void Reply(const std::string& frames);
+
+    ScriptedServer server_;
+    TryoutWorld world_;
+    int x_ = TryoutWorld::kStartX;
+    int y_ = TryoutWorld::kStartY;
+    int dir_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> verbose_{false};
+    std::thread thread_;
+};
+
+}  // namespace testsupport
