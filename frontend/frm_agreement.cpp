@@ -114,6 +114,9 @@ void frmAgreement::AppendTerms(std::string_view text, long colour, bool title) {
     txtCredits.SetSelStart(txtCredits.TextLength() - 1);
 }
 
+// The watch ends before the controls go: the window's own teardown sends events to the filter.
+frmAgreement::~frmAgreement() { txtCredits.viewport()->removeEventFilter(this); }
+
 void frmAgreement::cmdAgree_Click() {
     if (chkTrust.Value() == 0) {
         pf::MsgBox(

@@ -15,6 +15,7 @@ namespace forms {
 class frmAgreement : public pf::Form {
 public:
     frmAgreement();
+    ~frmAgreement() override;
 
     pf::RichTextBox txtCredits;
     pf::CheckBox chkTrust;

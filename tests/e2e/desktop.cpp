@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 extern char** environ;
 
@@ -68,13 +69,27 @@ std::string VirtualScreen::Tool(const QString& program, const QStringList& args,
     return tool.readAllStandardOutput().toStdString();
 }
 
+namespace {
+
+// xdotool matches titles as regular expressions: a title is matched as it stands, whole.
+QString ExactTitle(const std::string& title) {
+    std::string pattern = "^";
+    for (char c : title) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) pattern += '\\';
+        pattern += c;
+    }
+    return QString::fromStdString(pattern + "$");
+}
+
+}  // namespace
+
 std::string VirtualScreen::FindWindow(const std::string& title,
                                       std::chrono::milliseconds timeout) const {
     std::string id;
     WaitFor(
         [&] {
-            std::string out = Tool("xdotool", {"search", "--onlyvisible", "--name",
-                                               QString::fromStdString("^" + title + "$")});
+            std::string out =
+                Tool("xdotool", {"search", "--onlyvisible", "--name", ExactTitle(title)});
             id = out.substr(0, out.find('\n'));
             return !id.empty();
         },
@@ -85,9 +100,7 @@ std::string VirtualScreen::FindWindow(const std::string& title,
 }
 
 bool VirtualScreen::WindowShown(const std::string& title) const {
-    return !Tool("xdotool",
-                 {"search", "--onlyvisible", "--name", QString::fromStdString("^" + title + "$")})
-                .empty();
+    return !Tool("xdotool", {"search", "--onlyvisible", "--name", ExactTitle(title)}).empty();
 }
 
 void VirtualScreen::Click(const std::string& window, int x, int y) const {

@@ -27,6 +27,7 @@ using testsupport::TryoutWorld;
 constexpr const char* kTerms = "Brindlewood Terms of Use Agreement";
 constexpr const char* kMainMenu = "Brindlewood 2D RPG";
 constexpr const char* kLogin = "Brindlewood 2D RPG (Login)";
+constexpr const char* kNewChar = "Brindlewood 2D RPG (New Character)";
 constexpr const char* kChars = "Brindlewood 2D RPG (Characters)";
 constexpr const char* kGame = "Brindlewood 2D RPG : The Everwood Realms";
 constexpr const char* kSheets[] = {"Sprites.bmp", "Tiles.bmp", "Items.bmp", "Weather.bmp",
@@ -111,8 +112,13 @@ protected:
         screen_.Click(terms, 91, 454);  // I Agree
         std::string question = screen_.FindWindow("Brindlewood");
         ASSERT_FALSE(question.empty()) << "no question about a long-term agreement";
-        screen_.Focus(question);
-        screen_.Key("Return");  // Yes, the default
+        // Yes, the default; a box that has only just appeared may not take the key yet.
+        for (int attempt = 0; attempt < 3 && screen_.WindowShown("Brindlewood"); ++attempt) {
+            screen_.Focus(question);
+            screen_.Key("Return");
+            e2e::WaitFor([&] { return !screen_.WindowShown("Brindlewood"); },
+                         std::chrono::milliseconds(3000));
+        }
     }
 
     // From the main menu through the login window: name and password typed unless saved.
@@ -130,6 +136,19 @@ protected:
         }
         screen_.Click(login, 120, 324);  // Server 1
         screen_.Click(login, 179, 430);  // Connect
+    }
+
+    // A new character in the second, empty slot: the class list, a name, Add.
+    void CreateCharacter(const std::string& name) {
+        std::string chars = screen_.FindWindow(kChars);
+        ASSERT_FALSE(chars.empty()) << "no character list";
+        screen_.Click(chars, 300, 124);  // the second entry
+        screen_.Click(chars, 388, 256);  // New Character
+        std::string newChar = screen_.FindWindow(kNewChar);
+        ASSERT_FALSE(newChar.empty()) << "no new character window";
+        screen_.Click(newChar, 296, 114);  // the name box
+        screen_.Type(name);
+        screen_.Click(newChar, 190, 452);  // Add Character
     }
 
     // The character list filled by "allchars": the first character, Use.
@@ -176,7 +195,7 @@ protected:
     std::unique_ptr<e2e::ProgramRun> program_;
 };
 
-TEST_F(MainRoad, DISABLED_FirstStartLoginPlayTalkAndLogout) {
+TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     Start();
     AgreeToTheTerms();
     ASSERT_FALSE(screen_.FindWindow(kMainMenu).empty());
@@ -189,6 +208,15 @@ TEST_F(MainRoad, DISABLED_FirstStartLoginPlayTalkAndLogout) {
     EXPECT_EQ(login[2], rt::Trim(ScrambleText("secret1", LoginKey())));
     EXPECT_NE(login[1], "tester");
 
+    CreateCharacter("Fern");
+    EXPECT_FALSE(AwaitMessage("getclasses").empty()) << "no class list asked for";
+    std::vector<std::string> added = AwaitMessage("addchar");
+    ASSERT_GE(added.size(), 5u) << "no character added";
+    EXPECT_EQ(added[1], "Fern");
+    EXPECT_EQ(added[4], "2");
+    ASSERT_TRUE(e2e::WaitFor([&] { return Count("addchar") == 1; }));
+    e2e::Sleep(500);  // the list again, from the server's answer
+
     UseFirstCharacter();
     EXPECT_EQ(AwaitMessage("usechar"), (std::vector<std::string>{"usechar", "1", ""}));
     EXPECT_EQ(AwaitMessage("needmap"), (std::vector<std::string>{"needmap", "yes", ""}));
@@ -196,16 +224,21 @@ TEST_F(MainRoad, DISABLED_FirstStartLoginPlayTalkAndLogout) {
     ASSERT_FALSE(game.empty());
     EXPECT_TRUE(std::filesystem::exists(folder() / "maps" / "map1.dat"));
 
-    // The play area shows the map: the meadow, the path and the wall where the map has them.
+    // The play area shows the map: the meadow, the path and the walls where the map has them.
+    // Figures, items and the drifting clouds cover a few places, so most places must match.
     e2e::Sleep(500);
     QImage shot = screen_.Screenshot(game);
     ASSERT_FALSE(shot.isNull());
-    for (auto [x, y] : {std::pair{2, 2}, std::pair{3, TryoutWorld::kStartY}, std::pair{0, 5},
-                        std::pair{20, 10}, std::pair{12, 0}}) {
-        EXPECT_EQ(PlaceColour(shot, x, y),
-                  testsupport::TileColour(TryoutWorld::GroundAt(x, y)) & 0xFFFFFF)
-            << "place " << x << "," << y;
+    int matching = 0, places = 0;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 22; ++x) {
+            ++places;
+            if (PlaceColour(shot, x, y) ==
+                (testsupport::TileColour(TryoutWorld::GroundAt(x, y)) & 0xFFFFFF))
+                ++matching;
+        }
     }
+    EXPECT_GE(matching * 10, places * 9) << matching << " of " << places << " places as drawn";
 
     // A step up the meadow.
     screen_.Key("Up", 150);
@@ -241,7 +274,7 @@ TEST_F(MainRoad, DISABLED_FirstStartLoginPlayTalkAndLogout) {
     EXPECT_EQ(setup.find("secret1"), std::string::npos) << "the password was saved in the clear";
 }
 
-TEST_F(MainRoad, DISABLED_DroppedLinkEndsThePlayAndTheNextRunUsesTheCachedMap) {
+TEST_F(MainRoad, DroppedLinkEndsThePlayAndTheNextRunUsesTheCachedMap) {
     std::ofstream(folder() / "Setup.ini", std::ios::app) << "AGREEMENT=6\r\n";
     Start();
     LogIn(true);

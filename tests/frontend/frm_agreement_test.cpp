@@ -158,3 +158,19 @@ TEST_F(frmAgreementTest, WindowManagersCloseLeavesTheTermsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sanitizers caught the window's teardown sending events to its filter after its text box was
+// gone; the destroyed window must take no further part in event handling.
+TEST(frmAgreementTeardown, UnloadingNeverFiltersEventsForItsDestroyedControls) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    forms::frmAgreement& terms = frmAgreement();
+    terms.Show();
+    pf::Unload(terms);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pf::IsLoaded<forms::frmAgreement>());
+}
+
+}  // namespace

@@ -54,7 +54,13 @@ ScriptedServer::ScriptedServer(std::uint16_t port) {
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) fail("bind");
+    // The game's fixed port may still be held for a moment by a run that has just ended.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
+        if (errno != EADDRINUSE || port == 0 || std::chrono::steady_clock::now() > deadline)
+            fail("bind");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     if (listen(listener_, 4) < 0) fail("listen");
     socklen_t length = sizeof address;
     if (getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) < 0) {
