@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/content.h"
 #include "core/link.h"
 #include "core/maps.h"
 #include "core/players.h"
@@ -59,8 +60,7 @@ void FillNameTables() {
     const char* ranks[] = {"Newbie", "Fighter", "Warrior", "Knight", "Master",
                            "Hero",   "Lord",    "Warlord", "WarGod"};
     for (long i = 0; i <= 8; ++i) RankNames(i) = ranks[i];
-    const char* elements[] = {"None", "Fire", "Water", "Earth", "Air", "Dark", "Light"};
-    for (long i = 0; i <= 6; ++i) ElementNames(i) = elements[i];
+    for (long i = 0; i <= 6; ++i) ElementNames(i) = kElementCaptions(i);
 }
 
 void RepairSkinSetting() {

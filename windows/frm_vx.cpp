@@ -2,6 +2,7 @@
 // the logout box, and the end of the game when it closes.
 #include "windows/frm_vx.h"
 
+#include "core/content.h"
 #include "core/link.h"
 #include "core/maps.h"
 #include "core/players.h"
@@ -92,9 +93,7 @@ void frmVX::Form_Load() {
 
     LoadFilterWords();
 
-    const char* masteries[] = {"Sword", "Mace",   "Axe", "Polearm", "Spear",
-                               "Staff", "Dagger", "Bow", "Armor"};
-    for (long i = 1; i <= 9; ++i) MasteryNames(i) = masteries[i - 1];
+    for (long i = 1; i <= 9; ++i) MasteryNames(i) = kItemClassCaptions(i);
 
     treeUsers.SetBackColor(Qt::black);
     treeUsers.SetLineColor(Qt::black);
