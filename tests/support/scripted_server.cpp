@@ -55,7 +55,7 @@ ScriptedServer::ScriptedServer(std::uint16_t port) {
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     // The game's fixed port may still be held for a moment by a run that has just ended.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
         if (errno != EADDRINUSE || port == 0 || std::chrono::steady_clock::now() > deadline)
             fail("bind");
