@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace pf {
 
@@ -14,6 +15,11 @@ std::mt19937_64& Generator() {
     return generator;
 }
 
+RndSource& Source() {
+    static RndSource source;
+    return source;
+}
+
 }  // namespace
 
 void Randomize() {
@@ -22,8 +28,13 @@ void Randomize() {
 }
 
 double Rnd() {
+    if (Source()) return Source()();
     // 53 random bits scaled below 1: the distributions of the library may round up to 1.
     return static_cast<double>(Generator()() >> 11) * 0x1.0p-53;
+}
+
+void SetRndSource(RndSource source) {
+    Source() = std::move(source);
 }
 
 }  // namespace pf

@@ -2,6 +2,9 @@
 // investments, played on a games tile.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -24,6 +27,31 @@ public:
     pf::Label lblStatus;
     pf::Label lblInvestTitle;
     pf::Label lblInvest;
+
+    void scrlVan_Change();
+    void cmdInvest_Click();
+    void cmdBetAll_Click();
+    void txtBetAmount_KeyPress(int& keyAscii);
+
+    // The number drawn for each caravan when the window loaded; an investment in caravan k pays
+    // off when its own number matches.
+    const std::array<std::int32_t, 6>& CaravanNumbers() const { return caravans_; }
+    std::int32_t CoinFigure() const { return coins_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Invest(bool everything);
+    void ReadCoinFigure();
+    void ShowPercentages();
+
+    std::array<std::int32_t, 6> caravans_{};
+    std::int32_t coins_ = 0;
+    double investments_ = 0;
+    double wins_ = 0;
+    double losses_ = 0;
+    int statusLines_ = 0;
 };
 
 }  // namespace forms

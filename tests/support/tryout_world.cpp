@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <tuple>
@@ -95,6 +96,7 @@ Map TryoutWorld::MakeMap() {
             if (tile.Ground == kWall) tile.Type = 1;
         }
     }
+    map.Tile(kGamesX, kGamesY).Type = kTileGamble;
     for (std::size_t slot = 0; slot < std::size(kNpcs); ++slot)
         map.Npc(static_cast<long>(slot + 1)) = static_cast<std::int16_t>(kNpcs[slot].num);
     return map;
@@ -153,6 +155,33 @@ std::string TryoutWorld::MapNpcData() {
             fields.push_back(Num(value));
     }
     return ScriptedServer::Frame("mapnpcdata", fields);
+}
+
+std::string TryoutWorld::GoldItem() {
+    // n, name, picture, type, five bonuses, item class
+    return ScriptedServer::Frame("updateitem", {Num(kGoldItem), "Gold", "12", Num(kItemCurrency),
+                                                "0", "0", "0", "0", "0", "0"});
+}
+
+std::string TryoutWorld::PlayerInv() const {
+    Fields fields;
+    for (long slot = 1; slot <= 25; ++slot) {
+        bool goldHere = slot == kGoldSlot && gold > 0;
+        for (long long value : {goldHere ? kGoldItem : 0L, goldHere ? static_cast<long>(gold) : 0L, 0L})
+            fields.push_back(Num(value));
+    }
+    return ScriptedServer::Frame("playerinv", fields);
+}
+
+std::string TryoutWorld::GoldUpdate() const {
+    return ScriptedServer::Frame("playerinvupdate", {Num(kGoldSlot), Num(gold > 0 ? kGoldItem : 0),
+                                                     Num(gold), "0"});
+}
+
+void TryoutWorld::SettleGame(long long winnings, long long stake) {
+    if (stake < 1 || stake > gold || winnings < 0) return;
+    long long after = static_cast<long long>(gold) - stake + winnings;
+    gold = static_cast<std::int32_t>(std::min<long long>(after, 2147483647LL));
 }
 
 void WriteTryoutPictures(const std::filesystem::path& folder) {
@@ -218,13 +247,18 @@ void TryoutServer::Answer(const std::string& message) {
         x_ = TryoutWorld::kStartX;
         y_ = TryoutWorld::kStartY;
         dir_ = kDirDown;
+        if (world_.gold <= 0) world_.gold = TryoutWorld::kStartingGold;
         Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
               TryoutWorld::ClassesData() + world_.PlayerData(x_, y_, dir_) +
-              TryoutWorld::CheckForMap());
+              TryoutWorld::GoldItem() + world_.PlayerInv() + TryoutWorld::CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? TryoutWorld::MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
               ScriptedServer::Frame("mapdone") + ScriptedServer::Frame("ingame"));
+    } else if (name == "gamblepacket" || name == "investpacket") {
+        world_.SettleGame(static_cast<long long>(rt::Val(field(1))),
+                          static_cast<long long>(rt::Val(field(2))));
+        Reply(world_.GoldUpdate());
     } else if (name == "saymsg") {
         // Said aloud on the map: everyone there, the speaker too, reads it.
         Reply(ScriptedServer::Frame("saymsg", {world_.characters.front() + ": " + field(1), "15"}));

@@ -19,7 +19,7 @@ namespace testsupport {
 struct TryoutWorld {
     static constexpr long kOwnRow = 1;
     static constexpr long kMapNum = 1;
-    static constexpr std::int32_t kMapVersion = 3;
+    static constexpr std::int32_t kMapVersion = 4;
     static constexpr int kStartX = 10;
     static constexpr int kStartY = 6;
     // The ground tile values: the meadow, the path through it, and the wall around it.
@@ -29,6 +29,16 @@ struct TryoutWorld {
 
     // The characters of the account, slot 1 to 3; an empty name is an empty slot.
     std::vector<std::string> characters = {"Wren", "", ""};
+
+    // The games tile on the path east of the start, where the three money games open.
+    static constexpr int kGamesX = 13;
+    static constexpr int kGamesY = kStartY;
+    // The gold the character carries: one stack of the currency item in the first slot, topped
+    // up when the character enters play without any.
+    static constexpr long kGoldItem = 10;
+    static constexpr long kGoldSlot = 1;
+    static constexpr std::int32_t kStartingGold = 1000;
+    std::int32_t gold = 0;
 
     // The map: grass, a path along row kStartY, blocked walls on the border.
     static Map MakeMap();
@@ -43,6 +53,14 @@ struct TryoutWorld {
     static std::string MapData();
     static std::string MapItemData();
     static std::string MapNpcData();
+
+    // The currency item's definition, the whole inventory, and the gold slot after a change.
+    static std::string GoldItem();
+    std::string PlayerInv() const;
+    std::string GoldUpdate() const;
+    // A game's report: the stake leaves the gold and the winnings join it. A stake the character
+    // does not carry changes nothing, as a careful server would answer.
+    void SettleGame(long long winnings, long long stake);
 };
 
 // The generated picture sheets and a plain skin for the game window (GUI1.jpg, GUIBar1.jpg),

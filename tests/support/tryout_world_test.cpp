@@ -1,0 +1,42 @@
+// The try-out world's gold: what the games' reports do to it and how it reaches the program.
+#include "support/tryout_world.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+namespace {
+
+TEST(TryoutWorld, GamesSettleTheGoldAndIgnoreStakesNotCarried) {
+    struct Case {
+        const char* what;
+        std::int32_t before;
+        long long winnings;
+        long long stake;
+        std::int32_t after;
+    } cases[] = {
+        {"a lost spin", 1000, 0, 10, 990},
+        {"a won spin", 1000, 450, 10, 1440},
+        {"all the gold", 1000, 0, 1000, 0},
+        {"more than carried", 1000, 0, 1001, 1000},
+        {"no stake", 1000, 50, 0, 1000},
+        {"negative winnings", 1000, -5, 10, 1000},
+        {"past the 32-bit figure", 2147483000, 2000, 10, 2147483647},
+    };
+    for (const Case& c : cases) {
+        TryoutWorld world;
+        world.gold = c.before;
+        world.SettleGame(c.winnings, c.stake);
+        EXPECT_EQ(world.gold, c.after) << c.what;
+    }
+    TryoutWorld world;
+    world.gold = 75;
+    EXPECT_EQ(world.GoldUpdate(), ScriptedServer::Frame("playerinvupdate", {"1", "10", "75", "0"}));
+    const std::string sep(1, ScriptedServer::kSep);
+    EXPECT_EQ(world.PlayerInv().substr(0, 22),
+              "playerinv" + sep + "10" + sep + "75" + sep + "0" + sep + "0" + sep);
+    EXPECT_EQ(TryoutWorld::MakeMap().Tile(TryoutWorld::kGamesX, TryoutWorld::kGamesY).Type,
+              kTileGamble);
+}
+
+}  // namespace
+}  // namespace testsupport
