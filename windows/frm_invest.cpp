@@ -25,8 +25,8 @@ constexpr std::int16_t kLastItem = 1500;
 
 // The caravans' own pictures: a painted cart in a colour of its own, named on its side.
 QImage CaravanPicture(int caravan, int width, int height) {
-    static const QColor kColours[] = {{150, 90, 40},  {60, 110, 60},   {70, 80, 140},
-                                      {140, 50, 50},  {120, 100, 40},  {90, 60, 120}};
+    static const QColor kColours[] = {{150, 90, 40}, {60, 110, 60},  {70, 80, 140},
+                                      {140, 50, 50}, {120, 100, 40}, {90, 60, 120}};
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(QColor(200, 180, 140));
     QPainter painter(&picture);
@@ -178,8 +178,8 @@ void frmInvest::Invest(bool everything) {
 void frmInvest::ShowPercentages() {
     if (investments_ <= 0) return;
     if (wins_ > 0 && losses_ > 0) {
-        lblInvest.SetCaption("Win: " + Percent(wins_, investments_) + "\rLose: " +
-                             Percent(losses_, investments_));
+        lblInvest.SetCaption("Win: " + Percent(wins_, investments_) +
+                             "\rLose: " + Percent(losses_, investments_));
     } else if (wins_ > 0) {
         lblInvest.SetCaption("Win: " + Percent(wins_, investments_));
     } else if (losses_ > 0) {

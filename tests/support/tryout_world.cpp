@@ -167,15 +167,16 @@ std::string TryoutWorld::PlayerInv() const {
     Fields fields;
     for (long slot = 1; slot <= 25; ++slot) {
         bool goldHere = slot == kGoldSlot && gold > 0;
-        for (long long value : {goldHere ? kGoldItem : 0L, goldHere ? static_cast<long>(gold) : 0L, 0L})
+        for (long long value :
+             {goldHere ? kGoldItem : 0L, goldHere ? static_cast<long>(gold) : 0L, 0L})
             fields.push_back(Num(value));
     }
     return ScriptedServer::Frame("playerinv", fields);
 }
 
 std::string TryoutWorld::GoldUpdate() const {
-    return ScriptedServer::Frame("playerinvupdate", {Num(kGoldSlot), Num(gold > 0 ? kGoldItem : 0),
-                                                     Num(gold), "0"});
+    return ScriptedServer::Frame("playerinvupdate",
+                                 {Num(kGoldSlot), Num(gold > 0 ? kGoldItem : 0), Num(gold), "0"});
 }
 
 void TryoutWorld::SettleGame(long long winnings, long long stake) {

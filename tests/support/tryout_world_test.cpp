@@ -32,8 +32,9 @@ TEST(TryoutWorld, GamesSettleTheGoldAndIgnoreStakesNotCarried) {
     world.gold = 75;
     EXPECT_EQ(world.GoldUpdate(), ScriptedServer::Frame("playerinvupdate", {"1", "10", "75", "0"}));
     const std::string sep(1, ScriptedServer::kSep);
-    EXPECT_EQ(world.PlayerInv().substr(0, 22),
-              "playerinv" + sep + "10" + sep + "75" + sep + "0" + sep + "0" + sep);
+    const std::string firstSlots =
+        "playerinv" + sep + "10" + sep + "75" + sep + "0" + sep + "0" + sep + "0" + sep + "0";
+    EXPECT_EQ(world.PlayerInv().substr(0, firstSlots.size()), firstSlots);
     EXPECT_EQ(TryoutWorld::MakeMap().Tile(TryoutWorld::kGamesX, TryoutWorld::kGamesY).Type,
               kTileGamble);
 }

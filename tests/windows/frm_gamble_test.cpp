@@ -39,10 +39,10 @@ protected:
         forms::frmGamble& w = frmGamble();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QCoreApplication::postEvent(
-                &w.cmdGamble, new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                                              type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                               : Qt::NoButton,
-                                              Qt::NoModifier));
+                &w.cmdGamble,
+                new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
         }
     }
 };
@@ -65,8 +65,14 @@ TEST_F(frmGambleTest, LeverSpinsAgainstThePayoutTableAndTheRefusalOrder) {
         {"three nines with the stat", {9, 9, 9}, "10", 3, 500, "10", Gamble(452, 10), {}},
         {"three fives", {5, 5, 5}, "10", 0, 500, "10", Gamble(35, 10), {}},
         {"three ones, a quarter of the stat", {1, 1, 1}, "10", 7, 500, "10", Gamble(24, 10), {}},
-        {"a pair on the right: the first reel counts", {7, 3, 3}, "10", 0, 500, "10",
-         Gamble(13, 10), {}},
+        {"a pair on the right: the first reel counts",
+         {7, 3, 3},
+         "10",
+         0,
+         500,
+         "10",
+         Gamble(13, 10),
+         {}},
         {"a pair on the left", {3, 3, 7}, "10", 0, 500, "10", Gamble(9, 10), {}},
         {"a split pair, rounded down", {4, 6, 4}, "11", 5, 500, "11", Gamble(12, 11), {}},
         {"all different", {1, 2, 3}, "10", 0, 500, "10", Gamble(0, 10), {}},
@@ -74,16 +80,46 @@ TEST_F(frmGambleTest, LeverSpinsAgainstThePayoutTableAndTheRefusalOrder) {
         {"a nought bets one", {9, 9, 9}, "0", 0, 500, "1", std::nullopt, {{kBetMore, 2}}},
         {"one coin is too little", {9, 9, 9}, "1", 0, 500, "1", std::nullopt, {{kBetMore, 2}}},
         {"all the gold", {1, 2, 3}, "500", 0, 500, "500", Gamble(0, 500), {}},
-        {"one coin more than the gold", {1, 2, 3}, "501", 0, 500, "501", std::nullopt,
+        {"one coin more than the gold",
+         {1, 2, 3},
+         "501",
+         0,
+         500,
+         "501",
+         std::nullopt,
          {{kTooMuch, 2}}},
-        {"too little comes before too much", {1, 2, 3}, "1", 0, 0, "1", std::nullopt,
+        {"too little comes before too much",
+         {1, 2, 3},
+         "1",
+         0,
+         0,
+         "1",
+         std::nullopt,
          {{kBetMore, 2}}},
-        {"the largest bet a jackpot can pay", {1, 2, 3}, "79000000", 0, 2147483647, "79000000",
-         Gamble(0, 79000000), {}},
-        {"a bet whose jackpot could not be sent", {1, 2, 3}, "80000000", 0, 2147483647,
-         "80000000", std::nullopt, {{kStakeTooLarge, 2}}},
-        {"more than the gold is refused before the size", {1, 2, 3}, "99999999", 0, 500,
-         "99999999", std::nullopt, {{kTooMuch, 2}}},
+        {"the largest bet a jackpot can pay",
+         {1, 2, 3},
+         "79000000",
+         0,
+         2147483647,
+         "79000000",
+         Gamble(0, 79000000),
+         {}},
+        {"a bet whose jackpot could not be sent",
+         {1, 2, 3},
+         "80000000",
+         0,
+         2147483647,
+         "80000000",
+         std::nullopt,
+         {{kStakeTooLarge, 2}}},
+        {"more than the gold is refused before the size",
+         {1, 2, 3},
+         "99999999",
+         0,
+         500,
+         "99999999",
+         std::nullopt,
+         {{kTooMuch, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +177,7 @@ TEST_F(frmGambleTest, MaxBetStakesTheGoldFigureAndLeavesTheLeverArmed) {
     Click(w.cmdBetAll);
     EXPECT_EQ(NewSent(2), (std::vector<std::string>{Gamble(28, 40), Gamble(0, 40)}));
     EXPECT_TRUE(w.CanGamble);
+    w.txtBetAmount.SetText("10");
     DrawValues({1, 2, 3}, 9);
     Click(w.cmdGamble);
     EXPECT_EQ(NewSent(3).size(), 3u) << "the lever still works after Max Bet";
@@ -229,7 +266,9 @@ TEST_F(frmGambleTest, AClickQueuedWhileASpinIsSentIsNoSpinOfItsOwn) {
 TEST_F(frmGambleTest, TheBetBoxTakesDigitsAndBackspaceOnly) {
     forms::frmGamble& w = OpenArmed();
     w.txtBetAmount.SetText("");
+    QApplication::setActiveWindow(&w);
     w.txtBetAmount.setFocus();
+    QApplication::processEvents();
     QTest::keyClicks(&w.txtBetAmount, "4x2");
     QTest::keyClick(&w.txtBetAmount, Qt::Key_Backspace);
     EXPECT_EQ(w.txtBetAmount.Text(), "4");

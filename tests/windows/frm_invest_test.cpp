@@ -86,12 +86,21 @@ TEST_F(frmInvestTest, InvestmentsPayAsTheTableSaysForEveryCaravan) {
         const char* amount;
         long long payout;
     } cases[] = {
-        {0, "100", 720},  {1, "100", 920},  {2, "100", 1120}, {3, "100", 1320},
-        {4, "100", 1520}, {5, "100", 1720}, {0, "7", 50},     {1, "7", 64},
-        {2, "7", 78},     {3, "7", 92},     {4, "7", 106},    {5, "7", 120},
-        {3, "2.5", 2 * (2 * 6 + 1)},      // halves go to the even neighbour: 2
-        {3, "3.5", 2 * (4 * 6 + 2)},      // 4
-        {0, "130000000", 936000000},      // fits the field
+        {0, "100", 720},
+        {1, "100", 920},
+        {2, "100", 1120},
+        {3, "100", 1320},
+        {4, "100", 1520},
+        {5, "100", 1720},
+        {0, "7", 50},
+        {1, "7", 64},
+        {2, "7", 78},
+        {3, "7", 92},
+        {4, "7", 106},
+        {5, "7", 120},
+        {3, "2.5", 2 * (2 * 6 + 1)},  // halves go to the even neighbour: 2
+        {3, "3.5", 2 * (4 * 6 + 2)},  // 4
+        {0, "130000000", 936000000},  // fits the field
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " in caravan " + std::to_string(c.caravan));
@@ -115,23 +124,38 @@ TEST_F(frmInvestTest, RefusalsComeInTheirOrderAndCountAsInvestments) {
         const char* what;
         std::vector<std::int32_t> stacks;  // currency stacks from slot 1 on
         int caravan;
-        const char* amount;                // nullptr: Max Invest
+        const char* amount;  // nullptr: Max Invest
         const char* amountAfter;
         std::optional<std::string> sent;
         std::vector<ChatLine> chat;
     } cases[] = {
         {"exactly the coins carried", {300}, 0, "300", "300", std::nullopt, {{kNotEnough, 12}}},
         {"Max Invest keeps one coin", {300}, 0, nullptr, "299", Invest(0, 299), {}},
-        {"every stack must keep a coin", {300, 50}, 0, "80", "80", std::nullopt,
+        {"every stack must keep a coin",
+         {300, 50},
+         0,
+         "80",
+         "80",
+         std::nullopt,
          {{kNotEnough, 12}}},
-        {"one coin: Max Invest invests none", {1}, 0, nullptr, "0", std::nullopt,
+        {"one coin: Max Invest invests none",
+         {1},
+         0,
+         nullptr,
+         "0",
+         std::nullopt,
          {{kSomeMoney, 2}}},
         {"nothing typed", {300}, 0, "", "", std::nullopt, {{kSomeMoney, 2}}},
         {"a nought", {300}, 0, "0", "0", std::nullopt, {{kSomeMoney, 2}}},
         {"no currency at all", {}, 0, "5", "5", std::nullopt, {{kTooMuch, 2}}},
         {"Max Invest with no currency", {}, 0, nullptr, "-1", std::nullopt, {{kSomeMoney, 2}}},
-        {"a payout too large for the field", {2000000000}, 5, "130000000", "130000000",
-         std::nullopt, {{kStakeTooLarge, 2}}},
+        {"a payout too large for the field",
+         {2000000000},
+         5,
+         "130000000",
+         "130000000",
+         std::nullopt,
+         {{kStakeTooLarge, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,8 +171,7 @@ TEST_F(frmInvestTest, RefusalsComeInTheirOrderAndCountAsInvestments) {
         EXPECT_EQ(NewChat(), c.chat);
         std::vector<std::string> sent = NewSent(c.sent ? 1 : 0);
         EXPECT_EQ(sent, c.sent ? std::vector<std::string>{*c.sent} : std::vector<std::string>{});
-        EXPECT_EQ(w.lblStatus.Caption(),
-                  std::string("Total Investments") + (c.sent ? kNoPay : ""));
+        EXPECT_EQ(w.lblStatus.Caption(), std::string("Total Investments") + (c.sent ? kNoPay : ""));
     }
 }
 
@@ -220,7 +243,9 @@ TEST_F(frmInvestTest, TheScrollBarChoosesThePictureAndTheCaravanNotTheNumbers) {
 TEST_F(frmInvestTest, TheAmountBoxTakesDigitsAndBackspaceOnly) {
     forms::frmInvest& w = Open();
     w.txtBetAmount.SetText("");
+    QApplication::setActiveWindow(&w);
     w.txtBetAmount.setFocus();
+    QApplication::processEvents();
     QTest::keyClicks(&w.txtBetAmount, "1-5");
     EXPECT_EQ(w.txtBetAmount.Text(), "15");
     ASSERT_EQ(boxes_.size(), 1u);

@@ -36,10 +36,10 @@ protected:
     static void QueueClick(QWidget& rock) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QCoreApplication::postEvent(
-                &rock, new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                                       type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                        : Qt::NoButton,
-                                       Qt::NoModifier));
+                &rock,
+                new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
         }
     }
 
@@ -76,8 +76,7 @@ TEST_F(frmRocksTest, PicksAgainstTheWinningsTableAndTheRefusals) {
         {"a negative bet", "-5", 500, -1, 1, std::nullopt, "You need to bet some coins..."},
         {"a bet that is no number", "lots", 500, -1, 1, std::nullopt,
          "You need to bet some coins..."},
-        {"no slot above two coins", "10", 2, -1, 1, std::nullopt,
-         "You need to get more coins..."},
+        {"no slot above two coins", "10", 2, -1, 1, std::nullopt, "You need to get more coins..."},
         {"the bet is checked before the coins", "0", 0, -1, 1, std::nullopt,
          "You need to bet some coins..."},
     };
@@ -111,8 +110,8 @@ TEST_F(frmRocksTest, TheBallLiesUnderTheMiddleRockTwiceAsOftenAsUnderEitherSide)
     struct {
         double fraction;
         int rock;
-    } edges[] = {{0.0, 0}, {0.2499, 0}, {0.25, 0}, {0.2501, 1}, {0.5, 1},
-                 {0.7499, 1}, {0.75, 2}, {0.9999, 2}};
+    } edges[] = {{0.0, 0}, {0.2499, 0}, {0.25, 0}, {0.2501, 1},
+                 {0.5, 1}, {0.7499, 1}, {0.75, 2}, {0.9999, 2}};
     for (auto edge : edges) {
         Draw({edge.fraction});
         w.loadpBall();
@@ -153,8 +152,8 @@ TEST_F(frmRocksTest, ALossPausesTheRocksForEightTenthsOfASecondAndAWinDoesNot) {
     Click(w.imgBall(2));
     EXPECT_FALSE(w.tmrGReset.Enabled());
     Click(w.imgBall(0));
-    EXPECT_EQ(NewSent(3), (std::vector<std::string>{Gamble(0, 100), Gamble(167, 100),
-                                                    Gamble(167, 100)}));
+    EXPECT_EQ(NewSent(3),
+              (std::vector<std::string>{Gamble(0, 100), Gamble(167, 100), Gamble(167, 100)}));
 }
 
 TEST_F(frmRocksTest, ClicksQueuedWhileAPickIsPlayedAreNoPicksOfTheirOwn) {

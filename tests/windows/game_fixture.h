@@ -28,7 +28,8 @@ protected:
         PlayFixture::SetUp();
         CurrentMap.Tile(10, 6).Type = kTileGamble;
         std::filesystem::path graphics = folder_.Path() / "graphics";
-        for (int face = 1; face <= 9; ++face) WritePicture(graphics / ("Slot" + std::to_string(face) + ".bmp"), FaceColour(face));
+        for (int face = 1; face <= 9; ++face)
+            WritePicture(graphics / ("Slot" + std::to_string(face) + ".bmp"), FaceColour(face));
         WritePicture(graphics / "bar.bmp", kLeverUp);
         WritePicture(graphics / "bar2.bmp", kLeverDown);
         WritePicture(graphics / "rock.bmp", kRock);
