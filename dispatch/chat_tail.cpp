@@ -1,15 +1,14 @@
 // The chat tail.
 #include "dispatch/chat_tail.h"
 
-#include <QTextEdit>
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/chat_output.h"
-#include "platform/form.h"
 #include "platform/rich_text.h"
 #include "windows/frm_chat_menu.h"
+#include "windows/frm_guilds.h"
 
 namespace {
 
@@ -37,12 +36,6 @@ bool ChannelShown(std::string_view name) {
     return false;
 }
 
-// The guild panel is reached by its name: until it has been loaded it counts as hidden.
-pf::Form* ShownGuildPanel() {
-    pf::Form* guilds = pf::FindLoadedForm("frmGuilds");
-    return guilds && guilds->Visible() ? guilds : nullptr;
-}
-
 }  // namespace
 
 void HandleGodMsg(const Fields& fields) {
@@ -54,19 +47,18 @@ void HandleChatMsg(const Fields& fields) {
     AddTaggedText("\r\n" + std::string(fields.Text(1)), fields.Long(2));
 }
 
-void HandleGuildMsg(pf::Form& guilds, const Fields& fields) {
-    auto* box = dynamic_cast<pf::RichTextBox*>(guilds.findChild<QTextEdit*>("txtGuildChat"));
-    if (!box) return;
+void HandleGuildMsg(const Fields& fields) {
+    pf::RichTextBox& box = frmGuilds().txtGuildChat;
     long colour = fields.Long(2);
     std::string line = "\r\n" + std::string(fields.Text(1));
-    box->SetSelStart(box->TextLength());
+    box.SetSelStart(box.TextLength());
     pf::TextFormat format;
     format.bold = false;
     format.italic = false;
     // A colour outside the console's sixteen gives up the colour step only.
     RunStep([&] { format.color = ConsoleColour(rt::ToInt16(colour)); });
-    box->AppendText(line, format);
-    box->SetSelStart(std::max(0L, box->TextLength() - 1));
+    box.AppendText(line, format);
+    box.SetSelStart(std::max(0L, box.TextLength() - 1));
 }
 
 void RunChatTail(std::string_view name, const Fields& fields) {
@@ -74,6 +66,8 @@ void RunChatTail(std::string_view name, const Fields& fields) {
     bool shown = false;
     RunStep([&] { shown = ChannelShown(name); });
     if (shown) RunStep([&] { HandleChatMsg(fields); });
-    pf::Form* guilds = ShownGuildPanel();
-    if (guilds && name == "guildmsg") HandleGuildMsg(*guilds, fields);
+    // Asking creates the panel, hidden, the first time: its load reads the hit lists and starts
+    // its refresh, which stops itself while the panel stays hidden.
+    if (!frmGuilds().Visible()) return;
+    if (name == "guildmsg") HandleGuildMsg(fields);
 }

@@ -6,10 +6,6 @@
 
 #include "dispatch/fields.h"
 
-namespace pf {
-class Form;
-}
-
 // Runs for every message whose name has no handler and after the handlers that go on into it.
 // Whatever the name, it consults the chat view menu and the guild panel (creating them hidden the
 // first time); only the chat names have an effect.
@@ -20,4 +16,4 @@ void HandleGodMsg(const Fields& fields);
 // The seven channel names: the line, when the chat view menu lets the channel through.
 void HandleChatMsg(const Fields& fields);
 // "guildmsg": the line in the guild panel's chat box, only while the panel is shown.
-void HandleGuildMsg(pf::Form& guilds, const Fields& fields);
+void HandleGuildMsg(const Fields& fields);

@@ -26,6 +26,7 @@
 #include "frontend/startup.h"
 #include "platform/runtime.h"
 #include "windows/frm_buddy_list.h"
+#include "windows/frm_guilds.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
 
@@ -245,9 +246,8 @@ After Options(std::string_view) {
     return After::Emptied;
 }
 
-// Pending: shows the guild panel frmGuilds, creating it when it does not exist; that window is
-// not built yet.
 After Guilds(std::string_view) {
+    frmGuilds().Show();
     return After::Emptied;
 }
 

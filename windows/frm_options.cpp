@@ -8,6 +8,8 @@
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "windows/frm_map.h"
+#include "windows/frm_profile.h"
 #include "windows/frm_vx.h"
 
 namespace forms {
@@ -129,13 +131,12 @@ void frmOptions::lblFiltUp_Click() {
 }
 
 void frmOptions::Label12_Click() {
-    // Pending: shows the profile editor frmProfile, modeless and without an owner; that window
-    // is not built yet.
+    ::frmProfile().Show();
 }
 
+// A second click shows the same map again.
 void frmOptions::Label11_Click() {
-    // Pending: shows the world map frmMap, modeless and without an owner; that window is not
-    // built yet.
+    ::frmMap().Show();
 }
 
 // The boxes stay in force after hiding; saving only makes them the next start's choice.

@@ -70,7 +70,8 @@ TEST_F(BuddyListTest, FileHoldsEveryOneOfTheSlotsAsLengthAndText) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Alice", "Bob"}));
 }
 
-TEST_F(BuddyListTest, ListShowsOnlyTheNamedSlotsInSlotOrder) {
+// The window's list sorts the names itself, letter case ignored.
+TEST_F(BuddyListTest, ListShowsOnlyTheNamedSlotsSorted) {
     std::vector<std::string> names(BuddySlots);
     names[0] = "Zed";
     names[2] = "amy";
@@ -79,7 +80,7 @@ TEST_F(BuddyListTest, ListShowsOnlyTheNamedSlotsInSlotOrder) {
     LoadBuddyList();
     EXPECT_EQ(Buddies(2), "amy");
     EXPECT_EQ(Buddies(1), "");
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Zed", "amy", "Last"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"amy", "Last", "Zed"}));
 }
 
 TEST_F(BuddyListTest, NameGoesToTheFirstFreeSlot) {
@@ -123,7 +124,7 @@ TEST_F(BuddyListTest, RemovalEmptiesOnlyTheFirstNameMatchingWithoutCase) {
     EXPECT_EQ(Buddies(1), "");
     EXPECT_EQ(Buddies(3), "ALICE");
     EXPECT_EQ(ReadAll(File()), FileOf({"Bob", "", "Carl", "ALICE"}));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Bob", "Carl", "ALICE"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"ALICE", "Bob", "Carl"}));
 
     RemoveBuddy("Nobody");
     EXPECT_EQ(ReadAll(File()), FileOf({"Bob", "", "Carl", "ALICE"}));

@@ -17,10 +17,10 @@
 #include "engine/weather.h"
 #include "platform/form.h"
 #include "platform/program.h"
-#include "platform/rich_text.h"
 #include "support/link_fixture.h"
 #include "windows/frm_chat_menu.h"
 #include "windows/frm_debug.h"
+#include "windows/frm_guilds.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -239,23 +239,19 @@ TEST_F(Dispatcher, ChatLineInAColourOutsideTheConsoleIsGivenUpSilently) {
     EXPECT_TRUE(boxes_.ReportedErrors().empty());
 }
 
-// A guild panel with the chat box the guild line is written to.
-class GuildPanel : public pf::Form {
-public:
-    GuildPanel() : pf::Form("frmGuilds"), txtGuildChat(this, "txtGuildChat", 0, 0, 200, 100) {}
-    pf::RichTextBox txtGuildChat;
-};
-
 TEST_F(Dispatcher, GuildLinesReachTheGuildPanelOnlyWhileItIsShown) {
-    GuildPanel guilds;
+    HandleServerMessage(Msg("nosuchmessage"));
+    ASSERT_TRUE(pf::IsLoaded<forms::frmGuilds>()) << "the tail asks for the panel by name";
+    EXPECT_FALSE(frmGuilds().Visible());
+    EXPECT_TRUE(frmGuilds().tmrGuild.Enabled()) << "its load has run";
     HandleServerMessage(Msg("guildmsg", {"dropped", "2"}));
-    guilds.Show();
+    frmGuilds().Show();
     HandleServerMessage(Msg("GuildMsg", {"shown", "2"}));
     HandleServerMessage(Msg("guildmsg", {"no colour", "16"}));
-    EXPECT_EQ(guilds.txtGuildChat.Text(), "\r\nshown\r\nno colour");
+    EXPECT_EQ(frmGuilds().txtGuildChat.Text(), "\r\nshown\r\nno colour");
     HandleServerMessage(Msg("guildmsg", {"too large", "40000"}));
     EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{6});
-    EXPECT_EQ(guilds.txtGuildChat.Text(), "\r\nshown\r\nno colour");
+    EXPECT_EQ(frmGuilds().txtGuildChat.Text(), "\r\nshown\r\nno colour");
     EXPECT_EQ(frmVX().txtDefault.Text().find("shown"), std::string::npos);
 }
 

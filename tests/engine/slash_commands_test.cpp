@@ -119,7 +119,8 @@ protected:
             pf::Form* window = pf::FindLoadedForm(name);
             if (window && window->Visible()) shown.insert(name);
         };
-        for (const char* name : {"frmBank", "frmBuddyList", "frmGuide", "frmOptions", "frmEditor"})
+        for (const char* name :
+             {"frmBank", "frmBuddyList", "frmGuide", "frmGuilds", "frmOptions", "frmEditor"})
             form(name);
         const std::pair<const char*, pf::PictureBox*> panels[] = {
             {"picLogout", &vx.picLogout},        {"VisInventory", &vx.VisInventory},
@@ -135,7 +136,7 @@ protected:
 
     static void CloseEverything() {
         for (const char* name :
-             {"frmBank", "frmBuddyList", "frmGuide", "frmOptions", "frmEditor"}) {
+             {"frmBank", "frmBuddyList", "frmGuide", "frmGuilds", "frmOptions", "frmEditor"}) {
             if (pf::Form* window = pf::FindLoadedForm(name)) window->Hide();
         }
         forms::frmVX& vx = frmVX();
@@ -317,7 +318,7 @@ TEST_F(SlashCommands, EveryCommandAgainstTheWireTheChatBoxAndTheWindows) {
         {"/guide", 0, {}, {}, {"frmGuide"}, kEmptied},
         {"/spell", 0, {}, {}, {"picPlayerSpells"}, kEmptied},
         {"/option", 0, {}, {}, {"frmOptions"}, kEmptied},
-        {"/guilds", 0, {}, {}, {}, kEmptied},
+        {"/guilds", 0, {}, {}, {"frmGuilds"}, kEmptied},
         {"/buddylist", 0, {}, {}, {"frmBuddyList"}, kEmptied},
         {"/train", 0, {}, {}, {"Training", "CharStats"}, kEmptied},
         {"/trade", 0, {Wire("trade", {})}, {}, {"ShopPicture"}, kEmptied},

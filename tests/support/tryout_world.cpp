@@ -123,8 +123,9 @@ std::string TryoutWorld::PlayerData(int x, int y, int dir) const {
     // row, name, sprite, map, x, y, dir, access, pk, guild, guild access, title, class, afk,
     // weapon picture, sleeping
     return ScriptedServer::Frame(
-        "playerdata", {Num(kOwnRow), characters.front(), "1", Num(kMapNum), Num(x), Num(y),
-                       Num(dir), "0", "0", "", "0", "", "0", "0", "0", "0"});
+        "playerdata",
+        {Num(kOwnRow), characters.front(), "1", Num(kMapNum), Num(x), Num(y), Num(dir), "0", "0",
+         guild, Num(guild.empty() ? 0 : guildRank), "", "0", "0", "0", "0"});
 }
 
 std::string TryoutWorld::CheckForMap() {
@@ -263,7 +264,95 @@ void TryoutServer::Answer(const std::string& message) {
     } else if (name == "saymsg") {
         // Said aloud on the map: everyone there, the speaker too, reads it.
         Reply(ScriptedServer::Frame("saymsg", {world_.characters.front() + ": " + field(1), "15"}));
+    } else {
+        AnswerGuild(name, fields);
     }
+}
+
+bool TryoutServer::AnswerGuild(const std::string& name, const std::vector<std::string>& fields) {
+    auto field = [&](std::size_t i) { return i < fields.size() ? rt::Trim(fields[i]) : ""; };
+    const std::string own = world_.characters.front();
+    auto notice = [](const std::string& text, int colour) {
+        return ScriptedServer::Frame("playermsg", {text, Num(colour)});
+    };
+    auto guildLine = [](const std::string& text) {
+        return ScriptedServer::Frame("guildmsg", {text, "10"});
+    };
+    auto member = [&](const std::string& who) {
+        for (auto it = world_.guildMembers.begin(); it != world_.guildMembers.end(); ++it) {
+            if (rt::EqualsNoCase(*it, who)) return it;
+        }
+        return world_.guildMembers.end();
+    };
+    const std::string target = field(1);
+    if (name == "makeguild") {
+        if (!world_.guild.empty()) {
+            Reply(notice("You are already in the guild " + world_.guild + ".", 12));
+        } else if (field(2).empty() || field(2) == "Guild Name") {
+            Reply(notice("Type the name of your new guild first.", 12));
+        } else {
+            world_.guild = field(2);
+            world_.guildRank = 7;
+            world_.guildMembers.clear();
+            Reply(world_.PlayerData(x_, y_, dir_) +
+                  notice("You have founded the guild " + world_.guild + ".", 11));
+        }
+    } else if (name == "guildleave") {
+        if (world_.guild.empty()) {
+            Reply(notice("You are not in a guild.", 12));
+        } else {
+            std::string left = world_.guild;
+            world_.guild.clear();
+            Reply(world_.PlayerData(x_, y_, dir_) + notice("You have left " + left + ".", 11));
+        }
+    } else if (name == "guildmember" || name == "guildtrainee" || name == "guilddisown" ||
+               name == "guildchangeaccess") {
+        if (world_.guild.empty()) {
+            Reply(notice("You are not in a guild.", 12));
+        } else if (target.empty() || target == "Player Name") {
+            Reply(notice("Type the player's name first.", 12));
+        } else if (name == "guilddisown") {
+            auto found = member(target);
+            if (found == world_.guildMembers.end()) {
+                Reply(notice(target + " is not in your guild.", 12));
+            } else {
+                world_.guildMembers.erase(found);
+                Reply(guildLine(target + " has been disowned from " + world_.guild + "."));
+            }
+        } else if (name == "guildchangeaccess") {
+            std::string rank = field(2).empty() ? "0" : field(2);
+            if (rt::EqualsNoCase(target, own)) {
+                world_.guildRank = static_cast<int>(rt::Val(rank));
+                Reply(world_.PlayerData(x_, y_, dir_));
+            }
+            Reply(guildLine(target + " is now of rank " + rank + "."));
+        } else {
+            if (member(target) == world_.guildMembers.end()) world_.guildMembers.push_back(target);
+            Reply(guildLine(target + " has joined " + world_.guild +
+                            (name == "guildtrainee" ? " as a trainee." : ".")));
+        }
+    } else if (name == "guildmsg") {
+        Reply(world_.guild.empty() ? notice("You are not in a guild.", 12)
+                                   : guildLine(own + ": " + (fields.size() > 1 ? fields[1] : "")));
+    } else if (name == "playerinforequest") {
+        if (rt::EqualsNoCase(target, own)) {
+            Reply(notice(own + ": level 10, guild " +
+                             (world_.guild.empty() ? std::string("none") : world_.guild) + ".",
+                         14));
+        } else if (member(target) != world_.guildMembers.end()) {
+            Reply(notice(target + ": a member of " + world_.guild + ", not online.", 14));
+        } else {
+            Reply(notice(target + " is not known here.", 12));
+        }
+    } else if (name == "playermsg") {
+        // Warnings and private lines: only the character in play is online.
+        std::string text = fields.size() > 2 ? fields[2] : "";
+        Reply(rt::EqualsNoCase(target, own) ? notice(own + " tells you: " + text, 13)
+                                            : notice(target + " is not online.", 12));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace testsupport

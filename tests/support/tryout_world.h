@@ -40,6 +40,12 @@ struct TryoutWorld {
     static constexpr std::int32_t kStartingGold = 1000;
     std::int32_t gold = 0;
 
+    // The one guild of the world, which the character in play belongs to at rank 6 (it may warn
+    // and set ranks); leaving it empties the name, and a new guild can then be founded.
+    std::string guild = "Oakhollow";
+    int guildRank = 6;
+    std::vector<std::string> guildMembers = {"Bram", "Tamsin"};
+
     // The map: grass, a path along row kStartY, blocked walls on the border.
     static Map MakeMap();
     // The ground value drawn at a place of the map.
@@ -84,6 +90,8 @@ private:
     void Run();
     void Answer(const std::string& message);
     void Reply(const std::string& frames);
+    // The guild commands, guild chat, warnings and look-ups; false for any other name.
+    bool AnswerGuild(const std::string& name, const std::vector<std::string>& fields);
 
     ScriptedServer server_;
     TryoutWorld world_;
