@@ -254,6 +254,7 @@ TEST_F(GameLoopPassTest, FailedStepIsReportedOnceAndTheRestOfThePassRuns) {
     CloudX = 0;
     CloudY = 0;
     TileAnimTick = Now() - 400;
+    const auto passStart = Now();
     Pass();
 
     ASSERT_EQ(boxes_.size(), 1u);
@@ -271,7 +272,7 @@ TEST_F(GameLoopPassTest, FailedStepIsReportedOnceAndTheRestOfThePassRuns) {
     // What follows the failed step still ran: the clouds, the picture, the animation tick.
     EXPECT_GT(Count(kCloudColour, 0, 0, 704, 384), 0);
     EXPECT_FALSE(frmVX().picScreen.Picture().isNull());
-    EXPECT_GE(TileAnimTick, Now() - 100);
+    EXPECT_GE(TileAnimTick, passStart);
 
     // Each pass meets it again: one line and one box a pass.
     Pass();
