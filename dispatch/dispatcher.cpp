@@ -4,14 +4,19 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "dispatch/character_sheet.h"
 #include "dispatch/chat_messages.h"
 #include "dispatch/chat_tail.h"
 #include "dispatch/class_messages.h"
+#include "dispatch/combat_messages.h"
 #include "dispatch/fields.h"
 #include "dispatch/login_messages.h"
 #include "dispatch/map_messages.h"
 #include "dispatch/npc_messages.h"
 #include "dispatch/player_messages.h"
+#include "dispatch/shop_messages.h"
+#include "dispatch/stats_messages.h"
+#include "dispatch/vital_messages.h"
 #include "dispatch/world_state_messages.h"
 #include "engine/chat_output.h"
 #include "engine/error_report.h"
@@ -58,6 +63,21 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"weather", HandleWeather},
         {"time", HandleTime},
         {"onlinelist", HandleOnlineList},
+        // The fight, the vitals, the character sheet and the NPC shops.
+        {"attack", HandleAttack},
+        {"spellattack", HandleSpellAttack},
+        {"bowstartattack", HandleBowStartAttack},
+        {"bowattack", HandleBowAttack},
+        {"npcattack", HandleNpcAttack},
+        {"getplayertarget", HandleGetPlayerTarget},
+        {"getallgold", HandleGetAllGold},
+        {"playerhp", HandlePlayerHp},
+        {"playermp", HandlePlayerMp},
+        {"playersp", HandlePlayerSp},
+        {"playerstats", HandlePlayerStats},
+        {"picrstats", HandlePicrStats},
+        {"trade", HandleTrade},
+        {"selltrade", HandleSellTrade},
     };
     return handlers;
 }

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTextCursor>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
@@ -213,7 +215,26 @@ ScrollBar::ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientat
 }
 
 Shape::Shape(QWidget* parent, const char* name, int x, int y, int width, int height)
-    : Control<QWidget>(parent, name, x, y, width, height) {}
+    : Control<QWidget>(parent, name, x, y, width, height),
+      width_(static_cast<float>(width)),
+      height_(static_cast<float>(height)) {}
+
+void Shape::SetWidth(float width) {
+    width_ = width;
+    Resize();
+}
+
+void Shape::SetHeight(float height) {
+    height_ = height;
+    Resize();
+}
+
+void Shape::Resize() {
+    auto pixels = [](float figure) {
+        return figure > 0 ? static_cast<int>(std::lround(std::min(figure, 100000.0f))) : 0;
+    };
+    resize(pixels(width_), pixels(height_));
+}
 
 void Shape::SetFillColor(const QColor& colour) {
     fill_ = colour;

@@ -145,19 +145,31 @@ public:
     std::function<void()> Change;
 };
 
-// A filled rectangle, as the bars of the status column.
+// A filled rectangle, as the bars of the status column. Its width and height are kept as the
+// single-precision figures the program sets (a bar of 32.625 pixels reads back as 32.625), so a
+// bar compared with its next figure changes only when the figure does; it is drawn rounded to
+// whole pixels, and a figure below 0 draws nothing.
 class Shape : public Control<QWidget> {
 public:
     Shape(QWidget* parent, const char* name, int x, int y, int width, int height);
     void SetFillColor(const QColor& colour);
+    QColor FillColor() const { return fill_; }
     void SetBorderColor(const QColor& colour);
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    // The left edge and the top edge stay where they are.
+    void SetWidth(float width);
+    void SetHeight(float height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Resize();
     QColor fill_{Qt::transparent};
     QColor border_{Qt::black};
+    float width_;
+    float height_;
 };
 
 // A menu entry: caption, visible, enabled, checked, Click, and sub-entries.

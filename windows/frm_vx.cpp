@@ -53,6 +53,7 @@ void frmVX::WireEvents() {
     WireInputEvents();
     WireActionEvents();
     WireChatEvents();
+    WirePanelEvents();
 }
 
 void frmVX::Form_Load() {

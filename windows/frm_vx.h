@@ -136,8 +136,70 @@ public:
     // The stat and skill training boxes over the player list.
     pf::PictureBox Training;
     pf::ComboBox cmbStat2;
+    pf::Label Train;
+    pf::Label Label26;
     pf::PictureBox SkillList;
     pf::ComboBox cmbStat;
+    pf::Label TrainSkills;
+    pf::Label Label24;
+
+    // Panel titles: 14 on the repair panel, 15 on the stats panel.
+    pf::ControlArray<pf::Label, 14, 15> Label8;
+
+    // The stats panel's figures; the five item bonuses are written by the worn equipment.
+    pf::Label lblSTR;
+    pf::Label lblDEF;
+    pf::Label lblMAGI;
+    pf::Label lblSPEED;
+    pf::Label lblDEXTERITY;
+    pf::Label lblINTELLIGENCE;
+    pf::Label lblENDURANCE;
+    pf::Label lblCHARISMA;
+    pf::Label lblHPREGEN;
+    pf::Label lblMPREGEN;
+    pf::Label lblSPREGEN;
+    pf::Label lblHIT;
+    pf::Label lblBlock;
+    pf::ControlArray<pf::Label, 0, 4> lblItmBonus;
+
+    // The skills panel's figures: the skills, then the masteries.
+    pf::Label lblSKILL1;
+    pf::Label lblSKILL2;
+    pf::Label lblSKILL3;
+    pf::Label lblSKILL4;
+    pf::Label lblSKILL5;
+    pf::Label lblSKILL6;
+    pf::Label lblSKILL7;
+    pf::Label lblSKILL8;
+    pf::Label lblSKILL9;
+    pf::Label lblSKILL10;
+    pf::Label lblSKILL11;
+    pf::Label lblSKILL12;
+    pf::Label lblMining;
+    pf::Label lblFishing;
+    pf::Label lblSmithing;
+    pf::Label lblSkill18;
+    pf::Label lblSkill14;
+    pf::Label lblSkill13;
+    pf::ControlArray<pf::Label, 0, 8> lblMastery;
+    pf::Label lblSkill16;
+    pf::Label lblSKILL15;
+    pf::Label lblSKILL17;
+
+    // The equipment panel's protection line.
+    pf::Label lblProtection;
+
+    // The NPC shop panel: the shop's name, eight rows of offers, and the repair label.
+    pf::Label ShopName;
+    pf::ControlArray<pf::PictureBox, 0, 7> PicShop;
+    pf::ControlArray<pf::Label, 0, 7> SItem;
+    pf::ControlArray<pf::Label, 0, 7> Cost;
+    pf::ControlArray<pf::CommandButton, 0, 7> Buy;
+    pf::Label picFixItems;
+
+    // The repair panel.
+    pf::ComboBox cmbItem;
+    pf::Label chkFix;
 
     // Never shown.
     pf::ListBox lstInv;
@@ -247,6 +309,19 @@ public:
     void MesBuddy_Click();
     void MesProfile_Click();
 
+    // The top buttons, the side panels' close images, training, the NPC shop and repairs.
+    void picTopButtons_MouseDown(long index, int button, int shift, int x, int y);
+    void picTopButtons_MouseUp(long index, int button, int shift, int x, int y);
+    void lblCancel_MouseDown(long index, int button, int shift, int x, int y);
+    void lblCancel_MouseUp(long index, int button, int shift, int x, int y);
+    void Train_Click();
+    void TrainSkills_Click();
+    void Label26_Click();
+    void Label24_Click();
+    void Buy_Click(long index);
+    void picFixItems_Click();
+    void chkFix_Click();
+
     // The play area's pointer: the hand picture of the skin folder, or the standard pointer.
     void UseCustomCursor(bool custom);
 
@@ -261,6 +336,8 @@ private:
     void WireActionEvents();
     void CreateChatControls();
     void WireChatEvents();
+    void CreatePanelControls();
+    void WirePanelEvents();
     // The hotkeys of the key down, by key code.
     void RunHotkey(int keyCode);
 

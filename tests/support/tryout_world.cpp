@@ -252,7 +252,8 @@ void TryoutServer::Answer(const std::string& message) {
         if (world_.gold <= 0) world_.gold = TryoutWorld::kStartingGold;
         Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
               TryoutWorld::ClassesData() + world_.PlayerData(x_, y_, dir_) +
-              TryoutWorld::GoldItem() + world_.PlayerInv() + TryoutWorld::CheckForMap());
+              fight_.OnEntry(world_.characters.front()) + TryoutWorld::GoldItem() +
+              world_.PlayerInv() + TryoutWorld::CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? TryoutWorld::MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
@@ -264,8 +265,21 @@ void TryoutServer::Answer(const std::string& message) {
     } else if (name == "saymsg") {
         // Said aloud on the map: everyone there, the speaker too, reads it.
         Reply(ScriptedServer::Frame("saymsg", {world_.characters.front() + ": " + field(1), "15"}));
-    } else {
-        AnswerGuild(name, fields);
+    } else if (name == "playermove" || name == "playerdir") {
+        // Followed only so that a blow lands on the tile the player faces.
+        dir_ = static_cast<int>(rt::Val(field(1)));
+        if (name == "playermove") {
+            int x = x_ + (dir_ == kDirLeft ? -1 : dir_ == kDirRight ? 1 : 0);
+            int y = y_ + (dir_ == kDirUp ? -1 : dir_ == kDirDown ? 1 : 0);
+            if (TryoutWorld::GroundAt(x, y) != TryoutWorld::kWall && !TryoutFight::NpcAt(x, y)) {
+                x_ = x;
+                y_ = y;
+            }
+        }
+    } else if (!AnswerGuild(name, fields)) {
+        std::string answer = fight_.Answer(
+            name, Fields(fields.begin() + 1, fields.end()), world_.characters.front(), x_, y_, dir_);
+        if (!answer.empty()) Reply(answer);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/maps.h"
 #include "support/scripted_server.h"
+#include "support/tryout_fight.h"
 
 namespace testsupport {
 
@@ -95,6 +96,7 @@ private:
 
     ScriptedServer server_;
     TryoutWorld world_;
+    TryoutFight fight_;
     int x_ = TryoutWorld::kStartX;
     int y_ = TryoutWorld::kStartY;
     int dir_ = 0;

@@ -1,0 +1,47 @@
+// The try-out world's fight, figures and shop: the meadow's wolves take blows and bite back, the
+// player's bars, statistics and skills follow, points can be trained, and a trader offers wares.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TryoutFight {
+public:
+    // What the server sends along with the player's entry into the world: the definitions the
+    // shop and the target display name, the bars, the statistics and the gold in play.
+    std::string OnEntry(const std::string& name) const;
+
+    // The answer to a message of the fight, the figures or the shop (fields after the name), with
+    // the player at (x, y) facing dir; empty when the message is none of these.
+    std::string Answer(const std::string& name, const std::vector<std::string>& fields,
+                       const std::string& playerName, int x, int y, int dir);
+
+    // Where the meadow's figures stand, by map NPC slot 1..2.
+    static bool NpcAt(int x, int y);
+
+private:
+    std::string Vitals() const;
+    std::string Sheet(const std::string& playerName) const;
+    std::string Attack(int x, int y, int dir);
+
+    std::array<int, 2> wolfHp_{kWolfHp, kWolfHp};
+    int hp_ = kMaxHp;
+    int sp_ = kMaxSp;
+    int mp_ = kMaxMp;
+    int experience_ = 120;
+    int points_ = 5;
+    // Strength, defense, magic, speed, dexterity, intelligence, endurance, charisma.
+    std::array<int, 8> stats_{7, 6, 5, 3, 5, 5, 6, 4};
+    // Barter, pick lock, traps, hide, luck, dodge, parry, cure, lore, meditate, sanctity.
+    std::array<int, 11> skills_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    static constexpr int kWolfHp = 30;
+    static constexpr int kMaxHp = 40;
+    static constexpr int kMaxMp = 20;
+    static constexpr int kMaxSp = 30;
+};
+
+}  // namespace testsupport
