@@ -10,6 +10,7 @@
 #include "frontend/startup.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "windows/frm_guilds.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -74,20 +75,12 @@ void ShowAlignment(forms::frmVX& vx) {
     vx.lblAlignstatus.SetCaption(word);
 }
 
-// Pending: the guild panel frmGuilds is created, hidden, when its labels are written; until that
-// window is part of the program only a panel already loaded receives the ratings.
-void SetGuildPanelLabel(const char* name, const std::string& caption) {
-    pf::Form* guilds = pf::FindLoadedForm("frmGuilds");
-    if (!guilds) return;
-    if (auto* label = dynamic_cast<pf::Label*>(guilds->findChild<QLabel*>(name)))
-        label->SetCaption(caption);
-}
-
 // A rating below 0 shows the lowest rank and an empty bar.
 void ShowRating(forms::frmVX& vx, double rating) {
     vx.getoverall.SetCaption(rt::NumberText(rating));
-    SetGuildPanelLabel("lblCharRate", "Character Rating: " + rt::NumberText(rating));
-    SetGuildPanelLabel("lblGuildRate", "Guild Power Rating: " + rt::NumberText(rating * 2));
+    // Writing the ratings creates the guild panel, hidden, the first time.
+    frmGuilds().lblCharRate.SetCaption("Character Rating: " + rt::NumberText(rating));
+    frmGuilds().lblGuildRate.SetCaption("Guild Power Rating: " + rt::NumberText(rating * 2));
     double rank = std::floor(rating / kRatingPerRank);
     rank = std::clamp(rank, 0.0, static_cast<double>(kHighestRank));
     double width = std::max(0.0, std::floor(rating) / kFullRating * 100);

@@ -15,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/rich_text.h"
 #include "platform/runtime.h"
+#include "windows/frm_guilds.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
 
@@ -66,7 +67,7 @@ public:
 };
 
 pf::Label& AddCaption(QWidget* panel, const char* name, int x, int y, int width, const char* text,
-                   const QColor& colour = kWhite, bool bold = false) {
+                      const QColor& colour = kWhite, bool bold = false) {
     auto* label = new pf::Label(panel, name, x, y, width, 16, text);
     label->SetForeColor(colour);
     label->SetFont("Arial", 8.25, bold);
@@ -76,11 +77,6 @@ pf::Label& AddCaption(QWidget* panel, const char* name, int x, int y, int width,
 void StyleValue(pf::Label& label) {
     label.SetForeColor(kWhite);
     label.SetFont("Arial", 8.25, true);
-}
-
-// The guild panel is its own window, reached by name until it is part of the program.
-pf::Form* GuildPanel() {
-    return pf::FindLoadedForm("frmGuilds");
 }
 
 }  // namespace
@@ -222,7 +218,8 @@ void frmVX::picTopButtons_MouseDown(long index, int button, int shift, int x, in
     picTopButtons(index).SetForeColor(kYellow);
     switch (index) {
         case kInventory:
-            HidePanels({&ShopPicture, &picPlayerSpells, &CharStats, &showskills, &Training, &SkillList});
+            HidePanels(
+                {&ShopPicture, &picPlayerSpells, &CharStats, &showskills, &Training, &SkillList});
             VisInventory.SetVisible(!VisInventory.VisibleFlag());
             VisInvTimer.SetEnabled(true);
             break;
@@ -250,7 +247,8 @@ void frmVX::picTopButtons_MouseDown(long index, int button, int shift, int x, in
                 SItem(k).SetCaption("");
                 PicShop(k).Cls();
             }
-            HidePanels({&VisInventory, &picPlayerSpells, &CharStats, &Training, &SkillList, &showskills});
+            HidePanels(
+                {&VisInventory, &picPlayerSpells, &CharStats, &Training, &SkillList, &showskills});
             // The server's answer shows the panel; a second press closes it without asking.
             if (ShopPicture.VisibleFlag()) {
                 ShopPicture.SetVisible(false);
@@ -259,22 +257,17 @@ void frmVX::picTopButtons_MouseDown(long index, int button, int shift, int x, in
             }
             break;
         }
-        case kGuilds:
-            // Pending: shows the guild panel frmGuilds, creating it when it does not exist; until
-            // that window is part of the program only a panel already loaded is shown.
-            if (pf::Form* guilds = GuildPanel()) {
-                guilds->Show();
-                auto* chat =
-                    dynamic_cast<pf::RichTextBox*>(guilds->findChild<QWidget*>("txtGuildChat"));
-                if (chat) {
-                    chat->SetSelStart(chat->TextLength());
-                    pf::TextFormat format;
-                    format.color = ConsoleColour(10);
-                    chat->AppendText("\r\nWelcome to Brindlewood Guild Chat Version 1.00", format);
-                    chat->SetSelStart(std::max(0L, chat->TextLength() - 1));
-                }
-            }
+        case kGuilds: {
+            forms::frmGuilds& guilds = ::frmGuilds();
+            guilds.Show();
+            pf::RichTextBox& chat = guilds.txtGuildChat;
+            chat.SetSelStart(chat.TextLength());
+            pf::TextFormat format;
+            format.color = ConsoleColour(10);
+            chat.AppendText("\r\nWelcome to Brindlewood Guild Chat Version 1.00", format);
+            chat.SetSelStart(std::max(0L, chat.TextLength() - 1));
             break;
+        }
         case kGuide:
             if (pf::IsLoaded<forms::frmGuide>() && ::frmGuide().Visible()) {
                 pf::Unload(::frmGuide());
@@ -314,7 +307,7 @@ void frmVX::lblCancel_MouseDown(long index, int button, int shift, int x, int y)
 void frmVX::lblCancel_MouseUp(long index, int button, int shift, int x, int y) {
     lblCancel(index).LoadPicture("graphics\\Close.jpg");
     HidePanels({&VisInventory, &Skeleton, &ShopPicture, &CharStats, &picPlayerSpells, &FixItems,
-          &showskills});
+                &showskills});
     VisInvTimer.SetEnabled(false);
 }
 

@@ -10,6 +10,7 @@
 #include "frontend/startup.h"
 #include "platform/controls.h"
 #include "platform/rich_text.h"
+#include "windows/frm_guilds.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -273,17 +274,17 @@ TEST_P(CharacterSheet, Case) {
 INSTANTIATE_TEST_SUITE_P(Table, CharacterSheet, ::testing::ValuesIn(kCases),
                          dispatchtest::CaseName);
 
-// The guild panel's two ratings, while it is loaded.
-TEST(CharacterSheetGuildRatings, ReachTheLoadedGuildPanel) {
+// The guild panel's two ratings: writing them creates the panel, hidden, when it is not loaded.
+TEST(CharacterSheetGuildRatings, ReachTheGuildPanelCreatingItHidden) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     OwnRow();
-    pf::Form guilds("frmGuilds");
-    pf::Label charRate(&guilds, "lblCharRate", 0, 0, 100, 20);
-    pf::Label guildRate(&guilds, "lblGuildRate", 0, 20, 100, 20);
+    ASSERT_FALSE(pf::IsLoaded<forms::frmGuilds>());
     HandleServerMessage(Sheet({{54, "1234.5"}}));
-    EXPECT_EQ(charRate.Caption(), "Character Rating: 1234.5");
-    EXPECT_EQ(guildRate.Caption(), "Guild Power Rating: 2469");
+    ASSERT_TRUE(pf::IsLoaded<forms::frmGuilds>());
+    EXPECT_FALSE(frmGuilds().Visible());
+    EXPECT_EQ(frmGuilds().lblCharRate.Caption(), "Character Rating: 1234.5");
+    EXPECT_EQ(frmGuilds().lblGuildRate.Caption(), "Guild Power Rating: 2469");
 }
 
 }  // namespace

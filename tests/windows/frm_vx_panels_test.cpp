@@ -20,6 +20,7 @@
 #include "platform/rich_text.h"
 #include "support/play_fixture.h"
 #include "support/pump.h"
+#include "windows/frm_guilds.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
 
@@ -71,13 +72,6 @@ std::string Front() {
     }
     return front;
 }
-
-// A guild panel with its chat box, loaded under the window's name.
-class GuildPanel : public pf::Form {
-public:
-    GuildPanel() : pf::Form("frmGuilds"), txtGuildChat(this, "txtGuildChat", 0, 0, 200, 100) {}
-    pf::RichTextBox txtGuildChat;
-};
 
 class TopButtonsAndPanels : public testsupport::PlayFixture {
 protected:
@@ -220,11 +214,13 @@ TEST_F(TopButtonsAndPanels, ThePanelJustShownComesToTheFront) {
 
 TEST_F(TopButtonsAndPanels, TheWindowButtonsOpenAndCloseTheirWindows) {
     forms::frmVX& vx = frmVX();
-    GuildPanel guilds;
+    EXPECT_FALSE(pf::IsLoaded<forms::frmGuilds>());
     for (int press = 0; press < 3; ++press) Press(5);
+    ASSERT_TRUE(pf::IsLoaded<forms::frmGuilds>()) << "created by the first press";
+    forms::frmGuilds& guilds = frmGuilds();
     EXPECT_TRUE(guilds.Visible());
     const std::string greeting = "\r\nWelcome to Brindlewood Guild Chat Version 1.00";
-    EXPECT_EQ(guilds.txtGuildChat.Text(), greeting + greeting + greeting);
+    EXPECT_TRUE(guilds.txtGuildChat.Text().ends_with(greeting + greeting + greeting));
     EXPECT_EQ(testsupport::LinesOf(guilds.txtGuildChat).back().colour, 10);
 
     Press(6);
