@@ -59,6 +59,42 @@ TEST(Socket, SendsLargeDataWholeAndNoticesThePeersClose) {
     EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
 }
 
+// The close was reported before the bytes that came with it, so a handler that reads only while
+// connected lost the server's last words.
+TEST(Socket, BytesThatComeWithThePeersCloseAreDeliveredFirst) {
+    struct Case {
+        const char* what;
+        bool handlerRunsOn;  // as the game loop does, entered from the handling of an arrival
+    } cases[] = {{"handler returns", false}, {"handler runs on", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedServer server;
+        QObject owner;
+        pf::Socket socket(&owner, "Socket");
+        socket.SetRemoteHost("127.0.0.1");
+        socket.SetRemotePort(server.Port());
+        socket.Connect();
+        ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+        ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+
+        std::vector<std::string> log;
+        bool closeSeenInside = false;
+        socket.DataArrival = [&](std::size_t waiting) {
+            log.push_back(std::to_string(socket.GetState()) + ":" + socket.GetData(waiting));
+            if (c.handlerRunsOn) {
+                closeSeenInside =
+                    PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; });
+            }
+        };
+        server.Send("last words");
+        server.CloseClient();
+        ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }));
+        EXPECT_EQ(log, std::vector<std::string>{"7:last words"});
+        EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
+        EXPECT_EQ(closeSeenInside, c.handlerRunsOn);
+    }
+}
+
 TEST(Socket, AnUnresolvableOrEmptyHostIsAnErrorStateNotACrash) {
     QObject owner;
     pf::Socket socket(&owner, "Socket");
