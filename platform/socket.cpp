@@ -103,6 +103,12 @@ void Socket::Flush() {
             unsent_.erase(0, static_cast<std::size_t>(sent));
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             break;
+        } else if (sent < 0 && (errno == EPIPE || errno == ECONNRESET) && readNotifier_) {
+            // The peer is gone, but what it sent before may still wait to be read: the read
+            // side meets the end at once and reports the close after delivering it.
+            unsent_.clear();
+            readNotifier_->setEnabled(true);
+            break;
         } else {
             Fail(kError);
             return;
