@@ -5,10 +5,22 @@
 #include <iterator>
 #include <system_error>
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > maxBytes) return std::nullopt;
+    std::string bytes;
+    if (!error) bytes.reserve(static_cast<std::size_t>(size));
+    // A file that is not a regular one has no size to trust: it is read up to the limit only.
+    char chunk[8192];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (got > maxBytes - bytes.size()) return std::nullopt;
+        bytes.append(chunk, got);
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <type_traits>
 
-// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// The file's bytes, or nothing when it cannot be read or is longer than `maxBytes`: the size is
+// checked before anything is read, so a huge or endless file costs nothing.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Writes the bytes to a temporary file beside `file` and renames it over `file`, so a write cut
 // short never takes the place of the old file. False when nothing was replaced.

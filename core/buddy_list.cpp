@@ -17,9 +17,19 @@ namespace {
 
 constexpr const char* kBuddyFile = "buddy.bw";
 constexpr std::size_t kMaxStoredLength = 0xFFFF;
+// The longest file the list can make; a longer one is not ours.
+constexpr std::size_t kMaxFileSize = BuddySlots * (2 + kMaxStoredLength);
+
+// Whether the saved list has been read in this run. Until it has, the slots in memory are not the
+// player's list, and saving them would wipe it.
+bool listRead = false;
 
 void EmptyAllSlots() {
     for (std::string& buddy : Buddies) buddy.clear();
+}
+
+void ReadListOnce() {
+    if (!listRead) LoadBuddyList();
 }
 
 }  // namespace
@@ -36,8 +46,9 @@ void SaveBuddyList() {
 }
 
 void LoadBuddyList() {
+    listRead = true;
     EmptyAllSlots();
-    std::optional<std::string> bytes = ReadWholeFile(pf::ResolvePath(kBuddyFile));
+    std::optional<std::string> bytes = ReadWholeFile(pf::ResolvePath(kBuddyFile), kMaxFileSize);
     if (bytes) {
         ByteReader in(*bytes);
         for (std::string& buddy : Buddies) {
@@ -52,6 +63,7 @@ void LoadBuddyList() {
 }
 
 void AddBuddy(std::string_view Name) {
+    ReadListOnce();
     auto free = std::find_if(Buddies.begin(), Buddies.end(),
                              [](const std::string& buddy) { return buddy.empty(); });
     if (free == Buddies.end()) {
@@ -64,6 +76,7 @@ void AddBuddy(std::string_view Name) {
 }
 
 void RemoveBuddy(std::string_view Name) {
+    ReadListOnce();
     std::string wanted = rt::Trim(Name);
     auto match = std::find_if(Buddies.begin(), Buddies.end(), [&](const std::string& buddy) {
         return rt::EqualsNoCase(buddy, wanted);

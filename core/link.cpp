@@ -1,6 +1,10 @@
 // The server link.
 #include "core/link.h"
 
+#include <algorithm>
+
+#include "core/content.h"
+#include "core/maps.h"
 #include "core/settings.h"
 #include "dispatch/dispatcher.h"
 #include "frontend/status.h"
@@ -18,6 +22,29 @@ namespace {
 
 constexpr std::uint32_t kConnectWaitMs = 3000;
 
+// The widest "mapdata": every number at its widest decimal text with its sign, the name at the
+// length the map record keeps, each field followed by SEP, then END.
+constexpr std::size_t kLongText = 11;    // -2147483648
+constexpr std::size_t kIntegerText = 6;  // -32768
+constexpr std::size_t kByteText = 3;     // 255
+constexpr std::size_t kTileFields = 9 * (kIntegerText + 1) + (kByteText + 1) + 4 * (kLongText + 1);
+constexpr std::size_t kMapHeader = (kLongText + 1) + (kNameLength + 1) + (kLongText + 1) +
+                                   (kByteText + 1) + 4 * (kIntegerText + 1) + (kByteText + 1) +
+                                   (kIntegerText + 1) + 3 * (kByteText + 1);
+constexpr std::size_t kLargestMapData =
+    sizeof "mapdata" + kMapHeader + MapWidth * MapHeight * kTileFields +
+    MapNpcSlots * (kIntegerText + 1) + 1 + 4 * (kIntegerText + 1) + 1;
+static_assert(kLargestMapData == 30638);
+
+// How many bytes at the front of ReceiveBuffer are known to hold no END. Every change to the
+// buffer other than appending resets it; a buffer emptied from outside is noticed by its size.
+std::size_t searchedBytes = 0;
+
+void EmptyReceiveBuffer() {
+    ReceiveBuffer.clear();
+    searchedBytes = 0;
+}
+
 MessageSink& Sink() {
     static MessageSink sink;
     return sink;
@@ -29,6 +56,8 @@ void AppendField(std::string& message, std::string_view field) {
 }
 
 }  // namespace
+
+const std::size_t kReceiveBufferLimit = 32 * kLargestMapData;
 
 std::string FieldText(std::string_view text) {
     std::string clean;
@@ -66,7 +95,7 @@ std::string BuildMessageWithoutFinalSep(std::string_view name,
 void InitSocketSettings() {
     SEP = std::string(1, '\0');
     END = std::string(1, '\xED');
-    ReceiveBuffer.clear();
+    EmptyReceiveBuffer();
     ServerAddress = ReadIniValue("SETUP", "ServerIP", SetupIniPath());
     ServerPort = 4600;
     SetStatusCaption("Initializing TCP settings...");
@@ -81,11 +110,16 @@ bool ConnectToServer() {
     std::uint32_t started = pf::TickCount();
     frmVX().Socket.Close();
     // A partial message of the closed stream would corrupt the first message of the new one.
-    ReceiveBuffer.clear();
+    EmptyReceiveBuffer();
     frmVX().Socket.Connect();
     for (;;) {
+        if (IsConnected()) return true;
         std::uint32_t elapsed = pf::TicksBetween(started, pf::TickCount());
-        if (IsConnected() || elapsed > kConnectWaitMs) return IsConnected();
+        if (elapsed > kConnectWaitMs) {
+            // Left pending, the connection could still come up while the player is told it failed.
+            frmVX().Socket.Close();
+            return false;
+        }
         pf::WaitForEvents(kConnectWaitMs + 1 - elapsed);
     }
 }
@@ -103,21 +137,36 @@ void ReceiveSocketData(long count) {
 }
 
 void ReceiveText(std::string_view data) {
+    if (searchedBytes > ReceiveBuffer.size()) searchedBytes = 0;
     ReceiveBuffer += data;
-    if (!ReceiveBuffer.empty() && ReceiveBuffer.front() == '\xBF') ReceiveBuffer.erase(0, 1);
+    if (!ReceiveBuffer.empty() && ReceiveBuffer.front() == '\xBF') {
+        ReceiveBuffer.erase(0, 1);
+        if (searchedBytes > 0) --searchedBytes;
+    }
     // A handler may yield and a nested call may cut messages from the same buffer meanwhile, so
-    // the terminator is searched afresh before every cut.
+    // the terminator is searched for in the buffer of the moment before every cut; what any call
+    // has searched already is not searched again.
     for (;;) {
-        std::size_t end = ReceiveBuffer.find(END);
-        if (end == std::string::npos) break;
+        std::size_t end = ReceiveBuffer.find(END, searchedBytes);
+        if (end == std::string::npos) {
+            // A terminator of several bytes could begin in the last bytes searched.
+            searchedBytes = ReceiveBuffer.size() - std::min(ReceiveBuffer.size(), END.size() - 1);
+            break;
+        }
         std::string message = ReceiveBuffer.substr(0, end);
         ReceiveBuffer.erase(0, end + END.size());
+        searchedBytes = 0;
         if (message.empty()) continue;
         if (Sink()) {
             Sink()(message);
         } else {
             HandleServerMessage(message);
         }
+    }
+    if (ReceiveBuffer.size() > kReceiveBufferLimit) {
+        // No message is this long: the stream is broken, so the link goes as a lost one does.
+        EmptyReceiveBuffer();
+        frmVX().Socket.Close();
     }
 }
 

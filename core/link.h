@@ -12,6 +12,9 @@
 extern std::string SEP;  // the field separator, the byte 0
 extern std::string END;  // the message terminator, the byte 237
 extern std::string ReceiveBuffer;
+// The most that ReceiveBuffer holds without a terminator, well above the largest message the
+// server sends ("mapdata"); a longer stream is no message and the link is dropped as lost.
+extern const std::size_t kReceiveBufferLimit;
 extern std::string ServerAddress;
 extern std::int16_t ServerPort;
 
@@ -26,6 +29,7 @@ std::string BuildMessageWithoutFinalSep(std::string_view name,
 std::string FieldText(std::string_view text);
 
 void InitSocketSettings();
+// A connection not made within the wait is abandoned, so it cannot come up later on its own.
 bool ConnectToServer();
 bool IsConnected();
 // Whether row `index` of Players is in use (defined with the player records).
@@ -33,7 +37,8 @@ bool IsPlaying(long index);
 void SendToServer(std::string_view text);
 std::string TextToBytes(std::string_view text);
 void ReceiveSocketData(long count);
-// What ReceiveSocketData does with the bytes it took: append, cut, dispatch.
+// What ReceiveSocketData does with the bytes it took: append, cut, dispatch. Each call searches
+// only the bytes no call has searched yet.
 void ReceiveText(std::string_view data);
 void CloseConnection();
 

@@ -98,7 +98,8 @@ std::optional<Map> Decode(std::string_view bytes) {
 std::optional<Map> ReadMapFile(long MapNum) {
     std::string file = MapCacheFile(MapNum);
     if (file.empty()) return std::nullopt;
-    std::optional<std::string> bytes = ReadWholeFile(pf::ResolvePath(file));
+    // A file of any other size is no map, so nothing longer is read.
+    std::optional<std::string> bytes = ReadWholeFile(pf::ResolvePath(file), kMapFileSize);
     if (!bytes) return std::nullopt;
     return Decode(*bytes);
 }

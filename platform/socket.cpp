@@ -2,13 +2,17 @@
 #include "platform/socket.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
 
 #include "platform/program.h"
 
@@ -55,6 +59,7 @@ void Socket::Connect() {
 }
 
 void Socket::Close() {
+    closePending_ = false;
     DropNotifiers();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -85,7 +90,8 @@ void Socket::Fail(State state) {
 }
 
 void Socket::SendData(std::string_view bytes) {
-    if (state_ != kConnected) return;
+    // While a close waits for its last bytes to be handled the state still says connected.
+    if (state_ != kConnected || fd_ < 0) return;
     unsent_.append(bytes);
     Flush();
 }
@@ -96,6 +102,12 @@ void Socket::Flush() {
         if (sent > 0) {
             unsent_.erase(0, static_cast<std::size_t>(sent));
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            break;
+        } else if (sent < 0 && (errno == EPIPE || errno == ECONNRESET) && readNotifier_) {
+            // The peer is gone, but what it sent before may still wait to be read: the read
+            // side meets the end at once and reports the close after delivering it.
+            unsent_.clear();
+            readNotifier_->setEnabled(true);
             break;
         } else {
             Fail(kError);
@@ -114,11 +126,17 @@ std::string Socket::GetData(std::size_t count) {
 
 void Socket::OnReadable() {
     if (fd_ < 0) return;
+    if (received_.size() >= kMaxWaiting) {
+        received_.clear();
+        Fail(kError);
+        return;
+    }
     std::size_t before = received_.size();
     char buffer[16384];
     bool peerClosed = false;
-    for (;;) {
-        ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+    while (received_.size() < kMaxWaiting) {
+        std::size_t room = std::min(sizeof buffer, kMaxWaiting - received_.size());
+        ssize_t got = ::recv(fd_, buffer, room, 0);
         if (got > 0) {
             received_.append(buffer, static_cast<std::size_t>(got));
             continue;
@@ -127,12 +145,35 @@ void Socket::OnReadable() {
         else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) peerClosed = true;
         break;
     }
-    if (peerClosed) Fail(kClosing);
-    // The handler may yield and so run this again, nested, for bytes that arrive meanwhile.
-    if (received_.size() > before && DataArrival) {
-        std::size_t waiting = received_.size();
-        RunEvent([&] { DataArrival(waiting); });
+    bool arrived = received_.size() > before && DataArrival;
+    if (peerClosed) {
+        Fail(kClosing);
+        if (arrived) {
+            // The server's last words (a refusal, a kick with its reason) must be handled, so the
+            // link still counts as connected while they are delivered. The state changes when the
+            // handler returns, or at the next yield when the handler runs on (the game loop is
+            // entered from a handler and must see the close).
+            state_ = kConnected;
+            closePending_ = true;
+            pendingState_ = kClosing;
+            std::uint64_t ticket = ++closeTicket_;
+            QTimer::singleShot(0, this, [this, ticket] { SettleClose(ticket); });
+        }
     }
+    if (!arrived) return;
+    // The handler may yield and so run this again, nested, for bytes that arrive meanwhile; it
+    // may also unload the window that owns this socket.
+    QPointer<Socket> self(this);
+    std::uint64_t ticket = closeTicket_;
+    std::size_t waiting = received_.size();
+    RunEvent([&] { DataArrival(waiting); });
+    if (self) SettleClose(ticket);
+}
+
+void Socket::SettleClose(std::uint64_t ticket) {
+    if (!closePending_ || ticket != closeTicket_) return;
+    closePending_ = false;
+    state_ = pendingState_;
 }
 
 void Socket::OnWritable() {

@@ -14,7 +14,8 @@ namespace pf {
 
 class Socket : public QObject {
 public:
-    // The states the program tests; a peer's close or a failure only changes the state.
+    // The states the program tests; a peer's close or a failure only changes the state, and only
+    // after the bytes that came before it have been handed to data arrival.
     enum State : int { kClosed = 0, kConnecting = 6, kConnected = 7, kClosing = 8, kError = 9 };
 
     Socket(QObject* owner, const char* name);
@@ -37,6 +38,10 @@ public:
     std::string GetData(std::size_t count);
     std::size_t BytesWaiting() const { return received_.size(); }
 
+    // Bytes waiting past this many mean nobody takes them: the link is dropped as a lost one. One
+    // pass of reading takes no more, so a flood cannot hold the program in the read.
+    static constexpr std::size_t kMaxWaiting = std::size_t{4} << 20;
+
     // Fired with the number of bytes waiting whenever new bytes arrive.
     std::function<void(std::size_t)> DataArrival;
 
@@ -46,11 +51,17 @@ private:
     void Flush();
     void Fail(State state);
     void DropNotifiers();
+    void SettleClose(std::uint64_t ticket);
 
     std::string remoteHost_;
     int remotePort_ = 0;
     int fd_ = -1;
     State state_ = kClosed;
+    // The state a peer's close or a failure leads to, held back while the bytes that came with it
+    // are being delivered; the ticket ties a deferred settling to the connection it belongs to.
+    bool closePending_ = false;
+    State pendingState_ = kClosed;
+    std::uint64_t closeTicket_ = 0;
     std::string received_;
     std::string unsent_;
     std::unique_ptr<QSocketNotifier> readNotifier_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/chat_output.h"
+#include "support/huge_file.h"
 #include "support/temp_folder.h"
 #include "windows/frm_buddy_list.h"
 #include "windows/frm_vx.h"
@@ -147,6 +148,41 @@ TEST_F(BuddyListTest, FileEndingEarlyLeavesTheRemainingSlotsEmpty) {
         EXPECT_EQ(Buddies(3), "");
         EXPECT_EQ(Buddies(50), "");
     }
+}
+
+// Adding before the window had ever been opened saved the one new name over the player's list.
+TEST_F(BuddyListTest, TheFirstChangeOfARunKeepsTheSavedList) {
+    const struct {
+        const char* what;
+        void (*change)();
+        std::vector<std::string> after;
+    } cases[] = {
+        {"an add", [] { AddBuddy("Cy"); }, {"Ann", "Ben", "Cy"}},
+        {"a removal", [] { RemoveBuddy("ann"); }, {"", "Ben"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EXIT(
+            {
+                WriteFile(FileOf({"Ann", "Ben"}));
+                c.change();
+                std::exit(ReadAll(File()) == FileOf(c.after) ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// Reading the file whole before looking at its size let one huge file take all the memory.
+TEST_F(BuddyListTest, AHugeFileIsRefusedByItsSizeWithoutBeingRead) {
+    testsupport::MakeSparseFile(File(), std::uintmax_t{1} << 30);
+    RefreshBuddyList();
+    EXPECT_EXIT(
+        {
+            testsupport::CapMemoryGrowth(std::uintmax_t{256} << 20);
+            LoadBuddyList();
+            std::exit(Shown().empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(BuddyListTest, MissingFileIsAnEmptyList) {

@@ -211,13 +211,87 @@ TEST_F(LinkTest, SendToServerSendsWholeMessagesOnlyWhileConnected) {
     EXPECT_EQ(server_.Received(), std::vector<std::string>{"login" + S + "1 2" + S + "3" + S});
 }
 
-TEST_F(LinkTest, APeersCloseOnlyChangesTheState) {
+// The server's last words (a refusal, a kick with its reason) came with its close, and the link
+// counted as closed before they were read, so they were never handled.
+TEST_F(LinkTest, APeersCloseComesAfterEveryMessageSentBeforeIt) {
+    std::vector<bool> connectedAtDispatch;
+    SetMessageSink([&](const std::string& message) {
+        dispatched_.push_back(message);
+        connectedAtDispatch.push_back(IsConnected());
+    });
     Connect();
-    EXPECT_TRUE(IsConnected());
+    ASSERT_TRUE(server_.Send(ScriptedServer::Frame("saymsg", {"bye", "7"}) +
+                             ScriptedServer::Frame("alertmsg", {"You have been kicked"})));
     server_.CloseClient();
     ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
+    EXPECT_EQ(dispatched_, (std::vector<std::string>{"saymsg" + S + "bye" + S + "7" + S,
+                                                     "alertmsg" + S + "You have been kicked" + S}));
+    EXPECT_EQ(connectedAtDispatch, (std::vector<bool>{true, true}));
     SendToServer(BuildMessage("after", {}));
-    EXPECT_TRUE(dispatched_.empty());
+    EXPECT_EQ(dispatched_.size(), 2u);
+}
+
+// A stream that never ends a message grew the buffer without limit.
+TEST_F(LinkTest, AStreamWithoutTerminatorPastTheBoundIsALostLink) {
+    Connect();
+    Arrive("ok" + S + E + std::string(kReceiveBufferLimit, 'x'));
+    EXPECT_TRUE(IsConnected());
+    EXPECT_EQ(ReceiveBuffer.size(), kReceiveBufferLimit);
+    Arrive("x");
+    EXPECT_FALSE(IsConnected());
+    EXPECT_TRUE(ReceiveBuffer.empty());
+    EXPECT_EQ(dispatched_, std::vector<std::string>{"ok" + S});
+
+    // The largest message the server sends passes whole, however it is cut.
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(server_.WaitForConnections(2, std::chrono::seconds(2)));
+    std::string map = BuildMessage("mapdata", std::vector<std::string>(3734, "-2147483648"));
+    ASSERT_LT(map.size(), kReceiveBufferLimit);
+    for (std::size_t at = 0; at < map.size(); at += 1000) Arrive(map.substr(at, 1000));
+    EXPECT_TRUE(IsConnected());
+    ASSERT_EQ(dispatched_.size(), 2u);
+    EXPECT_TRUE(dispatched_[1] + E == map);
+}
+
+// Each arrival searched the whole buffer again: a long message that came a byte at a time took a
+// time that grew with the square of its length (half a minute at the bound, against a fraction of
+// a second when each byte is searched once).
+TEST_F(LinkTest, EachArrivalSearchesOnlyItsOwnBytes) {
+    std::string message = "long" + S + std::string(kReceiveBufferLimit - 16, 'x') + S + E;
+    std::uint32_t start = pf::TickCount();
+    for (std::size_t at = 0; at < message.size(); ++at) {
+        ReceiveText(std::string_view(message).substr(at, 1));
+        if (at % 4096 == 0) {
+            ASSERT_LT(pf::TicksBetween(start, pf::TickCount()), 3000u) << "at byte " << at;
+        }
+    }
+    ASSERT_EQ(dispatched_.size(), 1u);
+    EXPECT_EQ(dispatched_[0].size(), message.size() - 1);
+}
+
+// A connection still pending when the wait ran out came up later on its own, after the player had
+// been told that it failed.
+TEST_F(LinkTest, ConnectionNotMadeWithinTheWaitIsAbandoned) {
+    // A listener whose queue is full drops new connection requests until the queue has room; the
+    // requester then retries after one, three, seven seconds.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    frmVX().Socket.SetRemotePort(ntohs(address.sin_port));
+    EXPECT_FALSE(ConnectToServer());
+    EXPECT_NE(frmVX().Socket.GetState(), pf::Socket::kConnecting);
+
+    int queued = ::accept(listener, nullptr, nullptr);
+    EXPECT_FALSE(PumpUntil([] { return IsConnected(); }, 5000));
+    for (int fd : {queued, filler, listener}) ::close(fd);
 }
 
 class AccountWindow : public pf::Form {

@@ -12,6 +12,7 @@
 
 #include "core/maps.h"
 #include "platform/runtime.h"
+#include "support/huge_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -203,6 +204,18 @@ TEST_F(MapCacheTest, FileThatIsNotAWholeMapRecordIsNeverTakenForCurrent) {
         EXPECT_FALSE(LoadMapFile(9));
         EXPECT_EQ(StagingMap, before);
     }
+}
+
+// Reading a cache file whole before looking at its size let one huge file take all the memory.
+TEST_F(MapCacheTest, AHugeFileIsRefusedByItsSizeWithoutBeingRead) {
+    testsupport::MakeSparseFile(Maps() / "map9.dat", std::uintmax_t{1} << 30);
+    EXPECT_EXIT(
+        {
+            testsupport::CapMemoryGrowth(std::uintmax_t{256} << 20);
+            bool refused = GetMapVersion(9) == std::nullopt && !LoadMapFile(9);
+            std::exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MapCacheTest, MissingFileHasNoVersion) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <chrono>
+#include <thread>
 
 #include "platform/program.h"
 #include "support/pump.h"
@@ -57,6 +59,67 @@ TEST(Socket, SendsLargeDataWholeAndNoticesThePeersClose) {
     server.CloseClient();
     ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }));
     EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
+}
+
+// The close was reported before the bytes that came with it, so a handler that reads only while
+// connected lost the server's last words.
+TEST(Socket, BytesThatComeWithThePeersCloseAreDeliveredFirst) {
+    struct Case {
+        const char* what;
+        bool handlerRunsOn;  // as the game loop does, entered from the handling of an arrival
+    } cases[] = {{"handler returns", false}, {"handler runs on", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedServer server;
+        QObject owner;
+        pf::Socket socket(&owner, "Socket");
+        socket.SetRemoteHost("127.0.0.1");
+        socket.SetRemotePort(server.Port());
+        socket.Connect();
+        ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+        ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+
+        std::vector<std::string> log;
+        bool closeSeenInside = false;
+        socket.DataArrival = [&](std::size_t waiting) {
+            log.push_back(std::to_string(socket.GetState()) + ":" + socket.GetData(waiting));
+            if (c.handlerRunsOn) {
+                closeSeenInside =
+                    PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; });
+            }
+        };
+        server.Send("last words");
+        server.CloseClient();
+        ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }));
+        EXPECT_EQ(log, std::vector<std::string>{"7:last words"});
+        EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
+        EXPECT_EQ(closeSeenInside, c.handlerRunsOn);
+    }
+}
+
+// A send that finds the link already reset failed the socket at once, dropping the bytes the
+// server had sent before it closed.
+TEST(Socket, ASendIntoAClosedLinkStillDeliversWhatCameBefore) {
+    testsupport::ScriptedServer server;
+    QObject owner;
+    pf::Socket socket(&owner, "Socket");
+    socket.SetRemoteHost("127.0.0.1");
+    socket.SetRemotePort(server.Port());
+    socket.Connect();
+    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+    ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+    std::vector<std::string> log;
+    socket.DataArrival = [&](std::size_t waiting) {
+        log.push_back(std::to_string(socket.GetState()) + ":" + socket.GetData(waiting));
+    };
+    server.Send("last words");
+    server.CloseClient();
+    // The first send draws the reset, the second one meets it.
+    socket.SendData("one");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    socket.SendData("two");
+    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }));
+    EXPECT_EQ(log, std::vector<std::string>{"7:last words"});
 }
 
 TEST(Socket, AnUnresolvableOrEmptyHostIsAnErrorStateNotACrash) {

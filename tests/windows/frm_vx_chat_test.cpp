@@ -218,6 +218,7 @@ TEST_F(ChatArea, PlayerListButtonsActOnTheSelectedPlayer) {
 
 TEST_F(ChatArea, BuddyOnAFullListSaysSoAndStillShowsTheList) {
     AddPlayers();
+    LoadBuddyList();
     for (auto& buddy : Buddies) buddy = "Friend";
     forms::frmVX& vx = frmVX();
     vx.treeUsers.SelectNode(1);

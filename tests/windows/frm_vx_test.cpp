@@ -14,6 +14,7 @@
 #include "core/maps.h"
 #include "core/settings.h"
 #include "engine/game_loop.h"
+#include "frontend/frm_send_get_data.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -230,33 +231,26 @@ TEST_F(GameWindowTest, TheControlsStandWhereTheWindowPlacesThem) {
     EXPECT_EQ(vx.Label57.Caption(), "Are you sure you want to leave Brindlewood?");
 }
 
-// The peer's close is seen together with its last bytes: the arrival comes while the link is no
-// longer connected, and nothing may be read or dispatched.
-TEST_F(GameWindowTest, DataArrivingWhileTheLinkIsClosingIsNotRead) {
+// A refusal or a kick sent just before the server closes was never shown: the arrival came while
+// the link already counted as closed, and the window reads only while connected.
+TEST_F(GameWindowTest, AnAlertSentJustBeforeTheServerClosesIsShown) {
     testsupport::ScriptedServer server;
     forms::frmVX& vx = frmVX();
-    std::vector<std::string> dispatched;
-    SetMessageSink([&](const std::string& message) { dispatched.push_back(message); });
-    std::size_t arrivals = 0;
-    vx.Socket.DataArrival = [&](std::size_t waiting) {
-        ++arrivals;
-        vx.Socket_DataArrival(waiting);
-    };
     vx.Socket.SetRemoteHost("127.0.0.1");
     vx.Socket.SetRemotePort(server.Port());
     vx.Socket.Connect();
     ASSERT_TRUE(PumpUntil([&] { return IsConnected(); }));
     ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+    frmSendGetData().Show();
+    boxes_.clear();
 
-    ASSERT_TRUE(server.Send(testsupport::ScriptedServer::Frame("saymsg", {"hello", "7"})));
+    ASSERT_TRUE(server.Send(testsupport::ScriptedServer::Frame("alertmsg", {"Wrong password."})));
     server.CloseClient();
-    ASSERT_TRUE(PumpUntil([&] { return arrivals > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return !boxes_.empty() && !IsConnected(); }));
 
-    EXPECT_FALSE(IsConnected());
-    EXPECT_TRUE(dispatched.empty());
+    EXPECT_EQ(boxes_[0].text, "Wrong password.");
+    EXPECT_FALSE(frmSendGetData().Visible());
     EXPECT_TRUE(ReceiveBuffer.empty());
-    EXPECT_GT(vx.Socket.BytesWaiting(), 0u) << "the bytes stay unread in the socket";
-    SetMessageSink(nullptr);
 }
 
 TEST_F(GameWindowTest, TheDataTimerOfAHiddenWindowSwitchesItselfOff) {
