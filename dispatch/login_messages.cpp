@@ -106,18 +106,26 @@ Next HandleAllChars(const Fields& fields) {
     return Next::End;
 }
 
-// The row is stored as it comes; every use of it goes through the checked player table.
+// A row outside the player table is refused before anything changes: every pass of the game loop
+// would otherwise report it again from each step that reads the own row.
 Next HandleLoginOk(const Fields& fields) {
-    OwnIndex = fields.Long(1);
+    std::int32_t row = fields.Long(1);
+    if (!Players.InRange(row)) rt::Raise(rt::kSubscript);
+    OwnIndex = row;
     frmSendGetData().Show();
     frmChars().Hide();
     SetStatusCaption("Receiving game data...");
     return Next::End;
 }
 
-// Every later message is handled inside the game loop's waits.
+// Every later message is handled inside the game loop's waits. A new login after "alertmsg" in
+// play enters the game screen again while the first loop still runs, and that loop serves the new
+// play: nesting a loop for each repeated "ingame" would let a server exhaust the stack.
 Next HandleInGame(const Fields&) {
     GameActive = -1;
     EnterGame();
-    GameLoop();
+    if (GameLoopDepth() == 0) GameLoop();
+    GameLoopState entry;
+    StartGameLoop(entry);
+    return Next::End;
 }

@@ -105,8 +105,9 @@ void AddFightText(std::string_view msg, long colour) {
     AddLine(frmVX().txtFight, msg, colour);
 }
 
+// The colour is a 16-bit value: one beyond it is the overflow error, before anything is inserted.
 void AddTaggedText(std::string_view msg, long colour) {
-    QColor lineColour = ConsoleColour(colour);
+    QColor lineColour = ConsoleColour(rt::ToInt16(static_cast<double>(colour)));
     pf::RichTextBox& box = frmVX().txtDefault;
     const Tag* tag = nullptr;
     for (const Tag& candidate : kTags) {
@@ -142,7 +143,7 @@ void AddTaggedText(std::string_view msg, long colour) {
 }
 
 void AddBigText(std::string_view msg, long colour) {
-    QColor screenColour = ConsoleColour(colour);
+    QColor screenColour = ConsoleColour(rt::ToInt16(static_cast<double>(colour)));
     pf::RichTextBox& box = frmVX().txtDefault;
     box.SetSelStart(box.TextLength());
     box.AppendText(msg, pf::TextFormat{.color = screenColour,

@@ -13,6 +13,7 @@
 #include "editors/frm_editor.h"
 #include "editors/map_editing.h"
 #include "engine/arrows.h"
+#include "engine/chat_output.h"
 #include "engine/error_report.h"
 #include "engine/figure_drawing.h"
 #include "engine/map_drawing.h"
@@ -25,6 +26,7 @@
 #include "platform/control.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
+#include "windows/frm_debug.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
 
@@ -36,6 +38,9 @@ namespace {
 
 constexpr std::uint32_t kPassMs = 32;
 constexpr std::int64_t kAnimationMs = 350;
+
+// Game loops entered so far; each runs inside the waits of the one before it.
+int gameLoopDepth = 0;
 
 std::int64_t Now() {
     return pf::TickCount();
@@ -367,6 +372,11 @@ void ReportGameLoopError(int number, const std::string& description) {
 
 void StartGameLoop(GameLoopState& state) {
     CurrentProcName = "GameLoop";
+    Guard([] {
+        forms::frmDebug& debug = frmDebug();
+        if (debug.Visible())
+            AppendToTextBox(debug.txtDebug, "[GAME LOOP] (Processing Game Loop Done)", true);
+    });
     Guard([] { frmVX().picScreen.SetFocus(); });
     Guard([] { SetGameFont("Verdana", 14); });
     state.frameTick = pf::TickCount();
@@ -435,7 +445,13 @@ void GameLoopPass(GameLoopState& state) {
     pf::DoEvents();
 }
 
+int GameLoopDepth() {
+    return gameLoopDepth;
+}
+
 void GameLoop() {
+    // Never lowered: the loop does not return, it ends the program.
+    ++gameLoopDepth;
     GameLoopState state;
     StartGameLoop(state);
     while (GameActive != 0) GameLoopPass(state);

@@ -25,6 +25,8 @@ struct GameLoopState {
 
 // Runs passes while GameActive is set, then tears the game down; never returns.
 [[noreturn]] void GameLoop();
+// How many game loops are running now, one inside the waits of another.
+int GameLoopDepth();
 // The loop's entry, once: the procedure name, the debug trace, the focus, the game font, the
 // frame count's start.
 void StartGameLoop(GameLoopState& state);

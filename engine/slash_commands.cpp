@@ -116,8 +116,11 @@ After Cpun(std::string_view) {
     return After::Emptied;
 }
 
+// The class and the time of day come from the server; one outside its table says nothing, and
+// the line is emptied all the same so that the next Enter does not fail on it again.
 After ClassName(std::string_view) {
-    Say(rt::Trim(Classes(GetPlayerClass(OwnIndex)).Name), kColourHelp);
+    long playerClass = GetPlayerClass(OwnIndex);
+    if (Classes.InRange(playerClass)) Say(rt::Trim(Classes(playerClass).Name), kColourHelp);
     return After::Emptied;
 }
 
@@ -137,7 +140,8 @@ After Stuck(std::string_view) {
 }
 
 After Time(std::string_view) {
-    Say("Its currently " + DayNightNames(DayNight) + "time.", kColourHint);
+    if (DayNightNames.InRange(DayNight))
+        Say("Its currently " + DayNightNames(DayNight) + "time.", kColourHint);
     return After::Emptied;
 }
 

@@ -32,7 +32,7 @@ struct Kind {
     int splashBelow;  // a splash is drawn while Life lies from 0 to this
 };
 
-// Kinds 1 to 4. The count of particles in use only ever grows to the kind's maximum.
+// Kinds 1 to 4. The count of particles in use grows to the kind's maximum and no further.
 constexpr std::array<Kind, 4> kKinds = {{
     {false, 150, 13, 3, 6},
     {false, 250, 16, 4, 6},
@@ -61,7 +61,12 @@ std::int16_t RoundedRandom(double scale, double shift) {
 void DrawWeather() {
     if (WeatherKind < 1 || WeatherKind > 4) return;
     const Kind& kind = kKinds[static_cast<std::size_t>(WeatherKind - 1)];
-    if (WeatherDropCount < kind.most) ++WeatherDropCount;
+    // A lighter kind after a heavier one uses no more than its own maximum.
+    if (WeatherDropCount < kind.most) {
+        ++WeatherDropCount;
+    } else {
+        WeatherDropCount = kind.most;
+    }
     const std::int32_t count = WeatherDropCount;
     for (std::int32_t i = 1; i <= count; ++i) {
         WeatherParticle& particle = WeatherParticles(i);

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "platform/key_filters.h"
 #include "platform/protection.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -34,4 +35,20 @@ void WriteSavedPassword(std::string_view password) {
 
 void RefuseFramingBytes(int& keyAscii) {
     pf::RefuseCharacters(keyAscii, {0, 237});
+}
+
+bool ReadsAsNumber(std::string_view text) {
+    try {
+        rt::StrictNumber(text);
+        return true;
+    } catch (const rt::Error& error) {
+        return error.Number() == rt::kOverflow;
+    }
+}
+
+bool NameCharactersValid(const QString& typed) {
+    for (QChar c : typed) {
+        if (c.unicode() < 32 || c.unicode() > 126) return false;
+    }
+    return true;
 }

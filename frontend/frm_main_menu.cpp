@@ -24,6 +24,7 @@
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
+#include "windows/skin.h"
 
 namespace {
 
@@ -251,14 +252,13 @@ void frmMainMenu::Label1_Click() {
         ::frmGUI().Show();
         return;
     }
-    std::string skin = ReadIniValue("SETUP", "GUI", SetupIniPath());
-    if (!FileExists("graphics\\GUI" + skin + ".jpg")) {
+    // The skin number is read as the game window reads it, so "03" is skin 3 here as there.
+    if (!FileExists(SkinFile("GUI"))) {
         pf::MsgBox("Trying to load an invalid GUI, loading Default.", pf::Buttons::Ok,
                    pf::Icon::Critical, "Brindlewood");
         WriteIniValue("SETUP", "GUI", "1", SetupIniPath());
     }
-    skin = ReadIniValue("SETUP", "GUI", SetupIniPath());
-    if (FileExists("graphics\\GUIBar" + skin + ".jpg")) return;
+    if (FileExists(SkinFile("GUIBar"))) return;
     pf::MsgBox("Trying to load an invalid GUI Side Bar, loading Default.", pf::Buttons::Ok,
                pf::Icon::Critical, "Brindlewood");
     WriteIniValue("SETUP", "GUI", "1", SetupIniPath());

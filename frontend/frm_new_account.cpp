@@ -14,16 +14,6 @@
 
 namespace {
 
-// The run time's numeric test: blanks around, a sign, a decimal point and an exponent allowed.
-bool IsNumeric(std::string_view text) {
-    try {
-        rt::StrictNumber(text);
-        return true;
-    } catch (const rt::Error&) {
-        return false;
-    }
-}
-
 void Refuse(const char* text) {
     pf::MsgBox(text, pf::Buttons::Ok, pf::Icon::Critical, "Brindlewood");
 }
@@ -121,7 +111,7 @@ void frmNewAccount::CreateAccount() {
         txtEmail.SetText("");
         return;
     }
-    if (IsNumeric(txtName.Text())) {
+    if (ReadsAsNumber(txtName.Text())) {
         Refuse("Username is invalid, please retry.");
         txtName.SetText("");
         return;
@@ -129,13 +119,10 @@ void frmNewAccount::CreateAccount() {
 
     std::string name = rt::Trim(txtName.Text());
     if (!name.empty() && !rt::Trim(txtPassword.Text()).empty()) {
-        for (char c : name) {
-            unsigned char code = static_cast<unsigned char>(c);
-            if (code < 32 || code > 126) {
-                Refuse("Username is invalid, please retry.");
-                txtName.SetText("");
-                return;
-            }
+        if (!NameCharactersValid(txtName.text())) {
+            Refuse("Username is invalid, please retry.");
+            txtName.SetText("");
+            return;
         }
         RunMenuRequest(kRequestNewAccount);
     }

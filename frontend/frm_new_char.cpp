@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/content.h"
+#include "frontend/account_fields.h"
 #include "frontend/frm_chars.h"
 #include "frontend/front_window.h"
 #include "frontend/menu_request.h"
@@ -110,16 +111,6 @@ constexpr std::array<std::pair<const char*, const char*>, 12> kRaceDescriptions 
      "Shapeshifters have no town of their own; they gather at the Shifting Stones, a ring of "
      "standing stones on the moors, whenever the moon is full."},
 }};
-
-bool ReadsAsNumber(const std::string& text) {
-    try {
-        rt::StrictNumber(text);
-        return true;
-    } catch (const rt::Error& error) {
-        // Too large for a number still reads as one.
-        return error.Number() == rt::kOverflow;
-    }
-}
 
 void StyleValue(pf::Label& label) {
     label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -337,13 +328,7 @@ void frmNewChar::DrawSpritePreview(std::uint8_t SexOffset) {
 void frmNewChar::picAddChar_Click() {
     std::string name = rt::Trim(txtName.Text());
     if (name.empty()) return;
-    // A character with no 8-bit form would reach the server as "?": it is refused like any other
-    // character outside 32 to 126.
-    bool representable = true;
-    for (QChar c : txtName.text()) {
-        if (c.unicode() > 126) representable = false;
-    }
-    if (!representable || !CharacterNameValid(name)) {
+    if (!NameCharactersValid(txtName.text()) || !CharacterNameValid(name)) {
         pf::MsgBox("Username is invalid, please retry.", pf::Buttons::Ok, pf::Icon::Critical,
                    "Brindlewood");
         txtName.SetText("");

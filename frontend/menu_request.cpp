@@ -1,6 +1,9 @@
 // The front end's requests and the entry into the game screen.
 #include "frontend/menu_request.h"
 
+#include <limits>
+#include <optional>
+
 #include "core/account_messages.h"
 #include "core/chat_messages.h"
 #include "core/content.h"
@@ -29,22 +32,38 @@ std::int32_t SelectedSlot() {
     return static_cast<std::int32_t>(frmChars().lstChars.ListIndex() + 1);
 }
 
+// The sprite the new-character window asks for; none while no class is chosen or while the
+// class's sprite number from the server leaves no room for the look and the sex.
+std::optional<std::int32_t> NewCharacterSprite() {
+    forms::frmNewChar& window = frmNewChar();
+    long classIndex = window.cmbClass.ListIndex();
+    if (!Classes.InRange(classIndex)) return std::nullopt;
+    double sprite = static_cast<double>(window.scrlPic.Value()) + Classes(classIndex).Sprite +
+                    (window.optMale.Value() ? 0 : 3);
+    if (sprite < std::numeric_limits<std::int32_t>::min() ||
+        sprite > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(sprite);
+}
+
 void RequestNewCharacter() {
     forms::frmNewChar& window = frmNewChar();
     window.Hide();
     if (!ConnectToServer()) return;
     // Read after the wait, as the player left them; the class list may have been replaced
-    // meanwhile.
+    // meanwhile, and then the player is given the window back rather than left waiting.
+    std::optional<std::int32_t> sprite = NewCharacterSprite();
+    if (!sprite) {
+        frmSendGetData().Hide();
+        window.Show();
+        return;
+    }
     long classIndex = window.cmbClass.ListIndex();
-    if (!Classes.InRange(classIndex)) return;
     std::int32_t sex = window.optMale.Value() ? 0 : 1;
-    // The class's sprite comes from the server: a sum that does not fit is the overflow error.
-    std::int32_t sprite = rt::ToInt32(static_cast<double>(window.scrlPic.Value()) +
-                                      Classes(classIndex).Sprite + (sex == 1 ? 3 : 0));
     SetStatusCaption("Connected, sending [" + rt::Trim(window.txtName.Text()) +
                      "'s] character addition data...");
     SendAddChar(window.txtName.Text(), sex, static_cast<std::int32_t>(classIndex), SelectedSlot(),
-                sprite);
+                *sprite);
 }
 
 }  // namespace
@@ -56,8 +75,9 @@ std::string StatusSiteAddress() {
 
 void RunMenuRequest(int State) {
     // Only an empty class list leaves no class chosen: there is nothing to ask for, so the window
-    // stays for the player to cancel.
-    if (State == kRequestAddChar && !Classes.InRange(frmNewChar().cmbClass.ListIndex())) return;
+    // stays for the player to cancel. So it does for a class whose sprite number leaves no room
+    // for the look, which would otherwise fail after the window is gone.
+    if (State == kRequestAddChar && !NewCharacterSprite()) return;
 
     frmSendGetData().tmrLoad.SetEnabled(true);
     frmSendGetData().Show();

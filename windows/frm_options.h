@@ -43,6 +43,12 @@ public:
 
 protected:
     void Form_Load() override;
+    // The window lives as long as the program: a close by the window manager only hides it, so the
+    // ticks in force are kept rather than read back from the settings.
+    void Form_QueryUnload(bool& cancel) override {
+        cancel = true;
+        Hide();
+    }
 
 private:
     // The stored boxes in the order of their keys Option1..Option11.

@@ -283,12 +283,12 @@ void frmVX::CreateControls() {
     }
 
     for (long k = 0; k <= 8; ++k) {
-        const TopButton& spec = kTopButtons[k];
+        const TopButton& topButton = kTopButtons[k];
         bool close = k == 8;
         pf::Label& button =
-            picTopButtons.Create(k, this, "picTopButtons", spec.left, 2, close ? 25 : 73, 19);
-        button.SetCaption(spec.caption);
-        button.SetToolTip(spec.tip);
+            picTopButtons.Create(k, this, "picTopButtons", topButton.left, 2, close ? 25 : 73, 19);
+        button.SetCaption(topButton.caption);
+        button.SetToolTip(topButton.tip);
         StyleLabel(button, kWhite, close ? 11.25 : 9, true);
     }
     StyleLabel(lblGoldOnHand, kWhite, 9, true);

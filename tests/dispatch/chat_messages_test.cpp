@@ -112,6 +112,20 @@ TEST_F(IncomingChat, EachLineInItsColourAndMarkup) {
     EXPECT_TRUE(boxes_.ReportedErrors().empty());
 }
 
+// Beyond 16 bits the colour is the overflow error, reported with both boxes; such a line was once
+// dropped without a word.
+TEST_F(IncomingChat, ChatColourBeyondSixteenBitsIsReportedAsOverflow) {
+    for (const std::string& message :
+         {Msg("saymsg", {"lost", "40000"}), Msg("newbiemsg", {"lost", "-32769", "1"}),
+          Msg("godmsg", {"lost", "32768"})}) {
+        boxes_.Clear();
+        HandleServerMessage(message);
+        EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{6}) << message.substr(0, 8);
+        EXPECT_EQ(boxes_.Calls().size(), 2u);
+    }
+    EXPECT_EQ(frmVX().txtDefault.Text(), "");
+}
+
 TEST_F(IncomingChat, AChannelTurnedOffShowsNothingButAnnouncementsStillShow) {
     frmChatMenu().chkDefault(0).SetValue(0);
     frmChatMenu().chkDefault(1).SetValue(1);

@@ -13,6 +13,7 @@
 #include "dispatch/dispatch_fixture.h"
 #include "engine/game_loop.h"
 #include "engine/weather.h"
+#include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/play_sheets.h"
 #include "support/scripted_server.h"
@@ -66,6 +67,44 @@ TEST(InGame, LaterMessagesAreHandledInsideTheGameLoop) {
     EXPECT_EXIT(
         PlayUntilTheServerCloses(), ::testing::ExitedWithCode(0),
         "in GameLoop: player at 4,5 dir 3; weather 2 clouds 3; day 1; sent fightmsg needmap");
+}
+
+// Runs in the child process: the server answers every greeting with a refusal, a new login and
+// another "ingame", as a player logging in again after "alertmsg" in play would see it.
+void LogInAgainAndAgainDuringPlay() {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    testsupport::WritePlaySheets(folder.Path());
+    WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
+    InitSocketSettings();
+    pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) { return pf::Answer::Ok; });
+    ScriptedServer server;
+    frmVX().Socket.SetRemotePort(server.Port());
+    if (!ConnectToServer() || !server.WaitForConnections(1, std::chrono::seconds(2))) {
+        std::fprintf(stderr, "no connection\n");
+        std::exit(2);
+    }
+    OwnIndex = 1;
+    server.On("fightmsg",
+              {ScriptedServer::Frame("alertmsg", {"Logged in elsewhere"}) +
+               ScriptedServer::Frame("loginok", {"1"}) + ScriptedServer::Frame("ingame")});
+    std::thread closer([&server] {
+        if (server.WaitForMessages(4, std::chrono::seconds(5))) server.CloseClient();
+    });
+    closer.detach();
+    pf::AtProgramEnd([] { std::fprintf(stderr, "game loops running: %d;\n", GameLoopDepth()); });
+    server.Send(ScriptedServer::Frame("ingame"));
+    std::uint32_t start = pf::TickCount();
+    while (pf::TicksBetween(start, pf::TickCount()) < 10000) pf::WaitForEvents(50);
+    std::fprintf(stderr, "the game loop never ended\n");
+    std::exit(3);
+}
+
+// Each repeated "ingame" once nested another game loop, without bound.
+TEST(InGame, RepeatedInGameEntersTheScreenAgainWithoutNestingAnotherLoop) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(LogInAgainAndAgainDuringPlay(), ::testing::ExitedWithCode(0),
+                "game loops running: 1;");
 }
 
 }  // namespace

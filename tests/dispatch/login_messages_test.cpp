@@ -67,6 +67,19 @@ std::vector<std::string> Entries(const pf::ListBox& list) {
 
 using Texts = std::vector<std::string>;
 
+void WaitingAsRowFive() {
+    OwnIndex = 5;
+    Waiting();
+    frmSendGetData().SetCaption("Before");
+}
+
+void ExpectStillWaitingAsRowFive() {
+    EXPECT_EQ(OwnIndex, 5);
+    EXPECT_TRUE(frmChars().Visible());
+    EXPECT_TRUE(frmSendGetData().Visible());
+    EXPECT_EQ(frmSendGetData().Caption(), "Before");
+}
+
 void ExpectBackAtTheMainMenu() {
     EXPECT_FALSE(frmVX().Visible());
     EXPECT_FALSE(frmSendGetData().Visible());
@@ -81,8 +94,24 @@ const HandlerCase kCases[] = {
          EXPECT_FALSE(frmChars().Visible());
          EXPECT_EQ(frmSendGetData().Caption(), "Receiving game data...- Brindlewood");
      }},
-    {"LoginOkOfJunkIsRowZero", [] { OwnIndex = 5; }, Msg("LOGINOK", {"row"}),
-     [] { EXPECT_EQ(OwnIndex, 0); }},
+    {"LoginOkTakesTheLastRowOfThePlayerTable", [] { OwnIndex = 5; }, Msg("LOGINOK", {"80"}),
+     [] { EXPECT_EQ(OwnIndex, 80); }},
+    // A row outside the player table made every game-loop pass report each step that reads it.
+    {"LoginOkOfRowZeroIsABadSubscriptAndChangesNothing",
+     WaitingAsRowFive,
+     Msg("loginok", {"0"}),
+     ExpectStillWaitingAsRowFive,
+     {9}},
+    {"LoginOkOfJunkIsRowZeroAndChangesNothing",
+     WaitingAsRowFive,
+     Msg("loginok", {"row"}),
+     ExpectStillWaitingAsRowFive,
+     {9}},
+    {"LoginOkBeyondThePlayerTableChangesNothing",
+     WaitingAsRowFive,
+     Msg("loginok", {"81"}),
+     ExpectStillWaitingAsRowFive,
+     {9}},
     {"LoginOkWithoutItsFieldChangesNothing",
      [] {
          OwnIndex = 5;

@@ -26,6 +26,7 @@
 #include "platform/program.h"
 #include "support/link_fixture.h"
 #include "support/play_sheets.h"
+#include "windows/frm_debug.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
 
@@ -102,6 +103,19 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 }  // namespace
+
+TEST_F(GameLoopPassTest, StartWritesItsLineToTheDebugWindowOnlyWhileItIsShown) {
+    forms::frmDebug& debug = frmDebug();
+    debug.txtDebug.SetText("");
+    GameLoopState hidden;
+    StartGameLoop(hidden);
+    EXPECT_EQ(debug.txtDebug.Text(), "");
+    debug.Show();
+    GameLoopState shown;
+    StartGameLoop(shown);
+    EXPECT_EQ(debug.txtDebug.Text(), "[GAME LOOP] (Processing Game Loop Done)\r\n");
+    EXPECT_EQ(CurrentProcName, "GameLoop");
+}
 
 TEST_F(GameLoopPassTest, PassShowsTheComposedPlayAreaInThePictureBox) {
     Pass();

@@ -208,6 +208,9 @@ TEST_F(SlashCommands, EveryCommandAgainstTheWireTheChatBoxAndTheWindows) {
          {},
          kEmptied},
         {"/class", 0, {}, {{"Ranger", 5}}, {}, kEmptied},
+        // A class outside the table once raised an error and kept the line, so every Enter
+        // failed again.
+        {"/class", 0, {}, {}, {}, kEmptied, [](Player& p) { p.Class = 9; }},
         {"/stuck",
          0,
          {Wire("WARPMETO", {"Player1"})},
@@ -232,6 +235,7 @@ TEST_F(SlashCommands, EveryCommandAgainstTheWireTheChatBoxAndTheWindows) {
          {},
          kEmptied,
          [](Player&) { DayNight = 1; }},
+        {"/time", 0, {}, {}, {}, kEmptied, [](Player&) { DayNight = 2; }},
         {"/help", 0, {}, HelpLines(), {}, kEmptied},
         {"/sit",
          0,

@@ -40,6 +40,23 @@ TEST_F(Weather, EachKindFillsUpToItsMaximumOfParticles) {
     }
 }
 
+// Heavy rain and then a lighter kind once went on drawing all 250 drops.
+TEST_F(Weather, ALighterKindBringsTheDropsDownToItsMaximum) {
+    WeatherDropCount = 0;
+    WeatherKind = 2;
+    for (int pass = 0; pass < 300; ++pass) DrawWeather();
+    ASSERT_EQ(WeatherDropCount, 250);
+    WeatherKind = 4;
+    DrawWeather();
+    EXPECT_EQ(WeatherDropCount, 75);
+    WeatherKind = 1;
+    DrawWeather();
+    EXPECT_EQ(WeatherDropCount, 76) << "a heavier kind grows from there";
+    WeatherKind = 0;
+    DrawWeather();
+    EXPECT_EQ(WeatherDropCount, 76) << "no weather leaves the count alone";
+}
+
 TEST_F(Weather, ParticlesStayInTheirRespawnRange) {
     WeatherKind = 2;
     for (int pass = 0; pass < 400; ++pass) DrawWeather();

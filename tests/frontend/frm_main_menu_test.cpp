@@ -312,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
     Skins, frmMainMenuSkinTest,
     ::testing::Values(
         SkinCase{"Complete", "3", {"GUI3.jpg", "GUIBar3.jpg"}, {}, "3"},
+        // Read as the game window reads it: "03" was once taken as the text of a file name.
+        SkinCase{"WrittenWithALeadingZero", "03", {"GUI3.jpg", "GUIBar3.jpg"}, {}, "03"},
         SkinCase{"WithoutItsSideBar", "3", {"GUI3.jpg", "GUIBar1.jpg"}, {kInvalidBar}, "1"},
         SkinCase{"WithoutItsPicture",
                  "3",

@@ -21,6 +21,8 @@ struct Fields {
     std::string verify = "swordfish9";
     std::string email = "ann@b.cd";
     bool agreed = true;
+    // A name typed with characters that have no Windows-1252 form; replaces `name` when set.
+    QString typedName = {};
 };
 
 class frmNewAccountTest : public frontendtest::AccountWindowTest {
@@ -28,6 +30,7 @@ protected:
     static forms::frmNewAccount& Fill(const Fields& fields) {
         forms::frmNewAccount& window = frmNewAccount();
         window.txtName.SetText(fields.name);
+        if (!fields.typedName.isEmpty()) window.txtName.setText(fields.typedName);
         window.txtPassword.SetText(fields.password);
         window.txtVerify.SetText(fields.verify);
         window.txtEmail.SetText(fields.email);
@@ -68,6 +71,11 @@ const RefusalCase kRefusals[] = {
     {"NameOfDigitsInBlanks", Fields{.name = " 42 "}, kNameRefused, "name"},
     {"NameThatIsANumber", Fields{.name = "-1.5e3"}, kNameRefused, "name"},
     {"NameWithAnAccentedLetter", Fields{.name = "Jos\xE9"}, kNameRefused, "name"},
+    // Once sent and saved as "??", as Windows-1252 carries neither character.
+    {"NameThatWindows1252CannotCarry", Fields{.typedName = QString::fromUtf8("\u5F20\u4F1F")},
+     kNameRefused, "name"},
+    // Too large for any field, it still reads as a number, as in the new-character window.
+    {"NameThatIsANumberBeyondAnyField", Fields{.name = "1e999"}, kNameRefused, "name"},
 };
 
 class frmNewAccountRefusalTest : public frmNewAccountTest,

@@ -272,18 +272,42 @@ TEST_F(MenuRequestTest, UnknownStateSendsNothing) {
     EXPECT_EQ(frmSendGetData().Caption(), "Connecting to server...- Brindlewood");
 }
 
-TEST_F(MenuRequestTest, NewCharacterWithoutAClassAsksNothingAndKeepsTheWindow) {
+// With no class chosen, or with a class whose sprite number from the server leaves no room for
+// the look and the sex (which once failed after the window was hidden, leaving the progress
+// window up with nothing sent), nothing is asked and the window stays for the player.
+TEST_F(MenuRequestTest, NewCharacterThatCannotBeAskedForKeepsTheWindow) {
     ASSERT_TRUE(ConnectToServer());
-    Classes.Redim(0, -1);
-    frmNewChar().cmbClass.Clear();
-    frmNewChar().txtName.SetText("Zed");
-    frmNewChar().Show();
-    RunMenuRequest(kRequestAddChar);
-    pf::WaitForEvents(50);
-    EXPECT_EQ(server_.ReceivedCount(), 0u);
-    EXPECT_TRUE(frmNewChar().Visible());
-    EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
-    EXPECT_TRUE(boxes_.empty());
+    const struct {
+        const char* what;
+        std::function<void()> classes;
+    } cases[] = {
+        {"no class",
+         [] {
+             Classes.Redim(0, -1);
+             frmNewChar().cmbClass.Clear();
+         }},
+        {"sprite at the 32-bit limit",
+         [] {
+             Classes.Redim(0, 0);
+             Classes(0).Sprite = 2147483646;
+             frmNewChar().cmbClass.Clear();
+             frmNewChar().cmbClass.AddItem("Human");
+             frmNewChar().cmbClass.SetListIndex(0);
+             frmNewChar().optFemale.SetValue(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.classes();
+        frmNewChar().txtName.SetText("Zed");
+        frmNewChar().Show();
+        RunMenuRequest(kRequestAddChar);
+        pf::WaitForEvents(50);
+        EXPECT_EQ(server_.ReceivedCount(), 0u);
+        EXPECT_TRUE(frmNewChar().Visible());
+        EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
+        EXPECT_TRUE(boxes_.empty());
+    }
 }
 
 TEST_F(MenuRequestTest, EnterGameShowsTheGameScreenAndSendsTheFightLogGreeting) {

@@ -9,7 +9,9 @@
 #include <filesystem>
 
 #include "core/settings.h"
+#include "engine/chat_filter.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -99,14 +101,48 @@ TEST_F(frmOptionsTest, TheFilterSlotTakesDigitsAndBackspaceOnly) {
     EXPECT_EQ(boxes[0].title, "Brindlewood");
 }
 
-TEST_F(frmOptionsTest, UpdateFilterTakesASlotAboveNineAsNine) {
+// The player's word k is filter slot k + 7, stored as Word k in filter.ini.
+TEST_F(frmOptionsTest, UpdateFilterStoresTheTrimmedWordInTheSlotTyped) {
     forms::frmOptions& w = frmOptions();
-    w.txtFiltNum.SetText("12");
-    QTest::mouseClick(&w.lblFiltUp, Qt::LeftButton);
-    EXPECT_EQ(w.txtFiltNum.Text(), "9");
+    const std::string filterFile = (folder_.Path() / "filter.ini").string();
+    const struct {
+        const char* slot;
+        const char* typed;
+        const char* slotAfter;
+        long filterSlot;
+        const char* key;
+    } cases[] = {
+        {"3", "  heck  ", "3", 10, "Word3"},
+        {"12", " gosh", "9", 16, "Word9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        w.txtFiltNum.SetText(c.slot);
+        w.txtFiltEdit.SetText(c.typed);
+        QTest::mouseClick(&w.lblFiltUp, Qt::LeftButton);
+        EXPECT_EQ(w.txtFiltNum.Text(), c.slotAfter);
+        EXPECT_EQ(FilterWords(c.filterSlot), rt::Trim(c.typed));
+        EXPECT_EQ(ReadIniValue("FILTER", c.key, filterFile), rt::Trim(c.typed));
+    }
+    const auto before = FilterWords;
     w.txtFiltNum.SetText("");
+    w.txtFiltEdit.SetText("darn");
     QTest::mouseClick(&w.lblFiltUp, Qt::LeftButton);
     EXPECT_EQ(w.txtFiltNum.Text(), "") << "an empty slot box stores nothing and stays empty";
+    EXPECT_TRUE(FilterWords == before);
+}
+
+// The window lives as long as the program: a close by the window manager once unloaded it, and
+// the next use read the ticks back from the settings, losing those not saved.
+TEST_F(frmOptionsTest, CloseByTheWindowManagerHidesTheWindowAndKeepsItsTicks) {
+    forms::frmOptions& w = frmOptions();
+    w.Show();
+    w.chkOption2.SetValue(0);
+    w.close();
+    QApplication::processEvents();
+    ASSERT_TRUE(pf::IsLoaded<forms::frmOptions>());
+    EXPECT_FALSE(frmOptions().Visible());
+    EXPECT_EQ(frmOptions().chkOption2.Value(), 0);
 }
 
 }  // namespace

@@ -348,10 +348,29 @@ TEST_F(MusicLoopTest, WhileHiddenTheStatusEventDoesNothing) {
     EXPECT_TRUE(opened_.empty());
 }
 
+// A standard MIDI file with one note held for three seconds at the default tempo.
+void WriteLongMidi(const fs::path& file) {
+    const unsigned char bytes[] = {'M', 'T', 'h',  'd',  0,    0,   0, 6,    0,    0,    0,    1,
+                                   0,   96,  'M',  'T',  'r',  'k', 0, 0,    0,    13,   0x00, 0x90,
+                                   60,  100, 0x84, 0x40, 0x80, 60,  0, 0x00, 0xFF, 0x2F, 0x00};
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// With a piece playing, not yet at its end, the status event leaves it alone.
 TEST_F(MusicLoopTest, BeforeTheEndOfThePieceNothingRestarts) {
-    frmVX().Show();
-    frmVX().MidiPlayer_StatusUpdate();
+    forms::frmVX& vx = frmVX();
+    vx.Show();
+    WriteLongMidi(folder_.Path() / "music" / "music4.mid");
+    vx.MidiPlayer.SetFileName((folder_.Path() / "music" / "music4.mid").string());
+    vx.MidiPlayer.SetCommand("Open");
+    if (!vx.MidiPlayer.IsOpen()) GTEST_SKIP() << "no sound device or MIDI synthesiser here";
+    vx.MidiPlayer.SetCommand("Play");
+    ASSERT_TRUE(vx.MidiPlayer.Playing());
+    opened_.clear();
+    vx.MidiPlayer_StatusUpdate();
     EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(vx.MidiPlayer.Playing());
+    EXPECT_EQ(vx.MidiPlayer.FileName(), (folder_.Path() / "music" / "music4.mid").string());
 }
 
 TEST_F(MusicLoopTest, AtTheEndOfThePieceTheMapMusicStartsAgain) {
