@@ -109,6 +109,7 @@ Next HandleAllChars(const Fields& fields) {
 // The row is stored as it comes; every use of it goes through the checked player table.
 Next HandleLoginOk(const Fields& fields) {
     OwnIndex = fields.Long(1);
+    LoginIndex = OwnIndex;
     frmSendGetData().Show();
     frmChars().Hide();
     SetStatusCaption("Receiving game data...");
