@@ -59,8 +59,7 @@ std::string NameIn(const pf::TextBox& box) {
 
 // The number at the start of the box, rounded; a number outside the field's range is refused by
 // the field's name, never wrapped or cut.
-std::optional<double> NumberIn(const pf::TextBox& box, const char* field, double low,
-                               double high) {
+std::optional<double> NumberIn(const pf::TextBox& box, const char* field, double low, double high) {
     double value = rt::RoundHalfEven(rt::Val(box.Text()));
     if (value >= low && value <= high) return value;
     AddChatText(std::string(field) + " is out of range.", kColourRefusal);
@@ -167,8 +166,9 @@ void frmEditor::btnJail_Click() {
 
 void frmEditor::btnWarpto_Click() {
     if (!Allowed({2})) return;
-    std::optional<double> map = NumberIn(txtMap, "Map Number", std::numeric_limits<std::int32_t>::min(),
-                                          std::numeric_limits<std::int32_t>::max());
+    std::optional<double> map =
+        NumberIn(txtMap, "Map Number", std::numeric_limits<std::int32_t>::min(),
+                 std::numeric_limits<std::int32_t>::max());
     if (map) SendWarpTo(static_cast<std::int32_t>(*map));
 }
 
@@ -252,8 +252,7 @@ void frmEditor::scrlSprite_Change() {
     if (StaffAccess() >= 3) {
         SendSetSprite(sprite);
     } else {
-        pf::MsgBox("Not high enough access level.", pf::Buttons::Ok, pf::Icon::None,
-                   "Brindlewood");
+        pf::MsgBox("Not high enough access level.", pf::Buttons::Ok, pf::Icon::None, "Brindlewood");
     }
 }
 

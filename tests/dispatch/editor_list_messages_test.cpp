@@ -76,8 +76,7 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(ItemEditing && NpcEditing);
          ExpectChooser(800, "1: ", "800: Wolf");
      }},
-    {"ShopList", [] { Shops(2).Name = rt::FixedText("Smithy", kNameLength); },
-     Msg("shopeditor"),
+    {"ShopList", [] { Shops(2).Name = rt::FixedText("Smithy", kNameLength); }, Msg("shopeditor"),
      [] {
          EXPECT_TRUE(ShopEditing);
          ExpectChooser(300, "1: ", "300: ");
@@ -114,16 +113,23 @@ const HandlerCase kCases[] = {
     {"UpdateItemReadsTheLeadingNumberOfItsRecordNumber", nullptr,
      Msg("updateitem", {"12abc", "Cap", "1", "3", "0", "0", "0", "0", "0", "0"}),
      [] { EXPECT_EQ(Items(12).Name, rt::FixedText("Cap", kNameLength)); }},
-    {"UpdateItemOfRecordZeroStoresNothing", [] { FullItem(1); },
+    {"UpdateItemOfRecordZeroStoresNothing",
+     [] { FullItem(1); },
      Msg("updateitem", {"0", "Cap", "1", "3", "0", "0", "0", "0", "0", "0"}),
-     [] { EXPECT_EQ(Items(1).Data1, 50); }, {rt::kSubscript}},
-    {"UpdateItemPastTheTableStoresNothing", nullptr,
-     Msg("updateitem", {"1501", "Cap", "1", "3", "0", "0", "0", "0", "0", "0"}), nullptr,
+     [] { EXPECT_EQ(Items(1).Data1, 50); },
      {rt::kSubscript}},
-    {"UpdateItemWithoutANumberStoresNothing", nullptr,
-     Msg("updateitem", {"abc", "Cap", "1", "3", "0", "0", "0", "0", "0", "0"}), nullptr,
+    {"UpdateItemPastTheTableStoresNothing",
+     nullptr,
+     Msg("updateitem", {"1501", "Cap", "1", "3", "0", "0", "0", "0", "0", "0"}),
+     nullptr,
      {rt::kSubscript}},
-    {"UpdateItemWhoseTypeDoesNotFitAByteStopsAfterNameAndPicture", [] { FullItem(12); },
+    {"UpdateItemWithoutANumberStoresNothing",
+     nullptr,
+     Msg("updateitem", {"abc", "Cap", "1", "3", "0", "0", "0", "0", "0", "0"}),
+     nullptr,
+     {rt::kSubscript}},
+    {"UpdateItemWhoseTypeDoesNotFitAByteStopsAfterNameAndPicture",
+     [] { FullItem(12); },
      Msg("updateitem", {"12", "Cap", "14", "300", "0", "0", "0", "0", "0", "0"}),
      [] {
          EXPECT_EQ(Items(12).Name, rt::FixedText("Cap", kNameLength));
@@ -135,7 +141,8 @@ const HandlerCase kCases[] = {
     {"UpdateItemOneFieldShortReadsItsClassAsZero", [] { Items(12).ItemClass = 5; },
      Msg("updateitem", {"12", "Cap", "14", "1", "0", "0", "0", "0", "0"}),
      [] { EXPECT_EQ(Items(12).ItemClass, 0); }},
-    {"UpdateItemTwoFieldsShortStopsAtTheMissingOne", [] { Items(12).ItemClass = 5; },
+    {"UpdateItemTwoFieldsShortStopsAtTheMissingOne",
+     [] { Items(12).ItemClass = 5; },
      MsgCut("updateitem", {"12", "Cap", "14", "1", "7", "0", "0", "0", "0"}),
      [] {
          EXPECT_EQ(Items(12).IntBonus, 0);
@@ -144,8 +151,7 @@ const HandlerCase kCases[] = {
      },
      {rt::kSubscript}},
     {"ANameOfTwentyFiveCharactersKeepsItsFirstTwenty", nullptr,
-     Msg("updateitem", {"3", "Abcdefghijklmnopqrstuvwxy", "0", "0", "0", "0", "0", "0", "0",
-                        "0"}),
+     Msg("updateitem", {"3", "Abcdefghijklmnopqrstuvwxy", "0", "0", "0", "0", "0", "0", "0", "0"}),
      [] { EXPECT_EQ(Items(3).Name, "Abcdefghijklmnopqrst"); }},
     {"UpdateNpcStoresTheMagicBeforeTheTrimmedQuestTextAndClearsTheRest", [] { FullNpc(9); },
      Msg("updatenpc", {"9", "Wolf", "33", "2", "  Bring me a pelt  ", "4"}),
@@ -159,8 +165,11 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(Npcs(9), expected);
          EXPECT_EQ(rt::Trim(Npcs(9).AttackSay), "");
      }},
-    {"UpdateNpcPastTheTable", nullptr, Msg("updatenpc", {"801", "Wolf", "1", "1", "", "0"}),
-     nullptr, {rt::kSubscript}},
+    {"UpdateNpcPastTheTable",
+     nullptr,
+     Msg("updatenpc", {"801", "Wolf", "1", "1", "", "0"}),
+     nullptr,
+     {rt::kSubscript}},
     {"UpdateShopChangesItsNameAndNothingElse",
      [] {
          Shops(4).JoinSay = rt::FixedText("Hello", kLongTextLength);
@@ -174,16 +183,20 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(Shops(4).FixesItems, 1);
          EXPECT_EQ(Shops(4).TradeItem(2).GiveItem, 8);
      }},
-    {"UpdateSignStoresItsNumberAndTrimmedText", nullptr,
-     Msg("updatesign", {"5", "  Keep out  "}),
+    {"UpdateSignStoresItsNumberAndTrimmedText", nullptr, Msg("updatesign", {"5", "  Keep out  "}),
      [] {
          EXPECT_EQ(Signs(5).Num, 5);
          EXPECT_EQ(Signs(5).Text, rt::FixedText("Keep out", kLongTextLength));
      }},
-    {"UpdateSignNumberBeyondSixteenBitsStoresNothing", nullptr,
-     Msg("updatesign", {"32768", "Keep out"}), [] { EXPECT_EQ(Signs(100).Text, Blanks(250)); },
+    {"UpdateSignNumberBeyondSixteenBitsStoresNothing",
+     nullptr,
+     Msg("updatesign", {"32768", "Keep out"}),
+     [] { EXPECT_EQ(Signs(100).Text, Blanks(250)); },
      {rt::kOverflow}},
-    {"UpdateSignPastTheTable", nullptr, Msg("updatesign", {"101", "Keep out"}), nullptr,
+    {"UpdateSignPastTheTable",
+     nullptr,
+     Msg("updatesign", {"101", "Keep out"}),
+     nullptr,
      {rt::kSubscript}},
     {"UpdateSpellKeepsWhatTheShortFormDoesNotCarry",
      [] {
@@ -225,8 +238,11 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(frmMapList().lstMaps.List(1), " 12: Stone Bridge ");
          EXPECT_FALSE(frmMapList().Visible());
      }},
-    {"MapListAddWithoutItsNameAddsNothing", nullptr, MsgCut("maplistadd", {"12"}),
-     [] { EXPECT_EQ(frmMapList().lstMaps.ListCount(), 0); }, {rt::kSubscript}},
+    {"MapListAddWithoutItsNameAddsNothing",
+     nullptr,
+     MsgCut("maplistadd", {"12"}),
+     [] { EXPECT_EQ(frmMapList().lstMaps.ListCount(), 0); },
+     {rt::kSubscript}},
     {"MapListEndEnablesAndShowsTheList", [] { HandleServerMessage(Msg("maplistclear")); },
      Msg("maplistend"),
      [] {

@@ -85,8 +85,7 @@ public:
 };
 
 void RegisterMapAndQuestEditors() {
-    RegisterEditorWindow("frmMapEditor",
-                         []() -> pf::Form& { return pf::Use<StandInMapEditor>(); });
+    RegisterEditorWindow("frmMapEditor", []() -> pf::Form& { return pf::Use<StandInMapEditor>(); });
     RegisterEditorWindow("frmQuestEditor",
                          []() -> pf::Form& { return pf::Use<StandInQuestEditor>(); });
 }
@@ -141,8 +140,8 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(Opened, std::vector<std::string>{"frmItemEditor 5"});
          EXPECT_EQ(ItemEditing, false) << "the record message leaves the flags alone";
      }},
-    {"EditItemForAnotherRowStillStoresItButTheEditorShowsTheChosenRow",
-     [] { ChoseRecord(9); }, Msg("edititem", ItemFields()),
+    {"EditItemForAnotherRowStillStoresItButTheEditorShowsTheChosenRow", [] { ChoseRecord(9); },
+     Msg("edititem", ItemFields()),
      [] {
          EXPECT_EQ(Items(5).Pic, 3);
          EXPECT_EQ(Opened, std::vector<std::string>{"frmItemEditor 9"});
@@ -159,22 +158,26 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(Opened.empty());
      },
      {rt::kSubscript}},
-    {"EditItemAbove32767IsOutsideTheTable", [] { ChoseRecord(5); },
-     Msg("edititem", [] {
-         auto f = ItemFields();
-         f[0] = "40000";
-         return f;
-     }()),
-     [] { EXPECT_TRUE(Opened.empty()); }, {rt::kSubscript}},
-    {"EditItemWithNoRecordChosenStoresItAndOpensNothing", [] { ChoseRecord(0); },
+    {"EditItemAbove32767IsOutsideTheTable",
+     [] { ChoseRecord(5); },
+     Msg("edititem",
+         [] {
+             auto f = ItemFields();
+             f[0] = "40000";
+             return f;
+         }()),
+     [] { EXPECT_TRUE(Opened.empty()); },
+     {rt::kSubscript}},
+    {"EditItemWithNoRecordChosenStoresItAndOpensNothing",
+     [] { ChoseRecord(0); },
      Msg("edititem", ItemFields()),
      [] {
          EXPECT_EQ(Items(5).Pic, 3);
          EXPECT_TRUE(Opened.empty());
      },
      {rt::kSubscript}},
-    {"EditItemBeforeTheItemEditorIsBuiltOnlyStoresTheRecord",
-     [] { EditRecordNum = 5; }, Msg("edititem", ItemFields()),
+    {"EditItemBeforeTheItemEditorIsBuiltOnlyStoresTheRecord", [] { EditRecordNum = 5; },
+     Msg("edititem", ItemFields()),
      [] {
          EXPECT_EQ(Items(5).Pic, 3);
          EXPECT_TRUE(Opened.empty());
@@ -227,13 +230,16 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(Opened.empty());
      },
      {rt::kSubscript}},
-    {"EditShopAbove32767Overflows", [] { ChoseRecord(7); },
-     Msg("editshop", [] {
-         auto f = ShopFields();
-         f[0] = "40000";
-         return f;
-     }()),
-     [] { EXPECT_TRUE(Opened.empty()); }, {rt::kOverflow}},
+    {"EditShopAbove32767Overflows",
+     [] { ChoseRecord(7); },
+     Msg("editshop",
+         [] {
+             auto f = ShopFields();
+             f[0] = "40000";
+             return f;
+         }()),
+     [] { EXPECT_TRUE(Opened.empty()); },
+     {rt::kOverflow}},
     {"EditSpellStoresEveryFieldInItsOrder", [] { ChoseRecord(3); },
      Msg("editspell",
          [] {
@@ -252,9 +258,10 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(spell.Sound, 15);
          EXPECT_EQ(Opened, std::vector<std::string>{"frmSpellEditor 3"});
      }},
-    {"EditSpellWithAByteTooLargeStopsThere", [] { ChoseRecord(3); },
-     Msg("editspell", {"3", "Frost", "256", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1",
-                       "1", "1"}),
+    {"EditSpellWithAByteTooLargeStopsThere",
+     [] { ChoseRecord(3); },
+     Msg("editspell",
+         {"3", "Frost", "256", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}),
      [] {
          EXPECT_EQ(Spells(3).Name, rt::FixedText("Frost", kNameLength));
          EXPECT_EQ(Spells(3).LevelReq, 0);
@@ -291,8 +298,7 @@ const HandlerCase kCases[] = {
      }},
     {"EditMapWithoutAMapEditorEntersNoEditing", nullptr, Msg("editmap"),
      [] { EXPECT_FALSE(MapEditing); }},
-    {"QuestEditorFillsBothListsWithLinesTwoTo250",
-     [] { RegisterMapAndQuestEditors(); },
+    {"QuestEditorFillsBothListsWithLinesTwoTo250", [] { RegisterMapAndQuestEditors(); },
      Msg("questeditor",
          [] {
              std::vector<std::string> f = Numbers(1, 252);
@@ -310,7 +316,8 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(editor.lstResponse.List(248), "250: 252");
          EXPECT_EQ(editor.lstKeyword.ListIndex(), 0);
      }},
-    {"QuestEditorTooShortLeavesTheLinesAddedSoFar", [] { RegisterMapAndQuestEditors(); },
+    {"QuestEditorTooShortLeavesTheLinesAddedSoFar",
+     [] { RegisterMapAndQuestEditors(); },
      MsgCut("questeditor", Numbers(1, 100)),
      [] {
          auto& editor = pf::Use<StandInQuestEditor>();
@@ -378,10 +385,19 @@ void EditWhilePlaying() {
         Trail.push_back(name + " done");
         if (name == "edititem") SendToServer(BuildMessage("handled", {}));
     });
-    server.On("fightmsg", {ScriptedServer::Frame("edititem", ItemFields())});
+    // The record comes once the game loop runs: the greeting on entering the game yields before
+    // the loop starts.
+    server.On("ready", {ScriptedServer::Frame("edititem", ItemFields())});
+    QTimer ready;
+    QObject::connect(&ready, &QTimer::timeout, [&ready] {
+        if (CurrentProcName != "GameLoop") return;
+        ready.stop();
+        SendToServer(BuildMessage("ready", {}));
+    });
+    ready.start(10);
     server.On("probe", {ScriptedServer::Frame("updatenpc", {"3", "Wolf", "1", "1", "", "0"})});
     std::thread closer([&server] {
-        if (server.WaitForMessages(3, std::chrono::seconds(5))) server.CloseClient();
+        if (server.WaitForMessages(4, std::chrono::seconds(5))) server.CloseClient();
     });
     closer.detach();
     pf::AtProgramEnd([] {

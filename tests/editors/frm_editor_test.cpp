@@ -58,8 +58,16 @@ struct ButtonCase {
     std::string what;
     std::function<pf::CommandButton&(forms::frmEditor&)> button;
     std::set<long> allowed;
-    std::vector<std::string> wire;
+    // Each message as its name and fields, framed when the test runs.
+    std::vector<std::vector<std::string>> wire;
 };
+
+std::vector<std::string> Framed(const std::vector<std::vector<std::string>>& messages) {
+    std::vector<std::string> framed;
+    for (const auto& message : messages)
+        framed.push_back(Wire(message[0], {message.begin() + 1, message.end()}));
+    return framed;
+}
 
 void PrintTo(const ButtonCase& row, std::ostream* out) {
     *out << row.what;
@@ -70,39 +78,117 @@ const std::set<long> kFrom2 = {2, 3, 4, 5, 6};
 const std::set<long> kFrom3 = {3, 4, 5, 6};
 const std::set<long> kFrom4 = {4, 5, 6};
 
-const ButtonCase kButtons[] = {
-    {"Kick", [](auto& p) -> auto& { return p.btnkick; }, kFrom1,
-     {Wire("KICKPLAYER", {"Ann", "spam"})}},
-    {"Ban", [](auto& p) -> auto& { return p.btnBan; }, kFrom3,
-     {Wire("BANPLAYER", {"Ann", "spam"})}},
-    {"ViewBans", [](auto& p) -> auto& { return p.btnBanlist; }, kFrom3, {Wire("BANLIST", {})}},
-    {"SetAccess", [](auto& p) -> auto& { return p.btnSetAccess; }, kFrom3,
-     {Wire("SETACCESS", {"Ann", "5"})}},
-    {"Jail", [](auto& p) -> auto& { return p.btnJail; }, kFrom3, {Wire("JAILPLAYER", {"Ann"})}},
-    {"WarpTo", [](auto& p) -> auto& { return p.btnWarpto; }, kFrom2, {Wire("WARPTO", {"12"})}},
-    {"WarpMeTo", [](auto& p) -> auto& { return p.btnWarpmeTo; }, kFrom2,
-     {Wire("WARPMETO", {"Ann"})}},
-    {"WarpToMe", [](auto& p) -> auto& { return p.btnWarptome; }, kFrom4,
-     {Wire("WARPTOME", {"Ann"})}},
-    {"MapReport", [](auto& p) -> auto& { return p.btnMapreport; }, kFrom2,
-     {Wire("mapreport", {}), Wire("requestmaplist", {})}},
-    {"MapEditor", [](auto& p) -> auto& { return p.btnMapeditor; }, kFrom2,
-     {Wire("REQUESTEDITMAP", {})}},
-    {"ItemEditor", [](auto& p) -> auto& { return p.btnedititem; }, kFrom4,
-     {Wire("REQUESTEDITITEM", {})}},
-    {"NpcEditor", [](auto& p) -> auto& { return p.btnEditNPC; }, {3, 6},
-     {Wire("REQUESTEDITNPC", {})}},
-    {"ShopEditor", [](auto& p) -> auto& { return p.btnEditShops; }, {3, 6},
-     {Wire("REQUESTEDITSHOP", {})}},
-    {"SpellEditor", [](auto& p) -> auto& { return p.btneditspell; }, {5, 6},
-     {Wire("REQUESTEDITSPELL", {})}},
-    {"SignEditor", [](auto& p) -> auto& { return p.btneditsign; }, kFrom4,
-     {Wire("REQUESTEDITSIGN", {})}},
-    {"MotdEditor", [](auto& p) -> auto& { return p.btnmotd; }, {6}, {}},
-    {"Respawn", [](auto& p) -> auto& { return p.btnRespawn; }, {6}, {Wire("MAPRESPAWN", {})}},
-    {"ChangeChr", [](auto& p) -> auto& { return p.btnChangeIndex; }, kFrom1,
-     {Wire("needmap", {"yes"})}},
-};
+const ButtonCase kButtons[] = {{"Kick", [](auto& p) -> auto& {return p.btnkick;
+}  // namespace
+, kFrom1, {
+    { "KICKPLAYER", "Ann", "spam" }
+}
+}
+, {"Ban", [](auto& p) -> auto& {return p.btnBan;
+}
+, kFrom3, {
+    { "BANPLAYER", "Ann", "spam" }
+}
+}
+, {"ViewBans", [](auto& p) -> auto& {return p.btnBanlist;
+}
+, kFrom3, {
+    { "BANLIST" }
+}
+}
+, {"SetAccess", [](auto& p) -> auto& {return p.btnSetAccess;
+}
+, kFrom3, {
+    { "SETACCESS", "Ann", "5" }
+}
+}
+, {"Jail", [](auto& p) -> auto& {return p.btnJail;
+}
+, kFrom3, {
+    { "JAILPLAYER", "Ann" }
+}
+}
+, {"WarpTo", [](auto& p) -> auto& {return p.btnWarpto;
+}
+, kFrom2, {
+    { "WARPTO", "12" }
+}
+}
+, {"WarpMeTo", [](auto& p) -> auto& {return p.btnWarpmeTo;
+}
+, kFrom2, {
+    { "WARPMETO", "Ann" }
+}
+}
+, {"WarpToMe", [](auto& p) -> auto& {return p.btnWarptome;
+}
+, kFrom4, {
+    { "WARPTOME", "Ann" }
+}
+}
+, {"MapReport", [](auto& p) -> auto& {return p.btnMapreport;
+}
+, kFrom2, {
+    {"mapreport"}, {
+        "requestmaplist"
+    }
+}
+}
+, {"MapEditor", [](auto& p) -> auto& {return p.btnMapeditor;
+}
+, kFrom2, {
+    { "REQUESTEDITMAP" }
+}
+}
+, {"ItemEditor", [](auto& p) -> auto& {return p.btnedititem;
+}
+, kFrom4, {
+    { "REQUESTEDITITEM" }
+}
+}
+, {"NpcEditor", [](auto& p) -> auto& {return p.btnEditNPC;
+}
+, {3, 6}, {
+    { "REQUESTEDITNPC" }
+}
+}
+, {"ShopEditor", [](auto& p) -> auto& {return p.btnEditShops;
+}
+, {3, 6}, {
+    { "REQUESTEDITSHOP" }
+}
+}
+, {"SpellEditor", [](auto& p) -> auto& {return p.btneditspell;
+}
+, {5, 6}, {
+    { "REQUESTEDITSPELL" }
+}
+}
+, {"SignEditor", [](auto& p) -> auto& {return p.btneditsign;
+}
+, kFrom4, {
+    { "REQUESTEDITSIGN" }
+}
+}
+, {"MotdEditor", [](auto& p) -> auto& {return p.btnmotd;
+}
+, {6}, {}
+}
+, {"Respawn", [](auto& p) -> auto& {return p.btnRespawn;
+}
+, {6}, {
+    { "MAPRESPAWN" }
+}
+}
+, {"ChangeChr", [](auto& p) -> auto& {return p.btnChangeIndex;
+}
+, kFrom1, {
+    { "needmap", "yes" }
+}
+}
+,
+}
+;
 
 class AdminButtons : public AdminPanelTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -117,9 +203,8 @@ TEST_P(AdminButtons, AllowOnlyTheirLevelsAndRefuseTheOthersWithOneLine) {
         row.button(frmEditor()).PerformClick();
         const bool allowed = row.allowed.count(level) != 0;
         EXPECT_EQ(NewlySent(allowed ? row.wire.size() : 0),
-                  allowed ? row.wire : std::vector<std::string>{});
-        EXPECT_EQ(ChatLines(),
-                  allowed ? std::vector<ChatLine>{} : std::vector<ChatLine>{kRefusal});
+                  allowed ? Framed(row.wire) : std::vector<std::string>{});
+        EXPECT_EQ(ChatLines(), allowed ? std::vector<ChatLine>{} : std::vector<ChatLine>{kRefusal});
     }
 }
 
@@ -189,9 +274,9 @@ TEST_F(AdminPanelTest, ChangeChrTakesOnlyARowOfThePlayerList) {
         answer_ = a.typed;
         frmEditor().btnChangeIndex.PerformClick();
         EXPECT_EQ(OwnIndex, a.row ? a.row : 1);
-        EXPECT_EQ(NewlySent(a.row ? 1 : 0),
-                  a.row ? std::vector<std::string>{Wire("needmap", {"yes"})}
-                        : std::vector<std::string>{});
+        EXPECT_EQ(NewlySent(a.row ? 1 : 0), a.row
+                                                ? std::vector<std::string>{Wire("needmap", {"yes"})}
+                                                : std::vector<std::string>{});
     }
 }
 
@@ -203,13 +288,19 @@ TEST_F(AdminPanelTest, NumbersAreReadFromTheStartOfTheirBoxesAndRefusedOutsideTh
         std::vector<ChatLine> lines;
     };
     const std::vector<Typed> cases = {
-        {"Map Number", "Access Number",
-         {Wire("WARPTO", {"0"}), Wire("SETACCESS", {"Ann", "0"})}, {}},
+        {"Map Number",
+         "Access Number",
+         {Wire("WARPTO", {"0"}), Wire("SETACCESS", {"Ann", "0"})},
+         {}},
         {" 7.5", "2.5", {Wire("WARPTO", {"8"}), Wire("SETACCESS", {"Ann", "2"})}, {}},
         {"-4", "255", {Wire("WARPTO", {"-4"}), Wire("SETACCESS", {"Ann", "255"})}, {}},
-        {"2147483648", "256", {},
+        {"2147483648",
+         "256",
+         {},
          {{"Map Number is out of range.", 12}, {"Access Number is out of range.", 12}}},
-        {"-2147483649", "-1", {},
+        {"-2147483649",
+         "-1",
+         {},
          {{"Map Number is out of range.", 12}, {"Access Number is out of range.", 12}}},
     };
     for (const Typed& t : cases) {

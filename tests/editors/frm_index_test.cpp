@@ -57,14 +57,16 @@ const SearchCase kSearches[] = {
      {{"gem", "gem was found on line 2!", 1},
       {"gem", "gem was found on line 4!", 3},
       {"gem", "gem was not found!", 3}}},
-    {"TheNumberOfALineIsNeverMatched", {{7, "Iron sword"}}, "0", "1200",
+    {"TheNumberOfALineIsNeverMatched",
+     {{7, "Iron sword"}},
+     "0",
+     "1200",
      {{"7", "7 was not found!", 0}, {"7:", "7: was not found!", 0}}},
     {"TheEarliestWordDecidesNotTheEarliestLine",
      {{3, "Sword"}, {5, "Axe"}},
      "0",
      "1200",
-     {{"axe sword", "axe was found on line 5!", 4},
-      {"axe sword", "sword was not found!", 4}}},
+     {{"axe sword", "axe was found on line 5!", 4}, {"axe sword", "sword was not found!", 4}}},
     {"ANewSearchTextStartsAgainFromTheFirstLine",
      {{1, "Apple"}},
      "0",
@@ -72,13 +74,25 @@ const SearchCase kSearches[] = {
      {{"apple", "apple was found on line 1!", 0},
       {"apple", "apple was not found!", 0},
       {"APPLE", "apple was found on line 1!", 0}}},
-    {"LinesPastTheDefaultRangeAreNotSearched", {{1300, "Gem"}}, "0", "1200",
+    {"LinesPastTheDefaultRangeAreNotSearched",
+     {{1300, "Gem"}},
+     "0",
+     "1200",
      {{"gem", "gem was not found!", 0}}},
-    {"AWidenedRangeReachesThem", {{1300, "Gem"}}, "0", "1499",
+    {"AWidenedRangeReachesThem",
+     {{1300, "Gem"}},
+     "0",
+     "1499",
      {{"gem", "gem was found on line 1300!", 1299}}},
-    {"ARangeBeyondTheListIsCutToIt", {{1500, "Gem"}}, "1000x", "99999",
+    {"ARangeBeyondTheListIsCutToIt",
+     {{1500, "Gem"}},
+     "1000x",
+     "99999",
      {{"gem", "gem was found on line 1500!", 1499}}},
-    {"ARangeWhoseFirstLineIsAfterItsLastFindsNothing", {{4, "Gem"}}, "5", "3",
+    {"ARangeWhoseFirstLineIsAfterItsLastFindsNothing",
+     {{4, "Gem"}},
+     "5",
+     "3",
      {{"gem", "gem was not found!", 0}}},
     {"NoSearchWordsFindNothing", {{4, "Gem"}}, "0", "1200", {{"   ", " was not found!", 0}}},
 };
@@ -151,17 +165,17 @@ TEST_F(ChooserChoice, SeveralFlagsSendTheirChoicesInTheirFixedOrderWithOneNumber
         HandleServerMessage(Msg(list));
     EXPECT_EQ(frmIndex().lstIndex.ListCount(), 1500) << "the last list shown is the items'";
     Choose(99);
-    EXPECT_EQ(NewlySent(5), (std::vector<std::string>{
-                                Wire("EDITITEM", {"100"}), Wire("EDITNPC", {"100"}),
-                                Wire("EDITSHOP", {"100"}), Wire("EDITSPELL", {"100"}),
-                                Wire("EDITSIGN", {"100"})}));
+    EXPECT_EQ(NewlySent(5),
+              (std::vector<std::string>{Wire("EDITITEM", {"100"}), Wire("EDITNPC", {"100"}),
+                                        Wire("EDITSHOP", {"100"}), Wire("EDITSPELL", {"100"}),
+                                        Wire("EDITSIGN", {"100"})}));
     // A choice the server never answered is asked for again with the next one.
     HandleServerMessage(Msg("npceditor"));
     Choose(2);
-    EXPECT_EQ(NewlySent(5), (std::vector<std::string>{
-                                Wire("EDITITEM", {"3"}), Wire("EDITNPC", {"3"}),
-                                Wire("EDITSHOP", {"3"}), Wire("EDITSPELL", {"3"}),
-                                Wire("EDITSIGN", {"3"})}));
+    EXPECT_EQ(NewlySent(5),
+              (std::vector<std::string>{Wire("EDITITEM", {"3"}), Wire("EDITNPC", {"3"}),
+                                        Wire("EDITSHOP", {"3"}), Wire("EDITSPELL", {"3"}),
+                                        Wire("EDITSIGN", {"3"})}));
 }
 
 TEST_F(ChooserChoice, CancelClearsEveryFlagAndSendsNothing) {

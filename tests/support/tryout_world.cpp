@@ -174,8 +174,8 @@ std::string NameOf(const char* const* names, std::size_t count, long n) {
 std::string TryoutWorld::Definitions() {
     std::string frames;
     for (long n = 1; n <= static_cast<long>(std::size(kItemNames)); ++n) {
-        frames += ScriptedServer::Frame("updateitem", {Num(n), kItemNames[n - 1], Num(n), "0",
-                                                       "0", "0", "0", "0", "0", "0"});
+        frames += ScriptedServer::Frame(
+            "updateitem", {Num(n), kItemNames[n - 1], Num(n), "0", "0", "0", "0", "0", "0", "0"});
     }
     for (long n = 1; n <= static_cast<long>(std::size(kNpcNames)); ++n)
         frames += ScriptedServer::Frame("updatenpc", {Num(n), kNpcNames[n - 1], "1", "0", "", "0"});
