@@ -249,6 +249,8 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(frmMapList().lstMaps.Enabled());
          EXPECT_TRUE(frmMapList().Visible());
      }},
+    {"TheChosenMapsArrivalHidesTheMapList", [] { frmMapList().Show(); }, Msg("mapdone"),
+     [] { EXPECT_FALSE(frmMapList().Visible()); }},
 };
 
 class EditorListMessages : public dispatchtest::HandlerTest {};
