@@ -6,6 +6,11 @@
 
 rt::Table<Player, 1, PlayerSlots> Players;
 long OwnIndex = 0;
+long LoginIndex = 0;
+
+long StaffAccess() {
+    return Players.InRange(LoginIndex) ? Players(LoginIndex).Access : 0;
+}
 
 namespace {
 

@@ -112,6 +112,13 @@ struct Player {
 extern rt::Table<Player, 1, PlayerSlots> Players;
 // The row of the player at this program.
 extern long OwnIndex;
+// The row the server gave the account at login. Staff rights are read from it, so pointing
+// OwnIndex at another row ("Change Chr") never lends that row's access level.
+extern long LoginIndex;
+
+// The access level of the account that logged in; 0 while no row is known. The server decides on
+// every staff request: this only spares it requests it would refuse.
+long StaffAccess();
 
 // Accessors. Every one takes the row (Index, 1..80) first; a row outside raises the subscript
 // error, and so does an inventory slot outside 1..25. Numbers pass as `long` both ways: getters

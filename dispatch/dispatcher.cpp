@@ -9,6 +9,8 @@
 #include "dispatch/chat_tail.h"
 #include "dispatch/class_messages.h"
 #include "dispatch/combat_messages.h"
+#include "dispatch/editor_list_messages.h"
+#include "dispatch/editor_record_messages.h"
 #include "dispatch/fields.h"
 #include "dispatch/login_messages.h"
 #include "dispatch/map_messages.h"
@@ -78,6 +80,27 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"picrstats", HandlePicrStats},
         {"trade", HandleTrade},
         {"selltrade", HandleSellTrade},
+        // The editors' lists, updates and record loads.
+        {"itemeditor", HandleItemEditor},
+        {"npceditor", HandleNpcEditor},
+        {"shopeditor", HandleShopEditor},
+        {"signeditor", HandleSignEditor},
+        {"spelleditor", HandleSpellEditor},
+        {"updateitem", HandleUpdateItem},
+        {"updatenpc", HandleUpdateNpc},
+        {"updateshop", HandleUpdateShop},
+        {"updatesign", HandleUpdateSign},
+        {"updatespell", HandleUpdateSpell},
+        {"maplistclear", HandleMapListClear},
+        {"maplistadd", HandleMapListAdd},
+        {"maplistend", HandleMapListEnd},
+        {"edititem", HandleEditItem},
+        {"editnpc", HandleEditNpc},
+        {"editshop", HandleEditShop},
+        {"editspell", HandleEditSpell},
+        {"editsign", HandleEditSign},
+        {"editmap", HandleEditMap},
+        {"questeditor", HandleQuestEditor},
     };
     return handlers;
 }

@@ -112,6 +112,7 @@ Next HandleLoginOk(const Fields& fields) {
     std::int32_t row = fields.Long(1);
     if (!Players.InRange(row)) rt::Raise(rt::kSubscript);
     OwnIndex = row;
+    LoginIndex = OwnIndex;
     frmSendGetData().Show();
     frmChars().Hide();
     SetStatusCaption("Receiving game data...");

@@ -10,6 +10,7 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "core/staff_messages.h"
+#include "editors/frm_map_list.h"
 #include "editors/map_editing.h"
 #include "engine/movement.h"
 #include "engine/sound.h"
@@ -157,11 +158,9 @@ Next HandleMapDone(const Fields&) {
     AwaitingMap = false;
     RunStep(PlayMapMusic);
     // A map chosen in the map list goes on into the map editor.
-    if (ShownForm("frmMapList")) {
+    if (frmMapList().Visible()) {
         RunStep(SendRequestEditMap);
-        RunStep([] {
-            if (pf::Form* form = pf::FindLoadedForm("frmMapList")) form->Hide();
-        });
+        RunStep([] { frmMapList().Hide(); });
     }
     RunStep(ShowLocationName);
     return Next::End;

@@ -1,4 +1,5 @@
-// The admin panel: the staff player's tool window.
+// The admin panel: the staff player's tool window. Each button tests the access level of the
+// account that logged in at the click, then sends one request or writes the refusal line.
 #pragma once
 
 #include "platform/controls.h"
@@ -39,6 +40,26 @@ public:
     pf::TextBox txtReason;
     pf::CheckBox chkGrid;
     pf::CommandButton btnclose;
+
+    void btnWarptome_Click();
+    void btnWarpto_Click();
+    void btnWarpmeTo_Click();
+    void btnChangeIndex_Click();
+    void btnSetAccess_Click();
+    void btnMapreport_Click();
+    void btnRespawn_Click();
+    void btnBan_Click();
+    void btnBanlist_Click();
+    void btnMapeditor_Click();
+    void btnedititem_Click();
+    void btnEditNPC_Click();
+    void btnEditShops_Click();
+    void btneditspell_Click();
+    void btneditsign_Click();
+    void btnmotd_Click();
+    void btnkick_Click();
+    void btnJail_Click();
+    void scrlSprite_Change();
 };
 
 }  // namespace forms

@@ -33,7 +33,7 @@ void EmptyChatLine() {
 }
 
 long OwnAccess() {
-    return GetPlayerAccess(OwnIndex);
+    return StaffAccess();
 }
 
 // The apostrophe channel: staff speak as typed; below staff the filtered line goes to broadcast

@@ -31,6 +31,8 @@ bool ItemEditing = false;
 bool NpcEditing = false;
 bool ShopEditing = false;
 bool SignEditing = false;
+bool SpellEditing = false;
+std::int16_t EditRecordNum = 0;
 
 namespace {
 
@@ -124,6 +126,7 @@ void Main() {
     NpcEditing = false;
     ShopEditing = false;
     SignEditing = false;
+    SpellEditing = false;
     CloudDir = 1;
 
     SetStatusCaption("Clearing temp data...");

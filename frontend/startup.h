@@ -2,6 +2,7 @@
 // the first window; and the fixed name tables it fills.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/table.h"
@@ -13,11 +14,15 @@ extern rt::Table<std::string, 0, 8> RankNames;
 // The elements of the information displays, "None" to "Light".
 extern rt::Table<std::string, 0, 6> ElementNames;
 
-// The record editors' flags, set when the server sends the record list for that editor.
+// The record editors' flags, set when the server sends the record list for that editor; several
+// may be set at once.
 extern bool ItemEditing;
 extern bool NpcEditing;
 extern bool ShopEditing;
 extern bool SignEditing;
+extern bool SpellEditing;
+// The row the editors load and save: the record chooser's line plus one.
+extern std::int16_t EditRecordNum;
 
 // Runs once, before any window is shown. Ends the program at once, touching no file, when another
 // copy of the program already runs from the same folder.

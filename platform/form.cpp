@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <map>
 
 #include "platform/program.h"
@@ -47,6 +48,15 @@ std::string Form::Caption() const { return FromQt(windowTitle()); }
 void Form::Show() { show(); }
 
 void Form::Hide() { hide(); }
+
+void Form::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    // Unloading destroys the window later, from the event queue: watch it through a guard.
+    QPointer<Form> self(this);
+    while (self && self->isVisible()) WaitForEvents(50);
+    if (self) self->setWindowModality(Qt::NonModal);
+}
 
 void Form::SetClientSize(int width, int height) { setFixedSize(width, height); }
 

@@ -23,6 +23,10 @@ public:
 
     void Show();
     void Hide();
+    // Shows the window modal and runs the event queue until it is hidden or unloaded. Timers, the
+    // socket and the window's own events keep running inside, so the caller (a message handler,
+    // say) goes on only when the window has closed.
+    void ShowModal();
     bool Visible() const { return isVisible(); }
 
     // Client area size in pixels.

@@ -2,6 +2,7 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "platform/text_codec.h"
@@ -63,5 +64,30 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
 }
 
 void SetMsgBoxResponder(MsgBoxResponder responder) { Responder() = std::move(responder); }
+
+namespace {
+
+InputBoxResponder& InputResponder() {
+    static InputBoxResponder responder;
+    return responder;
+}
+
+}  // namespace
+
+std::string InputBox(const std::string& prompt, const std::string& title,
+                     const std::string& defaultAnswer) {
+    if (InputResponder()) return InputResponder()(InputBoxCall{prompt, title, defaultAnswer});
+    QInputDialog box;
+    box.setWindowTitle(pf::ToQt(title.empty() ? std::string("Brindlewood") : title));
+    box.setAccessibleName(pf::ToQt(title));
+    box.setLabelText(pf::ToQt(prompt));
+    box.setTextValue(pf::ToQt(defaultAnswer));
+    if (box.exec() != QDialog::Accepted) return "";
+    return pf::FromQt(box.textValue());
+}
+
+void SetInputBoxResponder(InputBoxResponder responder) {
+    InputResponder() = std::move(responder);
+}
 
 }  // namespace pf

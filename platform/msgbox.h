@@ -26,4 +26,18 @@ Answer MsgBox(const std::string& text, Buttons buttons = Buttons::Ok, Icon icon 
 using MsgBoxResponder = std::function<Answer(const MsgBoxCall&)>;
 void SetMsgBoxResponder(MsgBoxResponder responder);
 
+struct InputBoxCall {
+    std::string prompt;
+    std::string title;
+    std::string defaultAnswer;
+};
+
+// Asks for one line of text; Cancel answers the empty text, as OK on an empty box does.
+std::string InputBox(const std::string& prompt, const std::string& title = "",
+                     const std::string& defaultAnswer = "");
+
+// Tests answer input boxes instead of a player, as with message boxes.
+using InputBoxResponder = std::function<std::string(const InputBoxCall&)>;
+void SetInputBoxResponder(InputBoxResponder responder);
+
 }  // namespace pf

@@ -102,6 +102,8 @@ double StrictNumber(std::string_view text) {
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
+double RoundDown(double value) { return std::floor(value); }
+
 namespace {
 
 template <typename T>
@@ -129,6 +131,10 @@ std::string NumberText(double value) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.15g", value);
     return buffer;
+}
+
+std::string SignedNumberText(double value) {
+    return value >= 0 ? " " + NumberText(value) : NumberText(value);
 }
 
 namespace {

@@ -55,6 +55,10 @@ double StrictNumber(std::string_view text);
 // halves to the even neighbour.
 double RoundHalfEven(double value);
 
+// Rounding down, where a number typed into an editor is taken that way: the whole number at or
+// below it.
+double RoundDown(double value);
+
 // Checked narrowing: round as above, then the overflow error when the value does not fit.
 std::uint8_t ToByte(double value);
 std::int16_t ToInt16(double value);
@@ -65,6 +69,10 @@ std::int32_t ToInt32(double value);
 std::string NumberText(double value);
 std::string NumberText(long long value);
 inline std::string NumberText(int value) { return NumberText(static_cast<long long>(value)); }
+
+// The signed display form of the editors: as NumberText, with one blank in place of a plus sign
+// when the number is 0 or more.
+std::string SignedNumberText(double value);
 
 // The run time's comparison without regard to letter case (ASCII letters).
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -136,7 +136,7 @@ void frmVX::Form_KeyDown(int& keyCode, int shift) {
 void frmVX::Form_KeyUp(int& keyCode, int shift) {
     UpdateKeyState(false, keyCode, shift);
     if (keyCode != kKeyF11 || !Players.InRange(OwnIndex)) return;
-    if (GetPlayerAccess(OwnIndex) == kDebugAccess) {
+    if (StaffAccess() == kDebugAccess) {
         if (!::frmDebug().Visible()) ::frmDebug().Show();
     } else {
         ::frmDebug().Hide();
@@ -158,7 +158,7 @@ void frmVX::RunHotkey(int keyCode) {
     // Before play there is no own row for the hotkeys to act on.
     if (!Players.InRange(OwnIndex)) return;
     if (keyCode == kKeyF9) {
-        if (GetPlayerAccess(OwnIndex) != 0) {
+        if (StaffAccess() != 0) {
             ShowAdminPanel();
             AddChatText("You are viewing Adminpanel.", 3);
         }

@@ -78,6 +78,36 @@ TEST(Form, IsCreatedHiddenOnFirstUseAndAfreshAfterUnload) {
     EXPECT_TRUE(pf::IsLoaded<TestWindow>());
 }
 
+// The modal wait is the event queue itself: timers tick inside it, and it ends when the window is
+// unloaded (or hidden) from one of them.
+TEST(Form, ShowModalRunsEventsUntilTheWindowIsUnloaded) {
+    TestWindow& window = pf::Use<TestWindow>();
+    pf::Timer tick(nullptr, "tmrTick", 5, true);
+    int ticks = 0;
+    tick.Tick = [&] {
+        if (++ticks == 3) pf::Unload(pf::Use<TestWindow>());
+    };
+    window.ShowModal();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(pf::IsLoaded<TestWindow>());
+    tick.SetEnabled(false);
+
+    TestWindow& again = pf::Use<TestWindow>();
+    pf::Timer hide(nullptr, "tmrHide", 5, true);
+    hide.Tick = [&] { again.Hide(); };
+    again.ShowModal();
+    EXPECT_FALSE(again.Visible());
+    EXPECT_EQ(again.windowModality(), Qt::NonModal);
+}
+
+TEST(InputBox, AsksTheResponderInTests) {
+    pf::SetInputBoxResponder([](const pf::InputBoxCall& call) {
+        return call.prompt + "|" + call.title + "|" + call.defaultAnswer;
+    });
+    EXPECT_EQ(pf::InputBox("Which?", "Choose", "1"), "Which?|Choose|1");
+    pf::SetInputBoxResponder(nullptr);
+}
+
 TEST(RunEvent, LogsAnEscapedErrorShowsItOnceAndGoesOn) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();

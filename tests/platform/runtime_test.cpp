@@ -78,6 +78,19 @@ TEST(NumberText, WritesWholeNumbersWithoutPointAndFractionsWithOne) {
     EXPECT_EQ(rt::NumberText(-12), "-12");
 }
 
+TEST(SignedNumberText, PutsABlankWherePlusWouldStand) {
+    EXPECT_EQ(rt::SignedNumberText(5), " 5");
+    EXPECT_EQ(rt::SignedNumberText(0), " 0");
+    EXPECT_EQ(rt::SignedNumberText(-3), "-3");
+    EXPECT_EQ(rt::SignedNumberText(12.5), " 12.5");
+}
+
+TEST(RoundDown, TakesTheWholeNumberAtOrBelow) {
+    EXPECT_EQ(rt::RoundDown(2.9), 2);
+    EXPECT_EQ(rt::RoundDown(-2.1), -3);
+    EXPECT_EQ(rt::RoundDown(4), 4);
+}
+
 TEST(Table, RaisesSubscriptOutsideItsRowsAndKeepsTheRest) {
     rt::Table<int, 1, 80> players;
     players(1) = 5;

@@ -81,6 +81,7 @@ protected:
         });
         InitDirectDraw();
         OwnIndex = 1;
+        LoginIndex = 1;
         PlacePlayer(1, 10, 6);
         GameActive = 1;
         Focus();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <tuple>
+#include <utility>
 
 #include "core/content.h"
 #include "dispatch/map_data.h"
@@ -124,8 +125,8 @@ std::string TryoutWorld::PlayerData(int x, int y, int dir) const {
     // weapon picture, sleeping
     return ScriptedServer::Frame(
         "playerdata",
-        {Num(kOwnRow), characters.front(), "1", Num(kMapNum), Num(x), Num(y), Num(dir), "0", "0",
-         guild, Num(guild.empty() ? 0 : guildRank), "", "0", "0", "0", "0"});
+        {Num(kOwnRow), characters.front(), "1", Num(kMapNum), Num(x), Num(y), Num(dir),
+         Num(kOwnAccess), "0", guild, Num(guild.empty() ? 0 : guildRank), "", "0", "0", "0", "0"});
 }
 
 std::string TryoutWorld::CheckForMap() {
@@ -184,6 +185,82 @@ void TryoutWorld::SettleGame(long long winnings, long long stake) {
     if (stake < 1 || stake > gold || winnings < 0) return;
     long long after = static_cast<long long>(gold) - stake + winnings;
     gold = static_cast<std::int32_t>(std::min<long long>(after, 2147483647LL));
+}
+
+namespace {
+
+// The names the record chooser lists; every other record is empty.
+constexpr const char* kItemNames[] = {"Gold", "Meadow Herb", "Oak Staff"};
+constexpr const char* kNpcNames[] = {"Meadow Wolf", "Old Tom"};
+constexpr const char* kSpellName = "Spark";
+constexpr const char* kShopName = "Meadow Trader";
+constexpr const char* kSignText = "Welcome to the meadow";
+
+std::string NameOf(const char* const* names, std::size_t count, long n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= count ? names[n - 1] : "";
+}
+
+}  // namespace
+
+std::string TryoutWorld::Definitions() {
+    std::string frames;
+    for (long n = 1; n <= static_cast<long>(std::size(kItemNames)); ++n) {
+        frames += ScriptedServer::Frame(
+            "updateitem", {Num(n), kItemNames[n - 1], Num(n), "0", "0", "0", "0", "0", "0", "0"});
+    }
+    for (long n = 1; n <= static_cast<long>(std::size(kNpcNames)); ++n)
+        frames += ScriptedServer::Frame("updatenpc", {Num(n), kNpcNames[n - 1], "1", "0", "", "0"});
+    frames += ScriptedServer::Frame("updatespell", {"1", kSpellName, "1", "3", "1", "0", "0"});
+    frames += ScriptedServer::Frame("updateshop", {"1", kShopName});
+    frames += ScriptedServer::Frame("updatesign", {"1", kSignText});
+    return frames;
+}
+
+std::string TryoutWorld::RecordList(std::string_view request) {
+    for (auto [asked, list] : {std::pair{"requestedititem", "itemeditor"},
+                               {"requesteditnpc", "npceditor"},
+                               {"requesteditshop", "shopeditor"},
+                               {"requesteditspell", "spelleditor"},
+                               {"requesteditsign", "signeditor"}}) {
+        if (request == asked) return ScriptedServer::Frame(list);
+    }
+    return "";
+}
+
+// The whole record, as the editors will show it.
+std::string TryoutWorld::RecordLoad(std::string_view choice, long n) {
+    if (choice == "edititem" && n >= 1 && n <= 1500) {
+        Fields fields = {Num(n), NameOf(kItemNames, std::size(kItemNames), n), Num(n)};
+        fields.resize(22, "0");
+        fields.push_back("");
+        return ScriptedServer::Frame("edititem", fields);
+    }
+    if (choice == "editnpc" && n >= 1 && n <= 800) {
+        Fields fields = {Num(n), NameOf(kNpcNames, std::size(kNpcNames), n), "", "1"};
+        fields.resize(33, "0");
+        fields[20] = "";
+        fields[23] = "";
+        return ScriptedServer::Frame("editnpc", fields);
+    }
+    if (choice == "editshop" && n >= 1 && n <= 300) {
+        Fields fields = {Num(n), n == 1 ? kShopName : "", "", "", "0"};
+        fields.resize(37, "0");
+        return ScriptedServer::Frame("editshop", fields);
+    }
+    if (choice == "editspell" && n >= 1 && n <= 500) {
+        Fields fields = {Num(n), n == 1 ? kSpellName : ""};
+        fields.resize(15, "0");
+        return ScriptedServer::Frame("editspell", fields);
+    }
+    if (choice == "editsign" && n >= 1 && n <= 100)
+        return ScriptedServer::Frame("editsign", {Num(n), n == 1 ? kSignText : ""});
+    return "";
+}
+
+std::string TryoutWorld::MapList() {
+    return ScriptedServer::Frame("maplistclear") +
+           ScriptedServer::Frame("maplistadd", {Num(kMapNum), "Tryout Meadow"}) +
+           ScriptedServer::Frame("maplistend");
 }
 
 void WriteTryoutPictures(const std::filesystem::path& folder) {
@@ -249,19 +326,28 @@ void TryoutServer::Answer(const std::string& message) {
         x_ = TryoutWorld::kStartX;
         y_ = TryoutWorld::kStartY;
         dir_ = kDirDown;
+        inGame_ = false;
         if (world_.gold <= 0) world_.gold = TryoutWorld::kStartingGold;
         Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
-              TryoutWorld::ClassesData() + world_.PlayerData(x_, y_, dir_) +
-              fight_.OnEntry(world_.characters.front()) + TryoutWorld::GoldItem() +
-              world_.PlayerInv() + TryoutWorld::CheckForMap());
+              TryoutWorld::ClassesData() + TryoutWorld::Definitions() +
+              world_.PlayerData(x_, y_, dir_) + fight_.OnEntry(world_.characters.front()) +
+              TryoutWorld::GoldItem() + world_.PlayerInv() + TryoutWorld::CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? TryoutWorld::MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
-              ScriptedServer::Frame("mapdone") + ScriptedServer::Frame("ingame"));
+              ScriptedServer::Frame("mapdone") +
+              (inGame_ ? std::string() : ScriptedServer::Frame("ingame")));
+        inGame_ = true;
     } else if (name == "gamblepacket" || name == "investpacket") {
         world_.SettleGame(static_cast<long long>(rt::Val(field(1))),
                           static_cast<long long>(rt::Val(field(2))));
         Reply(world_.GoldUpdate());
+    } else if (!TryoutWorld::RecordList(name).empty()) {
+        Reply(TryoutWorld::RecordList(name));
+    } else if (name.rfind("edit", 0) == 0 && name != "editmap") {
+        Reply(TryoutWorld::RecordLoad(name, static_cast<long>(rt::Val(field(1)))));
+    } else if (name == "requestmaplist") {
+        Reply(TryoutWorld::MapList());
     } else if (name == "saymsg") {
         // Said aloud on the map: everyone there, the speaker too, reads it.
         Reply(ScriptedServer::Frame("saymsg", {world_.characters.front() + ": " + field(1), "15"}));

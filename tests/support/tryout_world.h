@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -68,6 +69,15 @@ struct TryoutWorld {
     // A game's report: the stake leaves the gold and the winnings join it. A stake the character
     // does not carry changes nothing, as a careful server would answer.
     void SettleGame(long long winnings, long long stake);
+
+    // Staff tools: the try-out character is the world's owner (access 6), the world's items,
+    // NPCs, spells, shops and signs have names for the record chooser, and the map list holds the
+    // one map.
+    static constexpr long kOwnAccess = 6;
+    static std::string Definitions();
+    static std::string RecordList(std::string_view request);
+    static std::string RecordLoad(std::string_view choice, long n);
+    static std::string MapList();
 };
 
 // The generated picture sheets and a plain skin for the game window (GUI1.jpg, GUIBar1.jpg),
@@ -100,6 +110,9 @@ private:
     int x_ = TryoutWorld::kStartX;
     int y_ = TryoutWorld::kStartY;
     int dir_ = 0;
+    // "ingame" starts play once per character: a later map request (a staff "Change Chr") only
+    // gets the map.
+    bool inGame_ = false;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> verbose_{false};
     std::thread thread_;

@@ -1,0 +1,422 @@
+// The editors' record loads: each record message stores its record and opens its editor, the
+// modal ones holding the dispatch (and, in play, the game loop) while later messages are handled.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/content.h"
+#include "core/link.h"
+#include "core/maps.h"
+#include "core/players.h"
+#include "core/settings.h"
+#include "dispatch/dispatch_fixture.h"
+#include "editors/editor_cycle.h"
+#include "editors/map_editing.h"
+#include "engine/game_loop.h"
+#include "frontend/startup.h"
+#include "platform/list_box.h"
+#include "platform/program.h"
+#include "support/play_sheets.h"
+#include "support/scripted_server.h"
+#include "windows/frm_vx.h"
+
+namespace {
+
+using dispatchtest::HandlerCase;
+using dispatchtest::Msg;
+using dispatchtest::MsgCut;
+using testsupport::ScriptedServer;
+
+// What the record editors were shown: the window's name and the row it filled from.
+std::vector<std::string> Opened;
+
+// Stands in for a record editor until the editors are built: it notes the row it fills from and,
+// shown modal, closes as soon as the event queue runs, as a Cancel would.
+template <int Kind>
+class StandInEditor : public pf::Form, public RecordEditorWindow {
+public:
+    static inline const char* name = "";
+    StandInEditor() : pf::Form(name) {}
+    void FillFromRecord() override {
+        Opened.push_back(std::string(name) + " " + std::to_string(EditRecordNum));
+        QTimer::singleShot(0, this, [this] { pf::Unload(*this); });
+    }
+};
+
+template <int Kind>
+void RegisterStandIn(const char* name) {
+    StandInEditor<Kind>::name = name;
+    RegisterEditorWindow(name, []() -> pf::Form& { return pf::Use<StandInEditor<Kind>>(); });
+}
+
+void RegisterRecordEditors() {
+    RegisterStandIn<1>("frmItemEditor");
+    RegisterStandIn<2>("frmNpcEditor");
+    RegisterStandIn<3>("frmShopEditor");
+    RegisterStandIn<4>("frmSpellEditor");
+    RegisterStandIn<5>("frmSignEditor");
+}
+
+// The map editor's panel and the quest editor's lists, reached by their names.
+class StandInMapEditor : public pf::Form {
+public:
+    StandInMapEditor() : pf::Form("frmMapEditor"), panel(this) {
+        panel.setObjectName("picMapEditor");
+        panel.hide();
+    }
+    QWidget panel;
+};
+
+class StandInQuestEditor : public pf::Form {
+public:
+    StandInQuestEditor()
+        : pf::Form("frmQuestEditor"),
+          lstKeyword(this, "lstKeyword", 0, 0, 100, 100),
+          lstResponse(this, "lstResponse", 0, 100, 100, 100) {}
+    pf::ListBox lstKeyword;
+    pf::ListBox lstResponse;
+};
+
+void RegisterMapAndQuestEditors() {
+    RegisterEditorWindow("frmMapEditor", []() -> pf::Form& { return pf::Use<StandInMapEditor>(); });
+    RegisterEditorWindow("frmQuestEditor",
+                         []() -> pf::Form& { return pf::Use<StandInQuestEditor>(); });
+}
+
+std::vector<std::string> Numbers(long first, long last) {
+    std::vector<std::string> fields;
+    for (long n = first; n <= last; ++n) fields.push_back(std::to_string(n));
+    return fields;
+}
+
+std::vector<std::string> ItemFields() {
+    std::vector<std::string> fields = {"5", "  Old Axe"};
+    for (long n = 3; n <= 22; ++n) fields.push_back(std::to_string(n));
+    fields.push_back("  burns  ");
+    return fields;
+}
+
+std::vector<std::string> ShopFields() {
+    std::vector<std::string> fields = {"7", "Smithy", "Welcome", "Bye", "1"};
+    for (long n = 6; n <= 37; ++n) fields.push_back(std::to_string(n * 10));
+    return fields;
+}
+
+std::vector<std::string> Head(std::vector<std::string> fields, std::size_t count) {
+    fields.resize(count);
+    return fields;
+}
+
+void ChoseRecord(long n) {
+    EditRecordNum = static_cast<std::int16_t>(n);
+    RegisterRecordEditors();
+}
+
+const HandlerCase kCases[] = {
+    {"EditItemStoresEveryFieldThenOpensTheItemEditorOnTheChosenRow", [] { ChoseRecord(5); },
+     Msg("edititem", ItemFields()),
+     [] {
+         const Item& item = Items(5);
+         EXPECT_EQ(item.Name, rt::FixedText("  Old Axe", kNameLength)) << "leading blanks kept";
+         EXPECT_EQ(item.Pic, 3);
+         EXPECT_EQ(item.Type, 4);
+         EXPECT_EQ(item.Data1, 5);
+         EXPECT_EQ(item.Element, 8);
+         EXPECT_EQ(item.IntBonus, 13);
+         EXPECT_EQ(item.ItemClass, 15);
+         EXPECT_EQ(item.Spare, 16);
+         EXPECT_EQ(item.SellValue, 19);
+         EXPECT_EQ(item.CanSell, 20);
+         EXPECT_EQ(item.CanProc, 21);
+         EXPECT_EQ(item.ProcDamage, 22);
+         EXPECT_EQ(item.ProcText, "burns");
+         EXPECT_EQ(Opened, std::vector<std::string>{"frmItemEditor 5"});
+         EXPECT_EQ(ItemEditing, false) << "the record message leaves the flags alone";
+     }},
+    {"EditItemForAnotherRowStillStoresItButTheEditorShowsTheChosenRow", [] { ChoseRecord(9); },
+     Msg("edititem", ItemFields()),
+     [] {
+         EXPECT_EQ(Items(5).Pic, 3);
+         EXPECT_EQ(Opened, std::vector<std::string>{"frmItemEditor 9"});
+     }},
+    {"EditItemStoppingAfterField21ReadsField22AsZeroAndOpensNothing",
+     [] {
+         ChoseRecord(5);
+         Items(5).ProcDamage = 4;
+     },
+     Msg("edititem", Head(ItemFields(), 21)),
+     [] {
+         EXPECT_EQ(Items(5).CanProc, 21);
+         EXPECT_EQ(Items(5).ProcDamage, 0);
+         EXPECT_TRUE(Opened.empty());
+     },
+     {rt::kSubscript}},
+    {"EditItemAbove32767IsOutsideTheTable",
+     [] { ChoseRecord(5); },
+     Msg("edititem",
+         [] {
+             auto f = ItemFields();
+             f[0] = "40000";
+             return f;
+         }()),
+     [] { EXPECT_TRUE(Opened.empty()); },
+     {rt::kSubscript}},
+    {"EditItemWithNoRecordChosenStoresItAndOpensNothing",
+     [] { ChoseRecord(0); },
+     Msg("edititem", ItemFields()),
+     [] {
+         EXPECT_EQ(Items(5).Pic, 3);
+         EXPECT_TRUE(Opened.empty());
+     },
+     {rt::kSubscript}},
+    {"EditItemBeforeTheItemEditorIsBuiltOnlyStoresTheRecord", [] { EditRecordNum = 5; },
+     Msg("edititem", ItemFields()),
+     [] {
+         EXPECT_EQ(Items(5).Pic, 3);
+         EXPECT_TRUE(Opened.empty());
+     }},
+    {"EditNpcStoresEveryFieldInItsOrder", [] { ChoseRecord(2); },
+     Msg("editnpc",
+         [] {
+             std::vector<std::string> f = Numbers(1, 33);
+             f[0] = "2";
+             f[1] = "Wolf";
+             f[2] = "Grr";
+             f[20] = "Sniffs";
+             f[23] = " Pelts ";
+             return f;
+         }()),
+     [] {
+         const Npc& npc = Npcs(2);
+         EXPECT_EQ(npc.Name, rt::FixedText("Wolf", kNameLength));
+         EXPECT_EQ(npc.AttackSay, rt::FixedText("Grr", kLongTextLength));
+         EXPECT_EQ(npc.Sprite, 4);
+         EXPECT_EQ(npc.Behavior, 6);
+         EXPECT_EQ(npc.DropChance, 8);
+         EXPECT_EQ(npc.ExpGiven, 20);
+         EXPECT_EQ(npc.ActionSay, rt::FixedText("Sniffs", kLongTextLength));
+         EXPECT_EQ(npc.DropGold, 22);
+         EXPECT_EQ(npc.QuestSay, rt::FixedText(" Pelts ", kLongTextLength));
+         EXPECT_EQ(npc.WeaponItem, 25);
+         EXPECT_EQ(npc.DropChance2, 28);
+         EXPECT_EQ(npc.CriticalChance, 33);
+         EXPECT_EQ(Opened, std::vector<std::string>{"frmNpcEditor 2"});
+     }},
+    {"EditShopStoresItsTradesWhole", [] { ChoseRecord(7); }, Msg("editshop", ShopFields()),
+     [] {
+         const Shop& shop = Shops(7);
+         EXPECT_EQ(shop.JoinSay, rt::FixedText("Welcome", kLongTextLength));
+         EXPECT_EQ(shop.FixesItems, 1);
+         EXPECT_EQ(shop.TradeItem(1), (ShopTrade{60, 70, 80, 90}));
+         EXPECT_EQ(shop.TradeItem(8), (ShopTrade{340, 350, 360, 370}));
+         EXPECT_EQ(Opened, std::vector<std::string>{"frmShopEditor 7"});
+     }},
+    {"EditShopStoppingAfterField35KeepsTheLastTradeAsItWas",
+     [] {
+         ChoseRecord(7);
+         Shops(7).TradeItem(8) = ShopTrade{1, 2, 3, 4};
+     },
+     Msg("editshop", Head(ShopFields(), 35)),
+     [] {
+         EXPECT_EQ(Shops(7).TradeItem(7), (ShopTrade{300, 310, 320, 330}));
+         EXPECT_EQ(Shops(7).TradeItem(8), (ShopTrade{1, 2, 3, 4}));
+         EXPECT_TRUE(Opened.empty());
+     },
+     {rt::kSubscript}},
+    {"EditShopAbove32767Overflows",
+     [] { ChoseRecord(7); },
+     Msg("editshop",
+         [] {
+             auto f = ShopFields();
+             f[0] = "40000";
+             return f;
+         }()),
+     [] { EXPECT_TRUE(Opened.empty()); },
+     {rt::kOverflow}},
+    {"EditSpellStoresEveryFieldInItsOrder", [] { ChoseRecord(3); },
+     Msg("editspell",
+         [] {
+             std::vector<std::string> f = Numbers(1, 15);
+             f[0] = "3";
+             f[1] = "Frost";
+             return f;
+         }()),
+     [] {
+         const Spell& spell = Spells(3);
+         EXPECT_EQ(spell.Name, rt::FixedText("Frost", kNameLength));
+         EXPECT_EQ(spell.ClassReq, 3);
+         EXPECT_EQ(spell.LevelReq, 4);
+         EXPECT_EQ(spell.Element, 9);
+         EXPECT_EQ(spell.Num, 11);
+         EXPECT_EQ(spell.Sound, 15);
+         EXPECT_EQ(Opened, std::vector<std::string>{"frmSpellEditor 3"});
+     }},
+    {"EditSpellWithAByteTooLargeStopsThere",
+     [] { ChoseRecord(3); },
+     Msg("editspell",
+         {"3", "Frost", "256", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}),
+     [] {
+         EXPECT_EQ(Spells(3).Name, rt::FixedText("Frost", kNameLength));
+         EXPECT_EQ(Spells(3).LevelReq, 0);
+         EXPECT_TRUE(Opened.empty());
+     },
+     {rt::kOverflow}},
+    {"EditSignStoresItAndOpensTheSignEditorWithoutWaiting", [] { ChoseRecord(4); },
+     Msg("editsign", {"4", "  Mind the step  "}),
+     [] {
+         EXPECT_EQ(Signs(4).Num, 4);
+         EXPECT_EQ(Signs(4).Text, rt::FixedText("Mind the step", kLongTextLength));
+         EXPECT_EQ(Opened, std::vector<std::string>{"frmSignEditor 4"});
+         pf::Form* editor = pf::FindLoadedForm("frmSignEditor");
+         ASSERT_NE(editor, nullptr);
+         EXPECT_TRUE(editor->Visible()) << "still open after the message was handled";
+     }},
+    {"EditMapKeepsABackupOfTheMapAndEntersEditing",
+     [] {
+         RegisterMapAndQuestEditors();
+         CurrentMap.Name = rt::FixedText("Meadow", kNameLength);
+     },
+     Msg("editmap"),
+     [] {
+         EXPECT_TRUE(MapEditing);
+         EXPECT_EQ(StagingMap, CurrentMap);
+         pf::Form* editor = pf::FindLoadedForm("frmMapEditor");
+         ASSERT_NE(editor, nullptr);
+         EXPECT_TRUE(editor->findChild<QWidget*>("picMapEditor")->isVisibleTo(editor));
+         EXPECT_FALSE(editor->Visible()) << "the admin panel shows the tool window";
+         // A second one takes the map as it then is.
+         CurrentMap.Tile(3, 3).Ground = 99;
+         HandleServerMessage(Msg("editmap"));
+         EXPECT_EQ(StagingMap.Tile(3, 3).Ground, 99);
+     }},
+    {"EditMapWithoutAMapEditorEntersNoEditing", nullptr, Msg("editmap"),
+     [] { EXPECT_FALSE(MapEditing); }},
+    {"QuestEditorFillsBothListsWithLinesTwoTo250", [] { RegisterMapAndQuestEditors(); },
+     Msg("questeditor",
+         [] {
+             std::vector<std::string> f = Numbers(1, 252);
+             f[1] = "  hello  ";
+             return f;
+         }()),
+     [] {
+         auto& editor = pf::Use<StandInQuestEditor>();
+         EXPECT_TRUE(editor.Visible());
+         ASSERT_EQ(editor.lstKeyword.ListCount(), 249);
+         ASSERT_EQ(editor.lstResponse.ListCount(), 249);
+         EXPECT_EQ(editor.lstKeyword.List(0), "2: hello");
+         EXPECT_EQ(editor.lstKeyword.List(248), "250: 250");
+         EXPECT_EQ(editor.lstResponse.List(0), "2: 4");
+         EXPECT_EQ(editor.lstResponse.List(248), "250: 252");
+         EXPECT_EQ(editor.lstKeyword.ListIndex(), 0);
+     }},
+    {"QuestEditorTooShortLeavesTheLinesAddedSoFar",
+     [] { RegisterMapAndQuestEditors(); },
+     MsgCut("questeditor", Numbers(1, 100)),
+     [] {
+         auto& editor = pf::Use<StandInQuestEditor>();
+         EXPECT_TRUE(editor.Visible());
+         EXPECT_EQ(editor.lstKeyword.ListCount(), 98);
+         EXPECT_EQ(editor.lstResponse.ListCount(), 97);
+     },
+     {rt::kSubscript}},
+};
+
+class EditorRecordMessages : public dispatchtest::HandlerTest {};
+
+TEST_P(EditorRecordMessages, Case) {
+    RunCase();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditorRecordMessages, ::testing::ValuesIn(kCases),
+                         dispatchtest::CaseName);
+
+// Runs in the child process of the death test: play runs, the server sends a record, and while
+// its editor is open a later message arrives and is handled; the editor then closes, the record
+// message's handling ends and the game loop goes on until the server closes the link.
+std::vector<std::string> Trail;
+
+class ProbingItemEditor : public pf::Form, public RecordEditorWindow {
+public:
+    ProbingItemEditor() : pf::Form("frmItemEditor"), poll_(this) {}
+    void FillFromRecord() override {
+        Trail.push_back("editor open on " + rt::Trim(Items(EditRecordNum).Name));
+        // Asks the server for something while open; its answer must be handled meanwhile.
+        SendToServer(BuildMessage("probe", {}));
+        QObject::connect(&poll_, &QTimer::timeout, this, [this] {
+            if (rt::Trim(Npcs(3).Name) != "Wolf") return;
+            poll_.stop();
+            Trail.push_back("editor closed");
+            pf::Unload(*this);
+        });
+        poll_.start(10);
+    }
+
+private:
+    QTimer poll_;
+};
+
+void EditWhilePlaying() {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    testsupport::WritePlaySheets(folder.Path());
+    WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
+    InitSocketSettings();
+    ScriptedServer server;
+    frmVX().Socket.SetRemotePort(server.Port());
+    if (!ConnectToServer() || !server.WaitForConnections(1, std::chrono::seconds(2))) {
+        std::fprintf(stderr, "no connection\n");
+        std::exit(2);
+    }
+    OwnIndex = LoginIndex = 1;
+    EditRecordNum = 5;
+    RegisterEditorWindow("frmItemEditor",
+                         []() -> pf::Form& { return pf::Use<ProbingItemEditor>(); });
+    SetMessageSink([&](const std::string& message) {
+        std::string name = message.substr(0, message.find('\0'));
+        Trail.push_back(name + " in " + CurrentProcName);
+        HandleServerMessage(message);
+        Trail.push_back(name + " done");
+        if (name == "edititem") SendToServer(BuildMessage("handled", {}));
+    });
+    // The record comes once the game loop runs: the greeting on entering the game yields before
+    // the loop starts.
+    server.On("ready", {ScriptedServer::Frame("edititem", ItemFields())});
+    QTimer ready;
+    QObject::connect(&ready, &QTimer::timeout, [&ready] {
+        if (CurrentProcName != "GameLoop") return;
+        ready.stop();
+        SendToServer(BuildMessage("ready", {}));
+    });
+    ready.start(10);
+    server.On("probe", {ScriptedServer::Frame("updatenpc", {"3", "Wolf", "1", "1", "", "0"})});
+    std::thread closer([&server] {
+        if (server.WaitForMessages(4, std::chrono::seconds(5))) server.CloseClient();
+    });
+    closer.detach();
+    pf::AtProgramEnd([] {
+        std::string trail;
+        for (const std::string& step : Trail) trail += step + "; ";
+        std::fprintf(stderr, "%s\n", trail.c_str());
+    });
+    server.Send(ScriptedServer::Frame("ingame"));
+    std::uint32_t start = pf::TickCount();
+    while (pf::TicksBetween(start, pf::TickCount()) < 10000) pf::WaitForEvents(50);
+    std::fprintf(stderr, "the game loop never ended\n");
+    std::exit(3);
+}
+
+TEST(EditorInPlay, ModalEditorHoldsTheGameLoopWhileLaterMessagesAreHandled) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(EditWhilePlaying(), ::testing::ExitedWithCode(0),
+                "edititem in GameLoop; editor open on Old Axe; updatenpc in GameLoop; "
+                "updatenpc done; editor closed; edititem done; ");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The try-out world's staff side, as the program takes it in: the character is the world's owner,
+// and the record lists and loads fill the chooser and the records.
+#include "support/tryout_world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/content.h"
+#include "core/players.h"
+#include "dispatch/dispatch_fixture.h"
+#include "dispatch/dispatcher.h"
+#include "editors/frm_index.h"
+#include "editors/frm_map_list.h"
+#include "frontend/startup.h"
+
+namespace {
+
+// Hands each framed message to the dispatcher, as the link does.
+void Dispatch(const std::string& frames) {
+    std::size_t start = 0;
+    for (std::size_t end;
+         (end = frames.find(testsupport::ScriptedServer::kEnd, start)) != std::string::npos;
+         start = end + 1) {
+        HandleServerMessage(frames.substr(start, end - start));
+    }
+}
+
+TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
+    dispatchtest::Boxes boxes;
+    boxes.Listen();
+    testsupport::TryoutWorld world;
+    Dispatch(world.PlayerData(3, 4, 0));
+    EXPECT_EQ(Players(testsupport::TryoutWorld::kOwnRow).Access, 6);
+
+    Dispatch(testsupport::TryoutWorld::Definitions());
+    Dispatch(testsupport::TryoutWorld::RecordList("requestedititem"));
+    EXPECT_TRUE(ItemEditing);
+    EXPECT_EQ(frmIndex().lstIndex.List(0), "1: Gold");
+    Dispatch(testsupport::TryoutWorld::RecordList("requesteditsign"));
+    EXPECT_EQ(frmIndex().lstIndex.List(0), "1: Welcome to the meadow");
+    for (const char* request : {"requesteditnpc", "requesteditshop", "requesteditspell"})
+        EXPECT_FALSE(testsupport::TryoutWorld::RecordList(request).empty()) << request;
+
+    EditRecordNum = 2;
+    for (const char* choice : {"edititem", "editnpc", "editshop", "editspell", "editsign"})
+        Dispatch(testsupport::TryoutWorld::RecordLoad(choice, 2));
+    EXPECT_EQ(rt::Trim(Items(2).Name), "Meadow Herb");
+    EXPECT_EQ(rt::Trim(Npcs(2).Name), "Old Tom");
+    EXPECT_EQ(Signs(2).Num, 2);
+
+    Dispatch(testsupport::TryoutWorld::MapList());
+    EXPECT_TRUE(frmMapList().Visible());
+    EXPECT_EQ(frmMapList().lstMaps.List(0), "1: Tryout Meadow");
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+}  // namespace
