@@ -3,7 +3,6 @@
 // download ever runs. No movie is loaded: the movie player shows the movie's address.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPointer>

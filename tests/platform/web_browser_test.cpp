@@ -4,76 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QHostAddress>
 #include <QImage>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QWidget>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/runtime.h"
+#include "support/page_server.h"
 #include "support/pump.h"
 
 namespace {
 
-// Answers each request with the canned response for its path, written whole before the connection
-// closes; a path marked silent is never answered, and every other path is "404".
-class PageServer {
-public:
-    PageServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) Serve(socket);
-        });
-    }
-
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
-    }
-    void Raw(const std::string& path, const std::string& response) { responses_[path] = response; }
-    void Page(const std::string& path, const std::string& body,
-              const std::string& type = "text/html") {
-        Raw(path, "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
-                      std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-    }
-    void Redirect(const std::string& path, const std::string& target) {
-        Raw(path, "HTTP/1.1 302 Found\r\nLocation: " + target +
-                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    }
-    void Silent(const std::string& path) { Raw(path, ""); }
-    // The paths asked for, in order.
-    const std::vector<std::string>& Requested() const { return requested_; }
-
-private:
-    void Serve(QTcpSocket* socket) {
-        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
-            QByteArray& request = pending_[socket];
-            request += socket->readAll();
-            if (!request.contains("\r\n\r\n")) return;
-            std::string path = request.split(' ').value(1).toStdString();
-            requested_.push_back(path);
-            auto found = responses_.find(path);
-            if (found == responses_.end()) {
-                socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-            } else if (found->second.empty()) {
-                return;
-            } else {
-                socket->write(found->second.data(), static_cast<qint64>(found->second.size()));
-            }
-            socket->disconnectFromHost();
-        });
-    }
-
-    QTcpServer server_;
-    std::map<std::string, std::string> responses_;
-    std::map<QTcpSocket*, QByteArray> pending_;
-    std::vector<std::string> requested_;
-};
+using testsupport::PageServer;
 
 class WebBrowserTest : public ::testing::Test {
 protected:
