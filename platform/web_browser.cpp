@@ -1,6 +1,8 @@
 // The web controls: the browser's fetching and showing of pages, the movie and status panels.
 #include "platform/web_browser.h"
 
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -20,6 +22,21 @@ constexpr int kMaxRedirects = 5;
 bool IsWebAddress(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
            !url.host().isEmpty();
+}
+
+// One manager for every browser. Its fetching thread must stop while the application object still
+// exists: a fetch left running at the end of the program would otherwise look up a host after Qt's
+// lookup pool is gone.
+QNetworkAccessManager& Network() {
+    static QNetworkAccessManager* manager = nullptr;
+    if (manager == nullptr) {
+        manager = new QNetworkAccessManager;
+        qAddPostRoutine([] {
+            delete manager;
+            manager = nullptr;
+        });
+    }
+    return *manager;
 }
 
 enum class Kind { Html, Plain, Other };
@@ -101,7 +118,7 @@ void WebBrowser::Fetch(const QUrl& url) {
     // Every redirect is checked here: it must stay on the web and not go from https to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reply = network_.get(request);
+    QNetworkReply* reply = Network().get(request);
     reply_ = reply;
     auto checkSize = [this, reply] {
         qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();

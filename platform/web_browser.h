@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QLabel>
-#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -48,7 +48,6 @@ private:
     void ShowMessage(const QString& reason);
     void FollowLink(const QUrl& link);
 
-    QNetworkAccessManager network_;
     QPointer<QNetworkReply> reply_;
     QTimer deadline_;
     QUrl current_;
