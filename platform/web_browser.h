@@ -1,10 +1,15 @@
-// The web controls: the browser, the movie player and the status bar under them. No page is
-// fetched or run here and no movie is loaded: the browser shows the address it was sent to, and
-// only web addresses (http, https) are taken; the movie player shows the movie's address.
+// The web controls: the browser, the movie player and the status bar under them. The browser
+// fetches http and https pages and shows them as a text browser renders HTML: no script, plug-in or
+// download ever runs. No movie is loaded: the movie player shows the movie's address.
 #pragma once
 
 #include <QLabel>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,17 +18,45 @@
 
 namespace pf {
 
-class WebBrowser : public Control<QLabel> {
+// A page of outside text: only web addresses are fetched, the body is bounded in size and time,
+// redirects are few and stay on the web, and a page that cannot be fetched shows a plain message.
+// Pages are rendered without external resources, so nothing but the page itself is ever fetched.
+class WebBrowser : public Control<QTextBrowser> {
 public:
     WebBrowser(QWidget* parent, const char* name, int x, int y, int width, int height);
+    ~WebBrowser() override;
 
     // Goes to the address when it is an http or https address; returns false and stays where it
-    // was otherwise.
+    // was otherwise. The page shows once it has arrived (the event queue must run).
     bool Navigate(std::string_view address);
+    // The address last gone to, or where a redirect or a followed link led.
     const std::string& LocationURL() const { return location_; }
+    // True while a page is being fetched.
+    bool Busy() const { return !reply_.isNull(); }
+
+    // Bounds on a page; tests set small ones.
+    void SetLimits(qint64 maxBodyBytes, int timeoutMs);
+
+protected:
+    // Images, style sheets and every other resource a page names are never fetched.
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    void Fetch(const QUrl& url);
+    void Finished();
+    void Abandon();
+    void ShowMessage(const QString& reason);
+    void FollowLink(const QUrl& link);
+
+    QPointer<QNetworkReply> reply_;
+    QTimer deadline_;
+    QUrl current_;
     std::string location_;
+    int redirects_ = 0;
+    bool tooLarge_ = false;
+    bool timedOut_ = false;
+    qint64 maxBodyBytes_;
+    int timeoutMs_;
 };
 
 // The movie player control. Downloaded movies are code, so none is ever loaded: the control keeps

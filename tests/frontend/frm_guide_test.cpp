@@ -7,6 +7,8 @@
 
 #include "core/settings.h"
 #include "frontend/frm_intro.h"
+#include "support/page_server.h"
+#include "support/pump.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -29,6 +31,15 @@ TEST_F(Guide, OpensOnTheGuidePageOfTheHomeAddress) {
     EXPECT_EQ(window.txtWebSearch.Text(), "http://guide.test");
     EXPECT_EQ(window.WebBrowser.LocationURL(), "http://guide.test/?page=Guide");
     EXPECT_EQ(window.txtNowSeeing.Caption(), "Now searching http://guide.test/?page=Guide");
+}
+
+TEST_F(Guide, GuidePageIsFetchedAndShown) {
+    testsupport::PageServer server;
+    server.Page("/?page=Guide", "<h1>Guide</h1><p>Press F1 for help.</p>");
+    WriteIniValue("SETUP", "GuideHome", server.Url(""), SetupIniPath());
+    forms::frmGuide& window = frmGuide();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !window.WebBrowser.Busy(); }));
+    EXPECT_EQ(window.WebBrowser.toPlainText().toStdString(), "Guide\nPress F1 for help.");
 }
 
 TEST_F(Guide, HomeAddressHasADefault) {

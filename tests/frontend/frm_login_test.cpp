@@ -17,6 +17,7 @@
 #include "frontend/frm_main_menu.h"
 #include "frontend/frm_new_password.h"
 #include "platform/protection.h"
+#include "support/page_server.h"
 
 namespace {
 
@@ -207,6 +208,16 @@ TEST_F(frmLoginTest, StatusPageIsASettingWithADefault) {
     EXPECT_FALSE(StatusPageAddress().empty());
     WriteIniValue("SETUP", "StatusPage", "http://status.example/", SetupIniPath());
     EXPECT_EQ(StatusPageAddress(), "http://status.example/");
+}
+
+TEST_F(frmLoginTest, StatusPageIsFetchedAndShown) {
+    testsupport::PageServer server;
+    server.Page("/bwstatus.php", "<html><body><p>Server is up: 12 players</p></body></html>");
+    WriteIniValue("SETUP", "StatusPage", server.Url("/bwstatus.php"), SetupIniPath());
+    if (pf::IsLoaded<forms::frmLogin>()) pf::Unload(frmLogin());
+    forms::frmLogin& window = frmLogin();
+    EXPECT_TRUE(PumpUntil([&] { return !window.WebBrowser.Busy(); }));
+    EXPECT_EQ(window.WebBrowser.toPlainText().toStdString(), "Server is up: 12 players");
 }
 
 TEST_F(frmLoginTest, ServerBoxesActAsOneChoice) {
