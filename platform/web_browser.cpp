@@ -94,6 +94,14 @@ bool WebBrowser::Navigate(std::string_view address) {
     return true;
 }
 
+bool WebBrowser::KeepAddress(std::string_view address) {
+    std::string trimmed = rt::Trim(address);
+    if (!IsWebAddress(QUrl(ToQt(trimmed)))) return false;
+    Abandon();
+    location_ = trimmed;
+    return true;
+}
+
 QVariant WebBrowser::loadResource(int, const QUrl&) {
     // Empty, not null: on a null answer the document would read local files itself.
     return QByteArray();

@@ -29,6 +29,9 @@ public:
     // Goes to the address when it is an http or https address; returns false and stays where it
     // was otherwise. The page shows once it has arrived (the event queue must run).
     bool Navigate(std::string_view address);
+    // Takes the address as Navigate does but fetches nothing: for a browser nobody can see, whose
+    // page would only be outside content loaded for no reader.
+    bool KeepAddress(std::string_view address);
     // The address last gone to, or where a redirect or a followed link led.
     const std::string& LocationURL() const { return location_; }
     // True while a page is being fetched.

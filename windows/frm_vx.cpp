@@ -99,7 +99,8 @@ void frmVX::Form_Load() {
     treeUsers.SetBackColor(Qt::black);
     treeUsers.SetLineColor(Qt::black);
 
-    bwBrowser.Navigate(AdvertPageAddress());
+    // The advertisement browser is hidden, so its page is never fetched.
+    bwBrowser.KeepAddress(AdvertPageAddress());
 }
 
 // Closing the game window ends the game; ShutdownGame never returns.

@@ -180,6 +180,7 @@ TEST_F(GameWindowTest, LoadPreparesTheWindowAndFillsTheSheets) {
     EXPECT_EQ(MasteryNames(1), "Sword");
     EXPECT_EQ(MasteryNames(9), "Armor");
     EXPECT_FALSE(vx.bwBrowser.LocationURL().empty());
+    EXPECT_FALSE(vx.bwBrowser.Busy()) << "the hidden advertisement page is never fetched";
     EXPECT_FALSE(vx.GameData.Enabled());
     EXPECT_EQ(vx.GameData.Interval(), 4200);
     EXPECT_EQ(vx.VisInvTimer.Interval(), 350);
