@@ -10,6 +10,7 @@
 #include "dispatch/class_messages.h"
 #include "dispatch/combat_messages.h"
 #include "dispatch/fields.h"
+#include "dispatch/inventory_messages.h"
 #include "dispatch/login_messages.h"
 #include "dispatch/map_messages.h"
 #include "dispatch/npc_messages.h"
@@ -78,6 +79,11 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"picrstats", HandlePicrStats},
         {"trade", HandleTrade},
         {"selltrade", HandleSellTrade},
+        // The inventory, the worn equipment and the spell list.
+        {"playerinv", HandlePlayerInv},
+        {"playerinvupdate", HandlePlayerInvUpdate},
+        {"playerworneq", HandlePlayerWornEq},
+        {"spells", HandleSpells},
     };
     return handlers;
 }

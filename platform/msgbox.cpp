@@ -2,6 +2,7 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "platform/text_codec.h"
@@ -12,6 +13,11 @@ namespace {
 
 MsgBoxResponder& Responder() {
     static MsgBoxResponder responder;
+    return responder;
+}
+
+InputBoxResponder& InputResponder() {
+    static InputBoxResponder responder;
     return responder;
 }
 
@@ -63,5 +69,19 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
 }
 
 void SetMsgBoxResponder(MsgBoxResponder responder) { Responder() = std::move(responder); }
+
+std::string InputBox(const std::string& prompt, const std::string& title) {
+    if (InputResponder()) return InputResponder()(InputBoxCall{prompt, title});
+    QInputDialog box;
+    box.setWindowTitle(pf::ToQt(title.empty() ? std::string("Brindlewood") : title));
+    box.setLabelText(pf::ToQt(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    if (box.exec() != QDialog::Accepted) return {};
+    return pf::FromQt(box.textValue());
+}
+
+void SetInputBoxResponder(InputBoxResponder responder) {
+    InputResponder() = std::move(responder);
+}
 
 }  // namespace pf

@@ -26,4 +26,16 @@ Answer MsgBox(const std::string& text, Buttons buttons = Buttons::Ok, Icon icon 
 using MsgBoxResponder = std::function<Answer(const MsgBoxCall&)>;
 void SetMsgBoxResponder(MsgBoxResponder responder);
 
+// The input box: a prompt and a line to type into. Returns the text typed, or the empty text when
+// the player cancels.
+struct InputBoxCall {
+    std::string prompt;
+    std::string title;
+};
+std::string InputBox(const std::string& prompt, const std::string& title = "");
+
+// Tests answer input boxes the same way; the responder's text is what the player typed.
+using InputBoxResponder = std::function<std::string(const InputBoxCall&)>;
+void SetInputBoxResponder(InputBoxResponder responder);
+
 }  // namespace pf
