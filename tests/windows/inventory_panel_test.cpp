@@ -18,6 +18,7 @@
 #include "support/play_sheets.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
+#include "windows/frm_chat.h"
 #include "windows/frm_drop.h"
 #include "windows/frm_give_gold.h"
 #include "windows/frm_vx.h"
@@ -132,6 +133,8 @@ protected:
             prompts_.push_back(call);
             return typed_;
         });
+        // The link made the game window before the fixture wrote the sheets.
+        frmChat().picItems.LoadPicture("graphics\\Items.bmp");
         frmVX().VisInventory.SetVisible(true);
         ListInventory();
         DrawItemPictures();
@@ -300,9 +303,10 @@ TEST_F(InventoryPanel, MarketAcceptsAWholePriceOfAtLeastOneThatFitsThirtyTwoBits
         Click(vx.lblPlaceShop);
         ASSERT_EQ(boxes_.size(), 1u) << row.typed;
         if (row.price) {
-            EXPECT_EQ(NewlySent(1), (std::vector<std::string>{BuildMessage(
-                                        "PLAYERSHOPGIVEITEM", {"1", "25", row.price})}))
-                << row.typed;
+            // This message has no separator before its terminator.
+            std::string sent = BuildMessage("PLAYERSHOPGIVEITEM", {"1", "25", row.price});
+            sent.erase(sent.size() - 2, 1);
+            EXPECT_EQ(NewlySent(1), std::vector<std::string>{sent}) << row.typed;
             EXPECT_EQ(boxes_[0].text,
                       "To view your items for sale, target yourself then right-click on the "
                       "screen and select 'Shop'.");
