@@ -51,9 +51,9 @@ frmItemInfo::frmItemInfo()
         bar.SetFillColor(colour);
         bar.SetBorderColor(colour);
     }
-    for (pf::Label* line : {&IName, &IType, &IClass, &IDurability, &IStrength, &ISTRBonus,
-                            &IDEFBonus, &IMAGIBonus, &IDEXBonus, &IINTBonus, &IELEMENT, &IREQ,
-                            &IProc}) {
+    for (pf::Label* line :
+         {&IName, &IType, &IClass, &IDurability, &IStrength, &ISTRBonus, &IDEFBonus, &IMAGIBonus,
+          &IDEXBonus, &IINTBonus, &IELEMENT, &IREQ, &IProc}) {
         line->SetForeColor(kWhite);
         line->SetFont("Verdana", 8.25, true);
         line->setAlignment(Qt::AlignCenter);

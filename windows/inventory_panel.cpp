@@ -65,8 +65,7 @@ bool ReadPrice(const std::string& text, std::int32_t& price) {
     } catch (const rt::Error&) {
         return false;
     }
-    if (!std::isfinite(number) || number < 1 ||
-        number > std::numeric_limits<std::int32_t>::max())
+    if (!std::isfinite(number) || number < 1 || number > std::numeric_limits<std::int32_t>::max())
         return false;
     price = static_cast<std::int32_t>(number);
     return true;
@@ -131,11 +130,10 @@ void frmVX::CreateInventoryControls() {
     Label29.SetFont("Arial", 9, true);
 
     // Each line runs from an equipment picture across to the figure's edge at the same height.
-    pf::PictureBox* pictures[] = {&HelmetImage, &RearImage,    &FaceImage,   &NeckImage,
-                                  &LearImage,   &BodyImage,    &ArmorImage,  &LwristImage,
-                                  &RwristImage, &ShieldImage,  &WeaponImage, &LringImage,
-                                  &RringImage,  &GlovesImage,  &WeaponImage2, &RlegImage,
-                                  &BootsImage,  &HelmetImage};
+    pf::PictureBox* pictures[] = {
+        &HelmetImage, &RearImage,   &FaceImage,    &NeckImage,   &LearImage,   &BodyImage,
+        &ArmorImage,  &LwristImage, &RwristImage,  &ShieldImage, &WeaponImage, &LringImage,
+        &RringImage,  &GlovesImage, &WeaponImage2, &RlegImage,   &BootsImage,  &HelmetImage};
     const int figureLeft = imgSkeleton.Left() + 40;
     const int figureRight = imgSkeleton.Left() + imgSkeleton.Width() - 40;
     for (long k = 0; k <= 17; ++k) {
@@ -239,8 +237,8 @@ void frmVX::lblGiveItem_Click() {
         }
     }
     // Read again: the inventory may have changed while the box was open.
-    SendToServer(BuildMessage(
-        "GIVEITEM", {rt::NumberText(static_cast<long long>(ItemIn(slot))), "1"}));
+    SendToServer(
+        BuildMessage("GIVEITEM", {rt::NumberText(static_cast<long long>(ItemIn(slot))), "1"}));
 }
 
 // The slot is fixed at the click; the sale goes out only when the slot still holds the item

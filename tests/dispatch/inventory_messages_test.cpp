@@ -52,7 +52,8 @@ bool Lists(const std::string& line) {
 // 75 fields: slot s holds what `fill` gives it, the others are free.
 std::vector<std::string> Inventory(long slot, std::vector<std::string> held) {
     std::vector<std::string> fields(75, "0");
-    for (std::size_t k = 0; k < 3; ++k) fields[static_cast<std::size_t>(3 * (slot - 1)) + k] = held[k];
+    for (std::size_t k = 0; k < 3; ++k)
+        fields[static_cast<std::size_t>(3 * (slot - 1)) + k] = held[k];
     return fields;
 }
 
@@ -91,8 +92,7 @@ const HandlerCase kCases[] = {
          ASSERT_EQ(rows.size(), 25u);
          EXPECT_EQ(std::count(rows.begin(), rows.end(), "<free inventory slot>"), 25);
      }},
-    {"InvStoresEverySlotAndListsIt",
-     [] { Own(); },
+    {"InvStoresEverySlotAndListsIt", [] { Own(); },
      [] {
          std::vector<std::string> fields = Inventory(2, {"9", "1500", "0"});
          fields[3 * 24] = "7";  // slot 25: a sword with durability 12
@@ -110,8 +110,7 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(Lists("25: Sword"));
          EXPECT_EQ(Rows(frmVX().lstInv).size(), 25u);
      }},
-    {"InvNumbersReadLeniently",
-     [] { Own(); },
+    {"InvNumbersReadLeniently", [] { Own(); },
      Msg("playerinv",
          [] {
              std::vector<std::string> fields = Inventory(1, {"12abc", "7.5", "x"});
@@ -143,8 +142,11 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(Rows(frmVX().lstInv), std::vector<std::string>{"before"}) << "not refreshed";
      },
      {rt::kOverflow}},
-    {"InvBeforeLoginChangesNothing", [] { OwnIndex = 0; },
-     Msg("playerinv", std::vector<std::string>(75, "1")), nullptr, {rt::kSubscript}},
+    {"InvBeforeLoginChangesNothing",
+     [] { OwnIndex = 0; },
+     Msg("playerinv", std::vector<std::string>(75, "1")),
+     nullptr,
+     {rt::kSubscript}},
     {"InvTooFewFieldsStopsAtTheFirstMissing",
      [] { Own(); },
      MsgCut("playerinv", {"7", "1", "1", "9"}),
@@ -166,10 +168,16 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(Lists("25: Gold (300)"));
          EXPECT_TRUE(Lists("24: Sword"));
      }},
-    {"UpdateOfSlot0ChangesNothing", [] { Own(); }, Msg("playerinvupdate", {"0", "9", "1", "1"}),
-     [] { EXPECT_EQ(frmVX().lstInv.ListCount(), 0); }, {rt::kSubscript}},
-    {"UpdateOfSlot26ChangesNothing", [] { Own(); }, Msg("playerinvupdate", {"26", "9", "1", "1"}),
-     [] { EXPECT_EQ(frmVX().lstInv.ListCount(), 0); }, {rt::kSubscript}},
+    {"UpdateOfSlot0ChangesNothing",
+     [] { Own(); },
+     Msg("playerinvupdate", {"0", "9", "1", "1"}),
+     [] { EXPECT_EQ(frmVX().lstInv.ListCount(), 0); },
+     {rt::kSubscript}},
+    {"UpdateOfSlot26ChangesNothing",
+     [] { Own(); },
+     Msg("playerinvupdate", {"26", "9", "1", "1"}),
+     [] { EXPECT_EQ(frmVX().lstInv.ListCount(), 0); },
+     {rt::kSubscript}},
     {"WornStoresThePlacesAndShowsTheBonuses",
      [] {
          Own();
@@ -193,9 +201,10 @@ const HandlerCase kCases[] = {
          frmVX().lblItmBonus(0).SetCaption("+3");
      },
      Msg("playerworneq", Worn("0", {"-2", "-0.5", "0", "0", "0"})),
-     [] { EXPECT_EQ(Bonuses(), (std::vector<std::string>{"-2", "-0.5", "", "", ""})); }},
-    {"WornPlacesEveryFieldInWireOrder",
-     [] { Own(); },
+     [] {
+         EXPECT_EQ(Bonuses(), (std::vector<std::string>{"-2", "-0.5", "", "", ""}));
+     }},
+    {"WornPlacesEveryFieldInWireOrder", [] { Own(); },
      [] {
          std::vector<std::string> fields;
          for (int k = 1; k <= 19; ++k) fields.push_back(std::to_string(k));

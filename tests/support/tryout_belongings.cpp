@@ -32,10 +32,14 @@ constexpr long kSalePrice = 5;
 
 const char* ItemName(long item) {
     switch (item) {
-        case TryoutBelongings::kHerb: return "Meadow Herb";
-        case TryoutBelongings::kStaff: return "Oak Staff";
-        case TryoutBelongings::kArrows: return "Arrows";
-        default: return "item";
+        case TryoutBelongings::kHerb:
+            return "Meadow Herb";
+        case TryoutBelongings::kStaff:
+            return "Oak Staff";
+        case TryoutBelongings::kArrows:
+            return "Arrows";
+        default:
+            return "item";
     }
 }
 
@@ -105,8 +109,8 @@ std::string TryoutBelongings::Clear(long slot) {
     return frames;
 }
 
-std::string TryoutBelongings::Answer(const std::string& name, const Fields& fields,
-                                     long goldSlot, std::int32_t& gold) {
+std::string TryoutBelongings::Answer(const std::string& name, const Fields& fields, long goldSlot,
+                                     std::int32_t& gold) {
     auto number = [&](std::size_t i) {
         return i < fields.size() ? static_cast<long>(rt::Val(fields[i])) : 0L;
     };
@@ -145,9 +149,9 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
     if (name == "useitem") {
         if (held.item == kStaff) {
             weaponSlot_ = weaponSlot_ == slot ? 0 : slot;
-            return WornEq() + Says(weaponSlot_ ? "You wield the Oak Staff."
-                                               : "You put the Oak Staff away.",
-                                   11);
+            return WornEq() +
+                   Says(weaponSlot_ ? "You wield the Oak Staff." : "You put the Oak Staff away.",
+                        11);
         }
         if (held.item == kHerb) {
             std::string frames;
@@ -162,10 +166,12 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
         return Says("You need a bow to shoot arrows.", 12);
     }
     if (name == "mapdropitem") return Clear(slot) + Says("You drop the " + itemName + ".", 11);
-    if (name == "mapdestroyitem") return Clear(slot) + Says("You destroy the " + itemName + ".", 11);
+    if (name == "mapdestroyitem")
+        return Clear(slot) + Says("You destroy the " + itemName + ".", 11);
     // Selling: the trader of the world pays a few coins for anything.
     gold = static_cast<std::int32_t>(std::min<long long>(2147483647LL, gold + kSalePrice));
-    return Clear(slot) + Says("You sell the " + itemName + " for " + Num(kSalePrice) + " coins.", 11);
+    return Clear(slot) +
+           Says("You sell the " + itemName + " for " + Num(kSalePrice) + " coins.", 11);
 }
 
 }  // namespace testsupport

@@ -278,8 +278,8 @@ void TryoutServer::Answer(const std::string& message) {
         }
     } else if (TryoutBelongings::Handles(name)) {
         std::int32_t goldBefore = world_.gold;
-        std::string answer = world_.belongings.Answer(name, Fields(fields.begin() + 1, fields.end()),
-                                                      TryoutWorld::kGoldSlot, world_.gold);
+        std::string answer = world_.belongings.Answer(
+            name, Fields(fields.begin() + 1, fields.end()), TryoutWorld::kGoldSlot, world_.gold);
         if (world_.gold != goldBefore) answer += world_.GoldUpdate();
         Reply(answer);
     } else if (!AnswerGuild(name, fields)) {

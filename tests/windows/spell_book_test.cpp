@@ -153,7 +153,7 @@ TEST_F(SpellBook, MemorisingFillsTheFourMemorySlotsInTurn) {
         const char* stored;
         const char* key;
         const char* next;
-    } rows[] = {{"3", "Spell3", "4"}, {"4", "Spell4", "5"}, {"5", "Spell1", "2"},
+    } rows[] = {{"3", "Spell3", "4"}, {"4", "Spell4", "5"},  {"5", "Spell1", "2"},
                 {"0", "Spell1", "2"}, {"-2", "Spell1", "2"}, {"x", "Spell1", "2"}};
     ClickRow(1);
     for (const auto& row : rows) {
@@ -212,8 +212,9 @@ TEST_F(SpellBook, ForgettingSendsNothingWhenTheListChangedWhileAsking) {
     whileOpen_ = [] {
         std::vector<std::string> filled(25, "0");
         filled[3] = "6";
-        HandleServerMessage(testsupport::ScriptedServer::Frame("spells", filled).substr(
-            0, testsupport::ScriptedServer::Frame("spells", filled).size() - 1));
+        HandleServerMessage(
+            testsupport::ScriptedServer::Frame("spells", filled)
+                .substr(0, testsupport::ScriptedServer::Frame("spells", filled).size() - 1));
     };
     Click(vx.lblForgetSpell);
     EXPECT_EQ(boxes_.size(), 1u);
