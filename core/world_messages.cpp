@@ -62,13 +62,16 @@ void SendMapDropItem(std::int32_t slot, std::int32_t amount) {
     SendToServer(message);
 }
 
-void SendSellItem(std::int32_t slot) {
+void SendSellItem(std::int32_t slot, const std::function<bool()>& stillWanted) {
     if (!Confirmed("Are you sure you wish to sell?")) return;
+    if (stillWanted && !stillWanted()) return;
     SendToServer(BuildMessage("SELLITEM", {NumberText(slot)}));
 }
 
-void SendMapDestroyItem(std::int32_t slot, std::int32_t amount) {
+void SendMapDestroyItem(std::int32_t slot, std::int32_t amount,
+                        const std::function<bool()>& stillWanted) {
     if (!Confirmed("Are you sure you wish to destory?")) return;
+    if (stillWanted && !stillWanted()) return;
     SendToServer(BuildMessage("MAPDESTROYITEM", {NumberText(slot), NumberText(amount)}));
 }
 

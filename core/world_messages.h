@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Directions and the moving state are the own player's, read when the message is composed.
 void SendPlayerMove();
@@ -14,9 +15,11 @@ void SendRequestNewMap();
 void SendUseItem(std::int32_t slot);
 // Hides a shown backpack window when the dropped item is a backpack.
 void SendMapDropItem(std::int32_t slot, std::int32_t amount);
-// These two ask the player first and send only on Yes.
-void SendSellItem(std::int32_t slot);
-void SendMapDestroyItem(std::int32_t slot, std::int32_t amount);
+// These two ask the player first and send only on Yes, and then only while `stillWanted` (when
+// given) holds: the box yields, so what was asked about may have changed before it is answered.
+void SendSellItem(std::int32_t slot, const std::function<bool()>& stillWanted = {});
+void SendMapDestroyItem(std::int32_t slot, std::int32_t amount,
+                        const std::function<bool()>& stillWanted = {});
 void SendRequestItemStat(std::int32_t slot);
 
 // Ten numbers, the tenth the quest number; the first nine are the server's to interpret.

@@ -12,6 +12,7 @@
 #include "dispatch/editor_list_messages.h"
 #include "dispatch/editor_record_messages.h"
 #include "dispatch/fields.h"
+#include "dispatch/inventory_messages.h"
 #include "dispatch/login_messages.h"
 #include "dispatch/map_messages.h"
 #include "dispatch/npc_messages.h"
@@ -101,6 +102,11 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"editsign", HandleEditSign},
         {"editmap", HandleEditMap},
         {"questeditor", HandleQuestEditor},
+        // The inventory, the worn equipment and the spell list.
+        {"playerinv", HandlePlayerInv},
+        {"playerinvupdate", HandlePlayerInvUpdate},
+        {"playerworneq", HandlePlayerWornEq},
+        {"spells", HandleSpells},
     };
     return handlers;
 }

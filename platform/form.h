@@ -54,6 +54,8 @@ private:
     friend void Unload(Form& form);
     template <typename T>
     friend T& Use();
+    template <typename T>
+    friend T& NewInstance();
     void RunLoad();
 
     std::string name_;
@@ -76,6 +78,16 @@ T& Use() {
         form->RunLoad();
     }
     return *FormSlot<T>::instance;
+}
+
+// A window of a kind shown in several copies at once: every call creates a further, independent
+// copy (hidden, its load handler run), which the one-per-kind accessor never returns. Each copy
+// lives until it is unloaded.
+template <typename T>
+T& NewInstance() {
+    T* form = new T();
+    form->RunLoad();
+    return *form;
 }
 
 // Whether the window of type T exists, without creating it.

@@ -54,6 +54,8 @@ void frmVX::WireEvents() {
     WireActionEvents();
     WireChatEvents();
     WirePanelEvents();
+    WireInventoryEvents();
+    WireSpellBookEvents();
 }
 
 void frmVX::Form_Load() {

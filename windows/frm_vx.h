@@ -109,6 +109,27 @@ public:
     pf::Image imgSkeleton;
     pf::Image imgSpellBook;
 
+    // The inventory panel: the preview of the last chosen item, the hint, and the item commands.
+    pf::PictureBox picInv2;
+    pf::Label Label1;
+    pf::Label lblGiveItem;
+    pf::Label lblSellItem;
+    pf::Label lblDestroy;
+    pf::Label lblDropItem;
+    pf::Label lblPlaceShop;
+    pf::Label lblUseItem;
+    pf::Label Label29;
+
+    // The spell book: click areas over the book picture, and the list of known spells.
+    pf::Label lblMemorize;
+    pf::Label lblForgetmem;
+    pf::ListBox lstSpells;
+    pf::Label lblCast;
+    pf::Label lblForgetSpell;
+
+    // The lines joining the equipment pictures to the figure.
+    pf::ControlArray<pf::Shape, 0, 17> pointtoequip;
+
     // The item of inventory slot index + 1 (index 0..24), on the inventory panel.
     pf::ControlArray<pf::PictureBox, 0, 24> InvPic;
     // The spell of spell slot index + 1 (index 0..24), in the spell book.
@@ -143,8 +164,8 @@ public:
     pf::Label TrainSkills;
     pf::Label Label24;
 
-    // Panel titles: 14 on the repair panel, 15 on the stats panel.
-    pf::ControlArray<pf::Label, 14, 15> Label8;
+    // Panel titles: 13 in the spell book, 14 on the repair panel, 15 on the stats panel.
+    pf::ControlArray<pf::Label, 13, 15> Label8;
 
     // The stats panel's figures; the five item bonuses are written by the worn equipment.
     pf::Label lblSTR;
@@ -322,6 +343,29 @@ public:
     void picFixItems_Click();
     void chkFix_Click();
 
+    // The inventory and equipment panels and their picture timer.
+    void InvPic_MouseDown(long index, int button, int shift, int x, int y);
+    void InvPic_Click(long index);
+    void InvPic_DblClick(long index);
+    void lblUseItem_Click();
+    void lblDropItem_Click();
+    void lblGiveItem_Click();
+    void lblSellItem_Click();
+    void lblDestroy_Click();
+    void lblPlaceShop_Click();
+    void Label29_Click();
+    void imgSkeleton_Click();
+    void VisInvTimer_Timer();
+
+    // The spell book.
+    void picSpell_Click(long index);
+    void picSpell_DblClick(long index);
+    void lstSpells_DblClick();
+    void lblCast_Click();
+    void lblMemorize_Click();
+    void lblForgetmem_Click();
+    void lblForgetSpell_Click();
+
     // The play area's pointer: the hand picture of the skin folder, or the standard pointer.
     void UseCustomCursor(bool custom);
 
@@ -338,6 +382,10 @@ private:
     void WireChatEvents();
     void CreatePanelControls();
     void WirePanelEvents();
+    void CreateInventoryControls();
+    void WireInventoryEvents();
+    void CreateSpellBookControls();
+    void WireSpellBookEvents();
     // The hotkeys of the key down, by key code.
     void RunHotkey(int keyCode);
 

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
 #include "windows/frm_buddy_list.h"
+#include "windows/frm_item_info.h"
 #include "windows/frm_vx.h"
 
 namespace forms {
@@ -147,9 +148,12 @@ void frmVX::Label11_Click() {
     ClearChatBoxes();
 }
 
-// Pending: hides, then unloads the shared item information window frmItemInfo (the description
-// windows opened apart stay open); that window is not built yet.
-void frmVX::Label10_Click() {}
+// Only the shared item information window closes; the description windows opened apart stay.
+void frmVX::Label10_Click() {
+    forms::frmItemInfo& shared = ::frmItemInfo();
+    shared.Hide();
+    pf::Unload(shared);
+}
 
 void frmVX::lblQuestion_Click() {
     picChatScript.SetVisible(true);

@@ -119,6 +119,20 @@ frmVX::frmVX()
       showskills(this, "showskills", 0, 0, kPanelWidth, kPanelHeight),
       imgSkeleton(&Skeleton, "imgSkeleton", 32, 8, 193, 345),
       imgSpellBook(&picPlayerSpells, "imgSpellBook", 24, 40, 208, 300),
+      picInv2(&VisInventory, "picInv2", 208, 112, kSlotPictureSize, kSlotPictureSize),
+      Label1(&VisInventory, "Label1", 16, 4, 225, 13, "right click to view description"),
+      lblGiveItem(&VisInventory, "lblGiveItem", 144, 112, 65, 17, "GIVE"),
+      lblSellItem(&VisInventory, "lblSellItem", 144, 128, 65, 17, "SELL"),
+      lblDestroy(&VisInventory, "lblDestroy", 16, 144, 65, 17, "DESTROY"),
+      lblDropItem(&VisInventory, "lblDropItem", 80, 144, 65, 17, "DROP"),
+      lblPlaceShop(&VisInventory, "lblPlaceShop", 136, 144, 73, 17, "MARKET"),
+      lblUseItem(&VisInventory, "lblUseItem", 208, 144, 33, 17, "USE"),
+      Label29(&VisInventory, "Label29", 8, 384, 177, 17, "View Equipped Inventory"),
+      lblMemorize(&picPlayerSpells, "lblMemorize", 32, 56, 81, 25),
+      lblForgetmem(&picPlayerSpells, "lblForgetmem", 120, 56, 105, 25),
+      lstSpells(&picPlayerSpells, "lstSpells", 48, 248, 161, 54),
+      lblCast(&picPlayerSpells, "lblCast", 32, 312, 89, 17),
+      lblForgetSpell(&picPlayerSpells, "lblForgetSpell", 136, 312, 89, 17),
       WeaponImage(&Skeleton, "WeaponImage", 40, 192, kSlotPictureSize, kSlotPictureSize),
       WeaponImage2(&Skeleton, "WeaponImage2", 192, 248, kSlotPictureSize, kSlotPictureSize),
       ShieldImage(&Skeleton, "ShieldImage", 200, 160, kSlotPictureSize, kSlotPictureSize),
@@ -370,6 +384,8 @@ void frmVX::CreateControls() {
     bwBrowser.SetVisible(false);
     CreateChatControls();
     CreatePanelControls();
+    CreateInventoryControls();
+    CreateSpellBookControls();
 }
 
 void frmVX::UseCustomCursor(bool custom) {

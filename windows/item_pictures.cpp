@@ -14,12 +14,13 @@ namespace {
 
 constexpr int kIconSize = 32;
 
-// Copies icon `row` of a sheet to the top left of the box. The row's top edge is formed as a
-// 16-bit number, so rows beyond 1023 (and negative ones) leave the box as it was.
+// Copies icon `row` of a sheet to the top left of the box. The row's top edge is worked out in 32
+// bits, so every row of a tall sheet can be shown, not only the first 1024; a row the sheet does
+// not hold (a negative one too) leaves the box as it was.
 void CopyIcon(pf::PictureBox& box, const pf::PictureBox& sheet, long row) {
-    long top = row * kIconSize;
-    if (top < 0 || top > INT16_MAX) return;
-    box.BitBlt(0, 0, kIconSize, kIconSize, sheet.Picture(), 0, static_cast<int>(top));
+    std::int32_t top = static_cast<std::int32_t>(row) * kIconSize;
+    if (top < 0 || top + kIconSize > sheet.Picture().height()) return;
+    box.BitBlt(0, 0, kIconSize, kIconSize, sheet.Picture(), 0, top);
 }
 
 // The box shows its background colour only.
@@ -81,6 +82,14 @@ void DrawSpells() {
 }
 
 }  // namespace
+
+void DrawItemIcon(pf::PictureBox& box, long item) {
+    if (item >= 1 && item <= 1500) CopyIcon(box, frmChat().picItems, Items(item).Pic);
+}
+
+void DrawSpellIcon(pf::PictureBox& box, long spell) {
+    if (spell >= 1 && spell <= 500) CopyIcon(box, frmChat().picSpells, Spells(spell).Pic);
+}
 
 void DrawItemPictures() {
     pf::PassOverErrors(DrawEquipment);

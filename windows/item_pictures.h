@@ -5,3 +5,12 @@
 // open, otherwise the 25 spell icons while the spell book is open. Never fails: a picture whose
 // copy fails keeps what it showed.
 void DrawItemPictures();
+
+namespace pf {
+class PictureBox;
+}
+
+// Copies the icon of item 1..1500, or of spell 1..500, from its sheet to the top left of the box;
+// any other number, or an icon row the sheet does not reach, leaves the box as it was.
+void DrawItemIcon(pf::PictureBox& box, long item);
+void DrawSpellIcon(pf::PictureBox& box, long spell);

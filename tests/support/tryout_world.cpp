@@ -168,9 +168,9 @@ std::string TryoutWorld::GoldItem() {
 std::string TryoutWorld::PlayerInv() const {
     Fields fields;
     for (long slot = 1; slot <= 25; ++slot) {
-        bool goldHere = slot == kGoldSlot && gold > 0;
-        for (long long value :
-             {goldHere ? kGoldItem : 0L, goldHere ? static_cast<long>(gold) : 0L, 0L})
+        TryoutBelongings::Held held = belongings.Slot(slot);
+        if (slot == kGoldSlot) held = {gold > 0 ? kGoldItem : 0L, gold > 0 ? gold : 0L, 0L};
+        for (long long value : {held.item, held.value, held.durability})
             fields.push_back(Num(value));
     }
     return ScriptedServer::Frame("playerinv", fields);
@@ -331,7 +331,8 @@ void TryoutServer::Answer(const std::string& message) {
         Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
               TryoutWorld::ClassesData() + TryoutWorld::Definitions() +
               world_.PlayerData(x_, y_, dir_) + fight_.OnEntry(world_.characters.front()) +
-              TryoutWorld::GoldItem() + world_.PlayerInv() + TryoutWorld::CheckForMap());
+              TryoutWorld::GoldItem() + world_.belongings.OnEntry() + world_.PlayerInv() +
+              TryoutWorld::CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? TryoutWorld::MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
@@ -362,6 +363,12 @@ void TryoutServer::Answer(const std::string& message) {
                 y_ = y;
             }
         }
+    } else if (TryoutBelongings::Handles(name)) {
+        std::int32_t goldBefore = world_.gold;
+        std::string answer = world_.belongings.Answer(
+            name, Fields(fields.begin() + 1, fields.end()), TryoutWorld::kGoldSlot, world_.gold);
+        if (world_.gold != goldBefore) answer += world_.GoldUpdate();
+        Reply(answer);
     } else if (!AnswerGuild(name, fields)) {
         std::string answer = fight_.Answer(
             name, Fields(fields.begin() + 1, fields.end()), world_.characters.front(), x_, y_, dir_);

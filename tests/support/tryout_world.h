@@ -13,6 +13,7 @@
 
 #include "core/maps.h"
 #include "support/scripted_server.h"
+#include "support/tryout_belongings.h"
 #include "support/tryout_fight.h"
 
 namespace testsupport {
@@ -35,10 +36,11 @@ struct TryoutWorld {
     // The games tile on the path east of the start, where the three money games open.
     static constexpr int kGamesX = 13;
     static constexpr int kGamesY = kStartY;
-    // The gold the character carries: one stack of the currency item in the first slot, topped
-    // up when the character enters play without any.
+    // The gold the character carries: one stack of the currency item in the fifth slot, after
+    // the other belongings (the games take the highest slot holding more than two as the gold),
+    // topped up when the character enters play without any.
     static constexpr long kGoldItem = 10;
-    static constexpr long kGoldSlot = 1;
+    static constexpr long kGoldSlot = 5;
     static constexpr std::int32_t kStartingGold = 1000;
     std::int32_t gold = 0;
 
@@ -47,6 +49,9 @@ struct TryoutWorld {
     std::string guild = "Oakhollow";
     int guildRank = 6;
     std::vector<std::string> guildMembers = {"Bram", "Tamsin"};
+
+    // The rest of the inventory, the worn staff and the spells.
+    TryoutBelongings belongings;
 
     // The map: grass, a path along row kStartY, blocked walls on the border.
     static Map MakeMap();

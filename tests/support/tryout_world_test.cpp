@@ -30,11 +30,10 @@ TEST(TryoutWorld, GamesSettleTheGoldAndIgnoreStakesNotCarried) {
     }
     TryoutWorld world;
     world.gold = 75;
-    EXPECT_EQ(world.GoldUpdate(), ScriptedServer::Frame("playerinvupdate", {"1", "10", "75", "0"}));
+    EXPECT_EQ(world.GoldUpdate(), ScriptedServer::Frame("playerinvupdate", {"5", "10", "75", "0"}));
     const std::string sep(1, ScriptedServer::kSep);
-    const std::string firstSlots =
-        "playerinv" + sep + "10" + sep + "75" + sep + "0" + sep + "0" + sep + "0" + sep + "0";
-    EXPECT_EQ(world.PlayerInv().substr(0, firstSlots.size()), firstSlots);
+    const std::string goldSlot = sep + "10" + sep + "75" + sep + "0" + sep;
+    EXPECT_NE(world.PlayerInv().find(goldSlot), std::string::npos);
     EXPECT_EQ(TryoutWorld::MakeMap().Tile(TryoutWorld::kGamesX, TryoutWorld::kGamesY).Type,
               kTileGamble);
 }

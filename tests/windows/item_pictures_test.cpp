@@ -20,6 +20,9 @@ QColor ItemRow(int row) {
 QColor SpellRow(int row) {
     return QColor(10, 20, 40 + row);
 }
+QColor TallRow(int row) {
+    return QColor(row % 256, row / 256, 99);
+}
 const QColor kMarked(255, 0, 255);
 
 QImage Sheet(int rows, QColor (*colour)(int)) {
@@ -125,6 +128,21 @@ TEST_F(DrawItemPicturesTest, TheOpenPanelDecidesBetweenInventoryAndSpells) {
     DrawItemPictures();
     EXPECT_EQ(TopLeft(vx.InvPic(0)), kMarked);
     EXPECT_EQ(TopLeft(vx.picSpell(0)), kMarked);
+}
+
+// The icon's top edge is worked out in 32 bits: a tall sheet shows its rows past 1023 as well.
+TEST_F(DrawItemPicturesTest, ATallSheetShowsRowsPastTheSixteenBitReach) {
+    forms::frmVX& vx = frmVX();
+    frmChat().picItems.SetPicture(Sheet(1030, TallRow));
+    Items(5).Pic = 1029;
+    Items(6).Pic = 1030;  // just past the sheet
+    Players(2).Inventory(1).ItemNum = 5;
+    Players(2).Inventory(2).ItemNum = 6;
+    Mark(vx.InvPic(1));
+    vx.VisInventory.SetVisible(true);
+    DrawItemPictures();
+    EXPECT_EQ(TopLeft(vx.InvPic(0)), TallRow(1029));
+    EXPECT_EQ(TopLeft(vx.InvPic(1)), kMarked) << "left as it was";
 }
 
 TEST_F(DrawItemPicturesTest, NeverFails) {

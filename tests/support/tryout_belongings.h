@@ -1,0 +1,60 @@
+// The try-out character's belongings and magic: a staff, healing herbs, a stack of arrows and two
+// spells (with a gap between them in the spell book), and the answers to using, wearing,
+// dropping, destroying, selling, giving and casting them, so a newcomer can try the panels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TryoutBelongings {
+public:
+    // Item numbers beside the gold of the world; the sheets give each its own picture row.
+    static constexpr long kHerb = 2;
+    static constexpr long kStaff = 3;
+    static constexpr long kArrows = 11;
+    static constexpr long kStaffSlot = 1;
+    static constexpr long kHerbSlot = 2;
+    static constexpr long kArrowSlot = 4;
+    // Spell slots 1 and 3 hold the two spells; slot 2 stays empty.
+    static constexpr long kSparkSlot = 1;
+    static constexpr long kFrostSlot = 3;
+
+    struct Held {
+        long item = 0;
+        long value = 0;
+        long durability = 0;
+    };
+
+    TryoutBelongings();
+
+    const Held& Slot(long slot) const { return slots_[static_cast<std::size_t>(slot - 1)]; }
+    long WeaponSlot() const { return weaponSlot_; }
+    long SpellIn(long slot) const { return spells_[static_cast<std::size_t>(slot - 1)]; }
+
+    // What the server sends along with the entry: the definitions of the arrows and the two
+    // spells, and the worn equipment.
+    std::string OnEntry() const;
+    std::string WornEq() const;
+    std::string SpellList() const;
+
+    // Whether the message (lower-case name) is one of the belongings'.
+    static bool Handles(const std::string& name);
+    // The answer to such a message (fields after the name). The gold slot is the world's: selling
+    // pays into `gold`, and the caller sends the gold's update when it changed.
+    std::string Answer(const std::string& name, const std::vector<std::string>& fields,
+                       long goldSlot, std::int32_t& gold);
+
+private:
+    std::string SlotUpdate(long slot) const;
+    std::string Clear(long slot);
+
+    std::array<Held, 25> slots_{};
+    std::array<long, 25> spells_{};
+    long weaponSlot_ = kStaffSlot;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,53 @@
+// The drop amount dialog: its controls, its prompt and its Close button.
+#include "windows/frm_drop.h"
+
+#include "platform/form_picture.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int kAmountDigits = 9;
+
+}  // namespace
+
+frmDrop::frmDrop()
+    : pf::Form("frmDrop"),
+      Label1(this, "Label1", 8, 8, 216, 33),
+      lblName(this, "lblName", 8, 44, 216, 17),
+      Label2(this, "Label2", 8, 72, 57, 17, "Amount"),
+      GoldAmmount(this, "GoldAmmount", 72, 68, 152, 21),
+      cmdOk(this, "cmdOk", 8, 100, 105, 25, "Drop"),
+      Command1(this, "Command1", 119, 100, 105, 25, "Drop All"),
+      cmdCancel(this, "cmdCancel", 8, 132, 216, 25, "Close"),
+      Status(this, "Status", 8, 200, 216, 17) {
+    SetCaption("Brindlewood 2D RPG (Drop Item)");
+    SetClientSize(232, 166);
+    // No title-bar buttons: the dialog closes with its Close button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    pf::SetFormBackColor(*this, Qt::black);
+    for (pf::Label* label : {&Label1, &lblName, &Label2, &Status}) {
+        label->SetForeColor(Qt::white);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    Label1.SetFont("Verdana", 8.25, true);
+    Label1.setWordWrap(true);
+    GoldAmmount.setAlignment(Qt::AlignRight);
+    GoldAmmount.SetText("0");
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+}
+
+void frmDrop::Form_Load() {
+    GoldAmmount.SetMaxLength(kAmountDigits);
+    Label1.SetCaption("Please enter a valid amount you would like to drop.");
+}
+
+void frmDrop::cmdCancel_Click() {
+    pf::Unload(*this);
+}
+
+}  // namespace forms
+
+forms::frmDrop& frmDrop() {
+    return pf::Use<forms::frmDrop>();
+}

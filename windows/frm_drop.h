@@ -1,0 +1,31 @@
+// The amount dialog that asks how much of a stack of gold to drop on the map.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace forms {
+
+class frmDrop : public pf::Form {
+public:
+    frmDrop();
+
+    pf::Label Label1;
+    pf::Label lblName;
+    pf::Label Label2;
+    pf::TextBox GoldAmmount;
+    pf::CommandButton cmdOk;
+    pf::CommandButton Command1;
+    pf::CommandButton cmdCancel;
+    // Lies outside the dialog's visible area.
+    pf::Label Status;
+
+    void cmdCancel_Click();
+
+protected:
+    void Form_Load() override;
+};
+
+}  // namespace forms
+
+forms::frmDrop& frmDrop();

@@ -1,0 +1,53 @@
+// The give amount dialog: its controls, its prompt and its Close button.
+#include "windows/frm_give_gold.h"
+
+#include "platform/form_picture.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int kAmountDigits = 9;
+
+}  // namespace
+
+frmGiveGold::frmGiveGold()
+    : pf::Form("frmGiveGold"),
+      Label1(this, "Label1", 8, 8, 218, 33),
+      lblName(this, "lblName", 8, 44, 218, 17),
+      Label2(this, "Label2", 8, 72, 57, 17, "Amount"),
+      GoldAmmount(this, "GoldAmmount", 72, 68, 154, 21),
+      cmdOk(this, "cmdOk", 8, 100, 106, 25, "Drop"),
+      Command1(this, "Command1", 120, 100, 106, 25, "Drop All"),
+      cmdCancel(this, "cmdCancel", 8, 132, 218, 25, "Close") {
+    SetCaption("Brindlewood 2D RPG (Give Gold)");
+    SetClientSize(234, 168);
+    // No title-bar buttons: the dialog closes with its Close button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    pf::SetFormBackColor(*this, Qt::black);
+    for (pf::Label* label : {&Label1, &lblName, &Label2}) {
+        label->SetForeColor(Qt::white);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    Label1.SetFont("Verdana", 8.25, true);
+    Label1.setWordWrap(true);
+    GoldAmmount.setAlignment(Qt::AlignRight);
+    GoldAmmount.SetText("0");
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+}
+
+void frmGiveGold::Form_Load() {
+    pf::LoadFormPicture(*this, "graphics\\bg.jpg");
+    GoldAmmount.SetMaxLength(kAmountDigits);
+    Label1.SetCaption("Please enter a valid amount you would like to give.");
+}
+
+void frmGiveGold::cmdCancel_Click() {
+    pf::Unload(*this);
+}
+
+}  // namespace forms
+
+forms::frmGiveGold& frmGiveGold() {
+    return pf::Use<forms::frmGiveGold>();
+}

@@ -1,0 +1,29 @@
+// The amount dialog that asks how much of a stack of gold to give away.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace forms {
+
+class frmGiveGold : public pf::Form {
+public:
+    frmGiveGold();
+
+    pf::Label Label1;
+    pf::Label lblName;
+    pf::Label Label2;
+    pf::TextBox GoldAmmount;
+    pf::CommandButton cmdOk;
+    pf::CommandButton Command1;
+    pf::CommandButton cmdCancel;
+
+    void cmdCancel_Click();
+
+protected:
+    void Form_Load() override;
+};
+
+}  // namespace forms
+
+forms::frmGiveGold& frmGiveGold();
