@@ -8,6 +8,7 @@
 #include "dispatch/chat_messages.h"
 #include "dispatch/chat_tail.h"
 #include "dispatch/class_messages.h"
+#include "dispatch/combine_messages.h"
 #include "dispatch/combat_messages.h"
 #include "dispatch/editor_list_messages.h"
 #include "dispatch/editor_record_messages.h"
@@ -17,7 +18,9 @@
 #include "dispatch/map_messages.h"
 #include "dispatch/npc_messages.h"
 #include "dispatch/player_messages.h"
+#include "dispatch/player_trade_messages.h"
 #include "dispatch/shop_messages.h"
+#include "dispatch/stall_messages.h"
 #include "dispatch/stats_messages.h"
 #include "dispatch/vital_messages.h"
 #include "dispatch/world_state_messages.h"
@@ -107,6 +110,13 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"playerinvupdate", HandlePlayerInvUpdate},
         {"playerworneq", HandlePlayerWornEq},
         {"spells", HandleSpells},
+        // Trades between players, player stalls and the item combine.
+        {"opennewtrade", HandleOpenNewTrade},
+        {"asktrade", HandleAskTrade},
+        {"sendplayershop", HandleSendPlayerShop},
+        {"sendplayershoptarget", HandleSendPlayerShopTarget},
+        {"playercombine", HandlePlayerCombine},
+        {"combinemessege", HandleCombineMessege},
     };
     return handlers;
 }

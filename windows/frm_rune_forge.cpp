@@ -1,10 +1,29 @@
 // The item combine window.
 #include "windows/frm_rune_forge.h"
 
+#include <cstdint>
+
+#include "core/content.h"
+#include "core/players.h"
+#include "core/trade_messages.h"
+#include "core/trade_state.h"
 #include "platform/form_picture.h"
+#include "platform/program.h"
+#include "windows/frm_chat.h"
+#include "windows/inventory_panel.h"
 #include "windows/skin.h"
 
 namespace forms {
+
+namespace {
+
+constexpr int kIconSize = 32;
+// An empty place shows this item's picture.
+constexpr std::int32_t kEmptySlotItem = 1200;
+// Combine is enabled again on every 501st tick, 50.1 s apart.
+constexpr long kEnableTicks = 500;
+
+}  // namespace
 
 frmRuneForge::frmRuneForge()
     : pf::Form("frmRuneForge"),
@@ -29,11 +48,54 @@ frmRuneForge::frmRuneForge()
     QFont large("Arial", 12);
     large.setBold(true);
     cmdCombine.setFont(large);
+    for (long i = 0; i <= 3; ++i) {
+        cmdPlace(i).Click = [this, i] { cmdPlace_Click(i); };
+        cmdClear(i).Click = [this, i] { cmdClear_Click(i); };
+    }
+    cmdCombine.Click = [this] { cmdCombine_Click(); };
+    tmrPic.Tick = [this] { tmrPic_Timer(); };
 }
 
 // The background is the skin's bar picture, the same as the game window's side panels.
 void frmRuneForge::Form_Load() {
     pf::LoadFormPicture(*this, SkinFile("GUIBar"));
+    tmrPic.SetEnabled(true);
+}
+
+// The server is told of every placement, an empty inventory slot's 0 included; it judges them.
+void frmRuneForge::cmdPlace_Click(long index) {
+    if (CombineSlot(index) != 0) return;
+    CombineSlot(index) =
+        static_cast<std::int32_t>(GetPlayerInvItemNum(OwnIndex, SelectedInvIndex + 1));
+    SendRequestDepositCombineItem(CombineSlot(index));
+}
+
+void frmRuneForge::cmdClear_Click(long index) {
+    if (CombineSlot(index) <= 0) return;
+    SendRequestWithdrawCombineItem(CombineSlot(index));
+    CombineSlot(index) = 0;
+}
+
+// Combine stays grey until the timer enables it again, so one press sends one request.
+void frmRuneForge::cmdCombine_Click() {
+    SendPlayerCombine(static_cast<std::int32_t>(OwnIndex), CombineSlot(0), CombineSlot(1),
+                      CombineSlot(2), CombineSlot(3));
+    cmdCombine.SetEnabled(false);
+}
+
+void frmRuneForge::tmrPic_Timer() {
+    const forms::frmChat& sheets = frmChat();
+    for (long i = 0; i <= 3; ++i) {
+        pf::PassOverErrors([&] {
+            std::int32_t item = CombineSlot(i) == 0 ? kEmptySlotItem : CombineSlot(i);
+            std::int32_t top = static_cast<std::int32_t>(Items(item).Pic) * kIconSize;
+            picItem(i).BitBlt(0, 0, kIconSize, kIconSize, sheets.picItems.Picture(), 0, top);
+        });
+    }
+    if (++ticks_ > kEnableTicks) {
+        cmdCombine.SetEnabled(true);
+        ticks_ = 0;
+    }
 }
 
 }  // namespace forms

@@ -23,8 +23,17 @@ public:
     pf::Label Label1;
     pf::Timer tmrPic;
 
+    void cmdPlace_Click(long index);
+    void cmdClear_Click(long index);
+    void cmdCombine_Click();
+    void tmrPic_Timer();
+
 protected:
     void Form_Load() override;
+
+private:
+    // Ticks since Combine was last enabled again.
+    long ticks_ = 0;
 };
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/players.h"
+#include "core/trade_messages.h"
 #include "platform/program.h"
 #include "windows/frm_chat.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kIconSize = 32;
 // A start of the timer draws the stall's pictures on this many ticks.
 constexpr long kDrawTicks = 6;
+// The item-sheet row drawn for a slot taken off the stall.
+constexpr std::int32_t kClearedStallPicture = 1003;
 
 }  // namespace
 
@@ -41,7 +44,25 @@ frmShop::frmShop() : pf::Form("frmShop"), tmrPic(this, "tmrPic", 100, false) {
         cmdClearItem.Create(i, this, "cmdClearItem", 280, top + 32, 105, 25, "Clear")
             .SetVisible(false);
     }
+    for (long i = 0; i <= 4; ++i) {
+        cmdWithdrawItem(i).Click = [this, i] { cmdWithdrawItem_Click(i); };
+        cmdClearItem(i).Click = [this, i] { cmdClearItem_Click(i); };
+    }
     tmrPic.Tick = [this] { tmrPic_Timer(); };
+}
+
+void frmShop::cmdWithdrawItem_Click(long index) {
+    SendPlayerShopBuyItem(static_cast<std::int32_t>(OwnIndex),
+                          static_cast<std::int32_t>(index + 1));
+    tmrPic.SetEnabled(true);
+}
+
+// The cleared slot shows the empty-stall picture at once, before the server's answer.
+void frmShop::cmdClearItem_Click(long index) {
+    SendPlayerShopClearItem(static_cast<std::int32_t>(OwnIndex),
+                            static_cast<std::int32_t>(index + 1));
+    Players(OwnIndex).StallPic(index) = kClearedStallPicture;
+    tmrPic.SetEnabled(true);
 }
 
 // Draws the stall's pictures from the own row for a few ticks after each start, then rests.

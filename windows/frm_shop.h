@@ -19,6 +19,8 @@ public:
     pf::ControlArray<pf::MultiLineTextBox, 0, 4> ShopInfo;
     pf::Timer tmrPic;
 
+    void cmdWithdrawItem_Click(long index);
+    void cmdClearItem_Click(long index);
     void tmrPic_Timer();
 
 private:

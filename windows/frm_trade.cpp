@@ -1,0 +1,96 @@
+// The trade window.
+#include "windows/frm_trade.h"
+
+#include <string>
+
+#include "core/content.h"
+#include "core/link.h"
+#include "core/players.h"
+#include "core/trade_state.h"
+#include "platform/form_picture.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "windows/inventory_panel.h"
+
+namespace forms {
+
+namespace {
+
+std::string ItemName(long item) {
+    return rt::Trim(Items(item).Name);
+}
+
+}  // namespace
+
+frmTrade::frmTrade()
+    : pf::Form("frmTrade"),
+      lstInv(this, "lstInv", 24, 40, 217, 30),
+      Command2(this, "Command2", 256, 32, 73, 49),
+      lstInvWant(this, "lstInvWant", 344, 40, 217, 30),
+      Command1(this, "Command1", 96, 88, 73, 33, "ADD"),
+      lblTarget(this, "lblTarget", 24, 136, 537, 17, "Target's Inventory"),
+      lstInvOther(this, "lstInvOther", 24, 160, 537, 225),
+      Label1(this, "Label1", 24, 400, 537, 65,
+             "To add an item to trade, select it in your inventory then click the \"Add\" button "
+             "to add it to the trade screen. To add an item to trade for just select it from "
+             "your target's inventory. To finalize hit the arrows.") {
+    SetCaption("Brindlewood 2D RPG (Trade)");
+    SetClientSize(589, 487);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    pf::SetFormBackColor(*this, Qt::black);
+    Command1.SetFont("Arial", 18, true);
+    Command1.SetForeColor(Qt::white);
+    Command1.setAlignment(Qt::AlignCenter);
+    lblTarget.SetForeColor(Qt::white);
+    Label1.SetForeColor(Qt::white);
+    Label1.setWordWrap(true);
+    Command1.Click = [this] { Command1_Click(); };
+    lstInvOther.Click = [this] { lstInvOther_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+// A missing picture leaves the window black.
+void frmTrade::Form_Load() {
+    pf::LoadFormPicture(*this, "\\graphics\\trade.jpg");
+}
+
+// Offers the item selected in the inventory panel; an empty slot offers nothing and leaves the
+// offer as it was.
+void frmTrade::Command1_Click() {
+    long item = GetPlayerInvItemNum(OwnIndex, SelectedInvIndex + 1);
+    if (item < 1) return;
+    lstInv.Clear();
+    lstInv.AddItem(ItemName(item));
+    TradeGiveItem = static_cast<std::int32_t>(item);
+}
+
+// Picks the partner's item; an empty slot of the partner's is no offer and changes nothing.
+void frmTrade::lstInvOther_Click() {
+    long k = lstInvOther.ListIndex();
+    if (k < 0) return;
+    std::int32_t item = TradeOfferItems(k + 1);
+    if (item < 1) return;
+    lstInvWant.Clear();
+    lstInvWant.AddItem(ItemName(item));
+    TradeWantItem = item;
+}
+
+// Proposes the swap after the player has seen what goes each way; No keeps the window open.
+void frmTrade::Command2_Click() {
+    if (TradeGiveItem <= 0 || TradeWantItem <= 0 || TradePartner <= 0) return;
+    std::string question = "You want the " + ItemName(TradeWantItem) + " and will give your " +
+                           ItemName(TradeGiveItem) + " for it?";
+    if (pf::MsgBox(question, pf::Buttons::YesNo, pf::Icon::Question) != pf::Answer::Yes) return;
+    SendToServer(BuildMessage("dotrade", {rt::NumberText(static_cast<long long>(OwnIndex)),
+                                          rt::NumberText(static_cast<long long>(TradePartner)),
+                                          rt::NumberText(static_cast<long long>(TradeWantItem)),
+                                          rt::NumberText(static_cast<long long>(TradeGiveItem))}));
+    if (pf::IsLoaded<frmTrade>()) pf::Unload(::frmTrade());
+}
+
+}  // namespace forms
+
+forms::frmTrade& frmTrade() {
+    return pf::Use<forms::frmTrade>();
+}
