@@ -1,0 +1,241 @@
+// Trading between players, the player stall and the item combine, played against the scripted
+// server and driven by clicks on the real windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/content.h"
+#include "core/players.h"
+#include "core/trade_state.h"
+#include "platform/msgbox.h"
+#include "support/play_fixture.h"
+#include "support/pump.h"
+#include "windows/frm_rune_forge.h"
+#include "windows/frm_shop.h"
+#include "windows/frm_trade.h"
+#include "windows/inventory_panel.h"
+
+namespace {
+
+using testsupport::ScriptedServer;
+using testsupport::Wire;
+
+class Exchange : public testsupport::PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        Items(3).Name = rt::FixedText("Short Sword", kNameLength);
+        Items(5).Name = rt::FixedText("Iron Shield", kNameLength);
+        Items(9).Name = rt::FixedText("Apple", kNameLength);
+        Items(1200).Name = rt::FixedText("Empty", kNameLength);
+        PlacePlayer(2, 11, 6);
+        SetPlayerName(2, "Rowan");
+        Own().Inventory(1).ItemNum = 3;
+        SelectedInvIndex = 0;
+        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
+            boxes_.push_back(call);
+            if (whileOpen_) {
+                auto arrival = whileOpen_;
+                whileOpen_ = nullptr;
+                arrival();
+            }
+            return answer_;
+        });
+        seen_ = Sent().size();
+    }
+
+    void Serve(const std::string& name, const std::vector<std::string>& fields) {
+        ASSERT_TRUE(server_.Send(ScriptedServer::Frame(name, fields)));
+    }
+
+    static void Click(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
+    static void ClickRow(pf::ListBox& list, long row) {
+        QPoint at = list.visualItemRect(list.item(static_cast<int>(row))).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Messages sent since the last call, whole.
+    std::vector<std::string> NewlySent(std::size_t expected = 0) {
+        std::vector<std::string> sent = Sent(seen_ + expected);
+        std::vector<std::string> fresh(sent.begin() + static_cast<long>(seen_), sent.end());
+        seen_ = sent.size();
+        return fresh;
+    }
+
+    // The partner's slots: Iron Shield in the first, Apple in the third, the rest empty.
+    void OfferFromRowan() {
+        std::vector<std::string> fields = {"  Rowan ", "2"};
+        for (int i = 1; i <= 25; ++i) fields.push_back(i == 1 ? "5" : i == 3 ? "9" : "0");
+        Serve("opennewtrade", fields);
+    }
+
+    pf::Answer answer_ = pf::Answer::Yes;
+    std::function<void()> whileOpen_;
+    std::size_t seen_ = 0;
+};
+
+TEST_F(Exchange, AWholeTradeIsProposedAskedAndAnswered) {
+    // Picks left from an earlier trade do not go out with a new one.
+    TradeWantItem = 9;
+    TradeGiveItem = 9;
+    TradePartner = 2;
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([] {
+        return pf::IsLoaded<forms::frmTrade>() && frmTrade().lstInvOther.ListCount() == 25;
+    }));
+    forms::frmTrade& trade = frmTrade();
+    EXPECT_TRUE(trade.Visible());
+    EXPECT_EQ(trade.lblTarget.Caption(), "Rowan's Inventory");
+    EXPECT_EQ(trade.lstInvOther.List(0), Items(5).Name);
+    EXPECT_EQ(trade.lstInvOther.List(1), "< No Item >");
+    EXPECT_EQ(TradePartner, 2);
+    Click(trade.Command2);
+    EXPECT_TRUE(boxes_.empty());
+
+    // An empty partner slot and an empty own slot offer nothing.
+    ClickRow(trade.lstInvOther, 1);
+    EXPECT_EQ(trade.lstInvWant.ListCount(), 0);
+    SelectedInvIndex = 4;
+    Click(trade.Command1);
+    EXPECT_EQ(trade.lstInv.ListCount(), 0);
+    Click(trade.Command2);
+    EXPECT_TRUE(boxes_.empty());
+
+    ClickRow(trade.lstInvOther, 0);
+    EXPECT_EQ(trade.lstInvWant.List(0), "Iron Shield");
+    SelectedInvIndex = 0;
+    Click(trade.Command1);
+    Click(trade.Command1);
+    ASSERT_EQ(trade.lstInv.ListCount(), 1);
+    EXPECT_EQ(trade.lstInv.List(0), "Short Sword");
+
+    answer_ = pf::Answer::No;
+    Click(trade.Command2);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "You want the Iron Shield and will give your Short Sword for it?");
+    EXPECT_EQ(boxes_[0].buttons, pf::Buttons::YesNo);
+    EXPECT_TRUE(pf::IsLoaded<forms::frmTrade>());
+
+    answer_ = pf::Answer::Yes;
+    Click(trade.Command2);
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("dotrade", {"1", "2", "5", "3"})});
+    EXPECT_FALSE(pf::IsLoaded<forms::frmTrade>());
+
+    // The partner's counter-offer arrives; while it is asked a new trade window opens, and the
+    // answer still carries the question's own fields and closes that window.
+    boxes_.clear();
+    whileOpen_ = [this] {
+        OfferFromRowan();
+        ASSERT_TRUE(testsupport::PumpUntil([] { return pf::IsLoaded<forms::frmTrade>(); }));
+    };
+    Serve("asktrade", {"2", "009", "3"});
+    ASSERT_TRUE(testsupport::PumpUntil([this] { return boxes_.size() == 1; }));
+    EXPECT_EQ(boxes_[0].text, "Do you wish to accept Rowan's offer of Apple for a Short Sword?");
+    EXPECT_EQ(boxes_[0].title, "Trade Offer..");
+    EXPECT_EQ(boxes_[0].buttons, pf::Buttons::YesNo);
+    EXPECT_EQ(NewlySent(1),
+              std::vector<std::string>{Wire("WILLTRADE", {"1", "True", "2", "9", "3"})});
+    EXPECT_FALSE(pf::IsLoaded<forms::frmTrade>());
+
+    answer_ = pf::Answer::No;
+    Serve("asktrade", {"2", "9", "0"});
+    ASSERT_TRUE(testsupport::PumpUntil([this] { return boxes_.size() == 2; }));
+    EXPECT_EQ(boxes_[1].text, "Do you wish to accept Rowan's offer of Apple?");
+    EXPECT_EQ(NewlySent(1),
+              std::vector<std::string>{Wire("WILLTRADE", {"1", "False", "2", "9", "0"})});
+
+    // The server calls the trade off.
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return pf::IsLoaded<forms::frmTrade>(); }));
+    Serve("opennewtrade", {" notrade ", "0"});
+    ASSERT_TRUE(testsupport::PumpUntil([] { return !frmTrade().Visible(); }));
+}
+
+TEST_F(Exchange, TheStallIsSetUpBoughtFromAndClearedByItsOwner) {
+    // The player's own stall: Short Sword for 50 in the first slot.
+    Serve("sendplayershop", {"3", "0", "0", "0", "0", "50", "0", "0", "0", "0", "1"});
+    forms::frmShop& shop = frmShop();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return shop.ShopInfo(0).Text() != "Info"; }));
+    EXPECT_EQ(shop.ShopInfo(0).Text(), "Short Sword\r\nPRICE: 50");
+    EXPECT_EQ(shop.ShopInfo(1).Text(), "Empty\r\nPRICE: 0");
+    EXPECT_EQ(Own().StallItem(1), 3);
+    EXPECT_EQ(Own().StallItem(2), 0);
+    EXPECT_EQ(Own().StallPrice(1), 50);
+
+    Serve("sendplayershoptarget", {"3", "0", "0", "0", "0", "50", "0", "0", "0", "0", "4", "1200",
+                                   "1200", "1200", "1200", "1", "1"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return shop.cmdClearItem(0).isVisibleTo(&shop); }));
+    EXPECT_EQ(Own().StallPic(0), 4);
+    shop.Show();
+    Click(shop.cmdClearItem(2));
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("PLAYERSHOPCLEARITEM", {"1", "3"})});
+    EXPECT_EQ(Own().StallPic(2), 1003);
+    EXPECT_TRUE(shop.tmrPic.Enabled());
+
+    // A visitor's view: the same figures in another text hide the Clear buttons.
+    Serve("sendplayershoptarget", {"9", "0", "0", "0", "0", "7", "0", "0", "0", "0", "9", "1200",
+                                   "1200", "1200", "1200", "1", "01"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !shop.cmdClearItem(0).isVisibleTo(&shop); }));
+    EXPECT_EQ(shop.ShopInfo(0).Text(), "Apple\r\nPRICE: 7");
+    Click(shop.cmdWithdrawItem(0));
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("PLAYERSHOPBUYITEM", {"1", "1"})});
+
+    // Out of play a stall's contents are not taken in.
+    GameActive = 0;
+    Serve("sendplayershop", {"9", "0", "0", "0", "0", "8", "0", "0", "0", "0", "1"});
+    Serve("sendplayershoptarget", {"5", "0", "0", "0", "0", "2", "0", "0", "0", "0", "9", "1200",
+                                   "1200", "1200", "1200", "1", "1"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return shop.cmdClearItem(0).isVisibleTo(&shop); }));
+    EXPECT_EQ(Own().StallItem(1), 3);
+    EXPECT_EQ(shop.ShopInfo(0).Text(), "Iron Shield\r\nPRICE: 2");
+}
+
+TEST_F(Exchange, CombinePlacesClearsCombinesAndRefuses) {
+    CombineSlot(0) = CombineSlot(1) = CombineSlot(2) = CombineSlot(3) = 0;
+    Serve("playercombine", {"0"});
+    ASSERT_TRUE(testsupport::PumpUntil([] { return frmRuneForge().Visible(); }));
+    forms::frmRuneForge& forge = frmRuneForge();
+
+    Click(forge.cmdPlace(0));
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("REQUESTDEPOSITCOMBINEITEM", {"3"})});
+    EXPECT_EQ(CombineSlot(0), 3);
+    // A filled place and an empty place's Clear send nothing.
+    Click(forge.cmdPlace(0));
+    Click(forge.cmdClear(2));
+    // An empty inventory slot is still told to the server, and the place stays empty.
+    SelectedInvIndex = 1;
+    Click(forge.cmdPlace(1));
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("REQUESTDEPOSITCOMBINEITEM", {"0"})});
+    EXPECT_EQ(CombineSlot(1), 0);
+
+    Click(forge.cmdClear(0));
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("REQUESTWITHDRAWCOMBINEITEM", {"3"})});
+    EXPECT_EQ(CombineSlot(0), 0);
+    SelectedInvIndex = 0;
+    Click(forge.cmdPlace(3));
+    NewlySent(1);
+
+    Click(forge.cmdCombine);
+    EXPECT_EQ(NewlySent(1),
+              std::vector<std::string>{Wire("SENDPLAYERCOMBINE", {"1", "0", "0", "0", "3"})});
+    EXPECT_FALSE(forge.cmdCombine.Enabled());
+    Click(forge.cmdCombine);
+
+    Serve("combinemessege", {"0", "  Success  ", "65280"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return forge.lblCombine.Caption() == "Success"; }));
+    EXPECT_EQ(forge.lblCombine.ForeColor(), QColor(0, 255, 0));
+    EXPECT_EQ(CombineSlot(3), 0);
+    // A second opening leaves the verdict as it is.
+    Serve("playercombine", {"0"});
+    Serve("combinemessege", {"0", "Lost", "255"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return forge.lblCombine.Caption() == "Lost"; }));
+    EXPECT_EQ(forge.lblCombine.ForeColor(), QColor(255, 0, 0));
+    // The disabled Combine sent nothing more.
+    EXPECT_TRUE(NewlySent().empty());
+}
+
+}  // namespace
