@@ -184,7 +184,10 @@ void ElementLine(forms::frmItemInfo& popup, const Fields& fields) {
 void DurabilityBar(forms::frmItemInfo& popup, const Fields& fields) {
     double current = fields.Number(21);
     double most = fields.Number(5);
-    if (current > 0 && rt::ToInt32(most) != 0) {
+    // The full durability is taken as a whole number whatever the current one is, so a figure
+    // beyond the 32-bit range is reported even for a worn-out item.
+    bool hasMost = rt::ToInt32(most) != 0;
+    if (current > 0 && hasMost) {
         popup.shpDur(1).SetWidth(static_cast<float>(current / 100 / (most / 100) * kFullBarWidth));
     }
 }

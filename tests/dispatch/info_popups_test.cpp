@@ -399,6 +399,13 @@ TEST_F(InfoPopupTest, DurabilityBarIsTheShareOfTheFullDurability) {
         pf::Unload(Only());
         pf::DoEvents();
     }
+    EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{});
+
+    // A full durability past the 32-bit range is reported at the bar, even with none left.
+    HandleServerMessage(Msg("itemstats", ItemFields("2", "4", {{21, "0"}, {5, "9e12"}})));
+    EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{rt::kOverflow});
+    EXPECT_EQ(Only().IDurability.Caption(), "Dur: 0 / 9000000000000");
+    EXPECT_EQ(Only().IREQ.Caption(), "");
 }
 
 TEST_F(InfoPopupTest, SlotSelectsTheInventoryRowAndPlacesThePopupBesideTheOpenPanel) {
