@@ -13,6 +13,7 @@
 #include "dispatch/editor_list_messages.h"
 #include "dispatch/editor_record_messages.h"
 #include "dispatch/fields.h"
+#include "dispatch/info_popups.h"
 #include "dispatch/inventory_messages.h"
 #include "dispatch/login_messages.h"
 #include "dispatch/map_messages.h"
@@ -117,6 +118,11 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"sendplayershoptarget", HandleSendPlayerShopTarget},
         {"playercombine", HandlePlayerCombine},
         {"combinemessege", HandleCombineMessege},
+        // The information popups of things looked at.
+        {"playermapstats", HandlePlayerMapStats},
+        {"npcstats", HandleNpcStats},
+        {"itemstats", HandleItemStats},
+        {"itemequipstats", HandleItemEquipStats},
     };
     return handlers;
 }

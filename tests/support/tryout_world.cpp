@@ -14,6 +14,7 @@
 #include "dispatch/map_data.h"
 #include "platform/runtime.h"
 #include "support/play_sheets.h"
+#include "support/tryout_looks.h"
 
 namespace testsupport {
 
@@ -202,6 +203,13 @@ std::string NameOf(const char* const* names, std::size_t count, long n) {
 
 }  // namespace
 
+std::string TryoutWorld::ItemLyingAt(int x, int y) {
+    for (const Placed& item : kItems) {
+        if (item.x == x && item.y == y) return NameOf(kItemNames, std::size(kItemNames), item.num);
+    }
+    return "";
+}
+
 std::string TryoutWorld::Definitions() {
     std::string frames;
     for (long n = 1; n <= static_cast<long>(std::size(kItemNames)); ++n) {
@@ -363,6 +371,8 @@ void TryoutServer::Answer(const std::string& message) {
                 y_ = y;
             }
         }
+    } else if (TryoutLooks::Handles(name)) {
+        Reply(TryoutLooks::Answer(name, Fields(fields.begin() + 1, fields.end()), world_, x_, y_));
     } else if (TryoutBelongings::Handles(name)) {
         std::int32_t goldBefore = world_.gold;
         std::string answer = world_.belongings.Answer(

@@ -83,6 +83,9 @@ struct TryoutWorld {
     static std::string RecordList(std::string_view request);
     static std::string RecordLoad(std::string_view choice, long n);
     static std::string MapList();
+
+    // The name of the item lying on the meadow at (x, y); empty where nothing lies.
+    static std::string ItemLyingAt(int x, int y);
 };
 
 // The generated picture sheets and a plain skin for the game window (GUI1.jpg, GUIBar1.jpg),
