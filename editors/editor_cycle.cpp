@@ -7,6 +7,7 @@
 #include "core/content.h"
 #include "core/maps.h"
 #include "editors/frm_shop_editor.h"
+#include "editors/frm_sign_editor.h"
 #include "editors/map_editing.h"
 #include "frontend/startup.h"
 #include "platform/picture.h"
@@ -18,6 +19,7 @@ std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
     // The editors built into the program add their row here: {"frmItemEditor", ...}.
     static std::map<std::string, EditorAccessor, std::less<>> accessors = {
         {"frmShopEditor", []() -> pf::Form& { return frmShopEditor(); }},
+        {"frmSignEditor", []() -> pf::Form& { return frmSignEditor(); }},
     };
     return accessors;
 }
