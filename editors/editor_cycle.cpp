@@ -6,6 +6,7 @@
 
 #include "core/content.h"
 #include "core/maps.h"
+#include "editors/frm_quest_editor.h"
 #include "editors/frm_shop_editor.h"
 #include "editors/frm_sign_editor.h"
 #include "editors/map_editing.h"
@@ -20,6 +21,7 @@ std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
     static std::map<std::string, EditorAccessor, std::less<>> accessors = {
         {"frmShopEditor", []() -> pf::Form& { return frmShopEditor(); }},
         {"frmSignEditor", []() -> pf::Form& { return frmSignEditor(); }},
+        {"frmQuestEditor", []() -> pf::Form& { return frmQuestEditor(); }},
     };
     return accessors;
 }
