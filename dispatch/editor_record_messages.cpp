@@ -1,23 +1,17 @@
 // The editors' record loads.
 #include "dispatch/editor_record_messages.h"
 
-#include <QListWidget>
 #include <string>
 
 #include "core/content.h"
 #include "dispatch/record_rows.h"
 #include "editors/editor_cycle.h"
-#include "platform/list_box.h"
+#include "editors/frm_quest_editor.h"
 
 namespace {
 
 std::string Fixed(std::string_view text, std::size_t length) {
     return rt::FixedText(text, length);
-}
-
-// The quest editor's lists are reached by their names until the editor is built.
-pf::ListBox* QuestList(pf::Form& editor, const char* name) {
-    return dynamic_cast<pf::ListBox*>(editor.findChild<QListWidget*>(name));
 }
 
 constexpr long kFirstQuestLine = 2;
@@ -154,19 +148,17 @@ Next HandleEditMap(const Fields&) {
 // Nothing reads the two lists back: they only show what the server holds. The window is shown
 // before the lists are filled, so a short message leaves the lines added so far.
 Next HandleQuestEditor(const Fields& fields) {
-    pf::Form* editor = EditorWindow("frmQuestEditor");
-    if (!editor) return Next::End;
-    editor->Show();
-    pf::ListBox* keywords = QuestList(*editor, "lstKeyword");
-    pf::ListBox* responses = QuestList(*editor, "lstResponse");
-    if (!keywords || !responses) return Next::End;
-    keywords->Clear();
-    responses->Clear();
+    forms::frmQuestEditor& editor = frmQuestEditor();
+    editor.Show();
+    pf::ListBox& keywords = editor.lstKeyword;
+    pf::ListBox& responses = editor.lstResponse;
+    keywords.Clear();
+    responses.Clear();
     for (long line = kFirstQuestLine; line <= kLastQuestLine; ++line) {
         const std::string number = rt::NumberText(static_cast<long long>(line)) + ": ";
-        keywords->AddItem(number + fields.Trimmed(line));
-        responses->AddItem(number + fields.Trimmed(line + kResponseOffset));
+        keywords.AddItem(number + fields.Trimmed(line));
+        responses.AddItem(number + fields.Trimmed(line + kResponseOffset));
     }
-    keywords->SetListIndex(0);
+    keywords.SetListIndex(0);
     return Next::End;
 }

@@ -6,6 +6,9 @@
 
 #include "core/content.h"
 #include "core/maps.h"
+#include "editors/frm_quest_editor.h"
+#include "editors/frm_shop_editor.h"
+#include "editors/frm_sign_editor.h"
 #include "editors/map_editing.h"
 #include "frontend/startup.h"
 #include "platform/picture.h"
@@ -15,7 +18,11 @@ namespace {
 
 std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
     // The editors built into the program add their row here: {"frmItemEditor", ...}.
-    static std::map<std::string, EditorAccessor, std::less<>> accessors = {};
+    static std::map<std::string, EditorAccessor, std::less<>> accessors = {
+        {"frmShopEditor", []() -> pf::Form& { return frmShopEditor(); }},
+        {"frmSignEditor", []() -> pf::Form& { return frmSignEditor(); }},
+        {"frmQuestEditor", []() -> pf::Form& { return frmQuestEditor(); }},
+    };
     return accessors;
 }
 

@@ -2,6 +2,7 @@
 // scripted tiles.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // True while the map editor is open: clicks on the play area go to it, and the game loop draws
@@ -10,3 +11,7 @@ extern bool MapEditing;
 
 // The name of a scripted tile's script number; "[]" for a number without one.
 std::string GetScriptTileName(long Number);
+
+// The quest number that tiles placed with the Quests kind get in their first value; set by the
+// quest editor's "Place on Map".
+extern std::int32_t AttrQuestNum;

@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "dispatch/dispatch_fixture.h"
 #include "editors/editor_cycle.h"
+#include "editors/frm_quest_editor.h"
 #include "editors/map_editing.h"
 #include "engine/game_loop.h"
 #include "frontend/startup.h"
@@ -74,20 +75,8 @@ public:
     QWidget panel;
 };
 
-class StandInQuestEditor : public pf::Form {
-public:
-    StandInQuestEditor()
-        : pf::Form("frmQuestEditor"),
-          lstKeyword(this, "lstKeyword", 0, 0, 100, 100),
-          lstResponse(this, "lstResponse", 0, 100, 100, 100) {}
-    pf::ListBox lstKeyword;
-    pf::ListBox lstResponse;
-};
-
-void RegisterMapAndQuestEditors() {
+void RegisterMapEditor() {
     RegisterEditorWindow("frmMapEditor", []() -> pf::Form& { return pf::Use<StandInMapEditor>(); });
-    RegisterEditorWindow("frmQuestEditor",
-                         []() -> pf::Form& { return pf::Use<StandInQuestEditor>(); });
 }
 
 std::vector<std::string> Numbers(long first, long last) {
@@ -280,7 +269,7 @@ const HandlerCase kCases[] = {
      }},
     {"EditMapKeepsABackupOfTheMapAndEntersEditing",
      [] {
-         RegisterMapAndQuestEditors();
+         RegisterMapEditor();
          CurrentMap.Name = rt::FixedText("Meadow", kNameLength);
      },
      Msg("editmap"),
@@ -298,7 +287,7 @@ const HandlerCase kCases[] = {
      }},
     {"EditMapWithoutAMapEditorEntersNoEditing", nullptr, Msg("editmap"),
      [] { EXPECT_FALSE(MapEditing); }},
-    {"QuestEditorFillsBothListsWithLinesTwoTo250", [] { RegisterMapAndQuestEditors(); },
+    {"QuestEditorFillsBothListsWithLinesTwoTo250", nullptr,
      Msg("questeditor",
          [] {
              std::vector<std::string> f = Numbers(1, 252);
@@ -306,7 +295,7 @@ const HandlerCase kCases[] = {
              return f;
          }()),
      [] {
-         auto& editor = pf::Use<StandInQuestEditor>();
+         forms::frmQuestEditor& editor = frmQuestEditor();
          EXPECT_TRUE(editor.Visible());
          ASSERT_EQ(editor.lstKeyword.ListCount(), 249);
          ASSERT_EQ(editor.lstResponse.ListCount(), 249);
@@ -317,10 +306,10 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(editor.lstKeyword.ListIndex(), 0);
      }},
     {"QuestEditorTooShortLeavesTheLinesAddedSoFar",
-     [] { RegisterMapAndQuestEditors(); },
+     nullptr,
      MsgCut("questeditor", Numbers(1, 100)),
      [] {
-         auto& editor = pf::Use<StandInQuestEditor>();
+         forms::frmQuestEditor& editor = frmQuestEditor();
          EXPECT_TRUE(editor.Visible());
          EXPECT_EQ(editor.lstKeyword.ListCount(), 98);
          EXPECT_EQ(editor.lstResponse.ListCount(), 97);
