@@ -6,6 +6,7 @@
 
 #include "core/content.h"
 #include "core/maps.h"
+#include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "frontend/startup.h"
 #include "platform/picture.h"
@@ -15,7 +16,9 @@ namespace {
 
 std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
     // The editors built into the program add their row here: {"frmItemEditor", ...}.
-    static std::map<std::string, EditorAccessor, std::less<>> accessors = {};
+    static std::map<std::string, EditorAccessor, std::less<>> accessors = {
+        {"frmMapEditor", []() -> pf::Form& { return frmMapEditor(); }},
+    };
     return accessors;
 }
 
@@ -74,17 +77,4 @@ void OpenSpellEditor() {
 void OpenSignEditor() {
     RequireRow(Signs);
     OpenRecordEditor("frmSignEditor", false);
-}
-
-void OpenMapEditor() {
-    pf::Form* editor = EditorWindow("frmMapEditor");
-    if (!editor) return;
-    StagingMap = CurrentMap;
-    MapEditing = true;
-    if (auto* panel = editor->findChild<QWidget*>("picMapEditor")) panel->show();
-    if (auto* tiles =
-            dynamic_cast<pf::PictureSurface*>(editor->findChild<QWidget*>("picBackSelect"))) {
-        tiles->resize(224, 17000);
-        tiles->LoadPicture("\\graphics\\tiles.bmp");
-    }
 }

@@ -64,16 +64,7 @@ void RegisterRecordEditors() {
     RegisterStandIn<5>("frmSignEditor");
 }
 
-// The map editor's panel and the quest editor's lists, reached by their names.
-class StandInMapEditor : public pf::Form {
-public:
-    StandInMapEditor() : pf::Form("frmMapEditor"), panel(this) {
-        panel.setObjectName("picMapEditor");
-        panel.hide();
-    }
-    QWidget panel;
-};
-
+// The quest editor's lists, reached by their names.
 class StandInQuestEditor : public pf::Form {
 public:
     StandInQuestEditor()
@@ -84,8 +75,13 @@ public:
     pf::ListBox lstResponse;
 };
 
+// The map editor opens only with its tile sheet in the program's folder.
+void WriteTileSheet() {
+    testsupport::WritePlaySheets(pf::ProgramFolder());
+}
+
 void RegisterMapAndQuestEditors() {
-    RegisterEditorWindow("frmMapEditor", []() -> pf::Form& { return pf::Use<StandInMapEditor>(); });
+    WriteTileSheet();
     RegisterEditorWindow("frmQuestEditor",
                          []() -> pf::Form& { return pf::Use<StandInQuestEditor>(); });
 }
@@ -296,8 +292,13 @@ const HandlerCase kCases[] = {
          HandleServerMessage(Msg("editmap"));
          EXPECT_EQ(StagingMap.Tile(3, 3).Ground, 99);
      }},
-    {"EditMapWithoutAMapEditorEntersNoEditing", nullptr, Msg("editmap"),
-     [] { EXPECT_FALSE(MapEditing); }},
+    {"EditMapWithoutTheTileSheetSaysSoAndEntersNoEditing",
+     [] { CurrentMap.Name = rt::FixedText("Meadow", kNameLength); }, Msg("editmap"),
+     [] {
+         EXPECT_FALSE(MapEditing);
+         EXPECT_NE(StagingMap, CurrentMap) << "no backup taken";
+         EXPECT_FALSE(pf::FindLoadedForm("frmMapEditor")->Visible());
+     }},
     {"QuestEditorFillsBothListsWithLinesTwoTo250", [] { RegisterMapAndQuestEditors(); },
      Msg("questeditor",
          [] {
