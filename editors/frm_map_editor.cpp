@@ -8,6 +8,7 @@
 #include "core/link.h"
 #include "core/maps.h"
 #include "editors/editor_cycle.h"
+#include "editors/frm_map_properties.h"
 #include "editors/map_editing.h"
 #include "engine/chat_output.h"
 #include "platform/msgbox.h"
@@ -134,6 +135,7 @@ frmMapEditor::frmMapEditor()
         const int side = BlockBrush() ? 2 * kTileSize : kTileSize;
         picSelect.resize(side, side);
     };
+    cmdProperties.Click = [] { frmMapProperties().ShowModal(); };
     cmdSend.Click = [] { SaveMapEditor(); };
     cmdCancel.Click = [] { CancelMapEditor(); };
 }
