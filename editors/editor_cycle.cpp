@@ -6,6 +6,9 @@
 
 #include "core/content.h"
 #include "core/maps.h"
+#include "editors/frm_map_editor.h"
+#include "editors/frm_quest_editor.h"
+#include "editors/frm_shop_editor.h"
 #include "editors/frm_quest_editor.h"
 #include "editors/frm_shop_editor.h"
 #include "editors/frm_sign_editor.h"
@@ -22,6 +25,7 @@ std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
         {"frmShopEditor", []() -> pf::Form& { return frmShopEditor(); }},
         {"frmSignEditor", []() -> pf::Form& { return frmSignEditor(); }},
         {"frmQuestEditor", []() -> pf::Form& { return frmQuestEditor(); }},
+        {"frmMapEditor", []() -> pf::Form& { return frmMapEditor(); }},
     };
     return accessors;
 }
@@ -81,17 +85,4 @@ void OpenSpellEditor() {
 void OpenSignEditor() {
     RequireRow(Signs);
     OpenRecordEditor("frmSignEditor", false);
-}
-
-void OpenMapEditor() {
-    pf::Form* editor = EditorWindow("frmMapEditor");
-    if (!editor) return;
-    StagingMap = CurrentMap;
-    MapEditing = true;
-    if (auto* panel = editor->findChild<QWidget*>("picMapEditor")) panel->show();
-    if (auto* tiles =
-            dynamic_cast<pf::PictureSurface*>(editor->findChild<QWidget*>("picBackSelect"))) {
-        tiles->resize(224, 17000);
-        tiles->LoadPicture("\\graphics\\tiles.bmp");
-    }
 }

@@ -32,6 +32,7 @@ void OpenSpellEditor();
 // The same for signs, but modeless: returns at once.
 void OpenSignEditor();
 // Keeps CurrentMap in StagingMap as the backup the map editor's Cancel restores, enters map
-// editing and opens the editing panel with its tile chooser. Shows no window; without a map editor
-// window it does nothing, so the play area is never left in an editing mode nothing can end.
+// editing and opens the editing panel with its tile chooser. Shows no window; without its tile
+// sheet it says so and enters no editing, so the play area is never left in an editing mode
+// nothing can end.
 void OpenMapEditor();

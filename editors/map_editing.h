@@ -9,6 +9,10 @@
 // every cell's attribute letters.
 extern bool MapEditing;
 
+// One mouse down or move on the play area (x, y in its pixels; button 1 left, 2 right, or the
+// sum held): paints while the map editor is open, does nothing otherwise.
+void EditMapTile(int Button, int Shift, float X, float Y);
+
 // The name of a scripted tile's script number; "[]" for a number without one.
 std::string GetScriptTileName(long Number);
 

@@ -176,9 +176,9 @@ void frmVX::RunHotkey(int keyCode) {
     if (keyCode == kKeyF1) RepeatLastAction(*this);
 }
 
-// Pending: EditMapTile(button, shift, x, y) of the map editor runs first and acts only while the
-// editor is open; it comes with the map editor (editors/), which does not exist yet.
+// While the map editor is open a click paints and searches nothing.
 void frmVX::picScreen_MouseDown(int button, int shift, int x, int y) {
+    EditMapTile(button, shift, static_cast<float>(x), static_cast<float>(y));
     if (MapEditing) return;
     if (button == kRightButton) {
         SendSearchRight(button, shift, static_cast<float>(x), static_cast<float>(y));
@@ -188,9 +188,10 @@ void frmVX::picScreen_MouseDown(int button, int shift, int x, int y) {
     }
 }
 
-// Pending: EditMapTile(button, shift, x, y), which paints while the map editor is open; it comes
-// with the map editor (editors/), which does not exist yet.
-void frmVX::picScreen_MouseMove(int button, int shift, int x, int y) {}
+// Dragging with a button held paints every cell the pointer crosses.
+void frmVX::picScreen_MouseMove(int button, int shift, int x, int y) {
+    EditMapTile(button, shift, static_cast<float>(x), static_cast<float>(y));
+}
 
 // The chat line keeps the focus through play.
 void frmVX::picScreen_GotFocus() {

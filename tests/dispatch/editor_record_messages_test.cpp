@@ -65,18 +65,10 @@ void RegisterRecordEditors() {
     RegisterStandIn<5>("frmSignEditor");
 }
 
-// The map editor's panel and the quest editor's lists, reached by their names.
-class StandInMapEditor : public pf::Form {
-public:
-    StandInMapEditor() : pf::Form("frmMapEditor"), panel(this) {
-        panel.setObjectName("picMapEditor");
-        panel.hide();
-    }
-    QWidget panel;
-};
-
-void RegisterMapEditor() {
-    RegisterEditorWindow("frmMapEditor", []() -> pf::Form& { return pf::Use<StandInMapEditor>(); });
+// The map editor opens only with its tile sheet in the program's folder.
+void WriteTileSheet() {
+    testsupport::WritePlaySheets(pf::ProgramFolder());
+}
 }
 
 std::vector<std::string> Numbers(long first, long last) {
@@ -269,7 +261,7 @@ const HandlerCase kCases[] = {
      }},
     {"EditMapKeepsABackupOfTheMapAndEntersEditing",
      [] {
-         RegisterMapEditor();
+         WriteTileSheet();
          CurrentMap.Name = rt::FixedText("Meadow", kNameLength);
      },
      Msg("editmap"),
@@ -285,8 +277,13 @@ const HandlerCase kCases[] = {
          HandleServerMessage(Msg("editmap"));
          EXPECT_EQ(StagingMap.Tile(3, 3).Ground, 99);
      }},
-    {"EditMapWithoutAMapEditorEntersNoEditing", nullptr, Msg("editmap"),
-     [] { EXPECT_FALSE(MapEditing); }},
+    {"EditMapWithoutTheTileSheetSaysSoAndEntersNoEditing",
+     [] { CurrentMap.Name = rt::FixedText("Meadow", kNameLength); }, Msg("editmap"),
+     [] {
+         EXPECT_FALSE(MapEditing);
+         EXPECT_NE(StagingMap, CurrentMap) << "no backup taken";
+         EXPECT_FALSE(pf::FindLoadedForm("frmMapEditor")->Visible());
+     }},
     {"QuestEditorFillsBothListsWithLinesTwoTo250", nullptr,
      Msg("questeditor",
          [] {

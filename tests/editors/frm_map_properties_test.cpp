@@ -1,0 +1,114 @@
+// The map properties window read from the map being edited and written back into it.
+#include "editors/frm_map_properties.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/content.h"
+#include "core/maps.h"
+#include "platform/form.h"
+#include "platform/runtime.h"
+#include "support/play_fixture.h"
+
+namespace {
+
+class MapPropertiesTest : public testsupport::PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        Map& map = CurrentMap;
+        map.Name = rt::FixedText("Meadow", kNameLength);
+        map.Up = 2, map.Down = 3, map.Left = 4, map.Right = 5;
+        map.Moral = 6;
+        map.Music = 0;
+        map.BootMap = 7, map.BootX = 8, map.BootY = 9;
+        map.Shop = 10;
+        map.Npc(1) = 11;
+        map.Npc(20) = 800;
+        Shops(10).Name = rt::FixedText("  Smithy", kNameLength);
+        Npcs(11).Name = rt::FixedText("Rat", kNameLength);
+    }
+    static forms::frmMapProperties& Window() { return frmMapProperties(); }
+    static void Type(pf::TextBox& box, const char* text) {
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+    }
+};
+
+TEST_F(MapPropertiesTest, OpensWithTheMapsHeaderAndSaveWritesItBack) {
+    forms::frmMapProperties& w = Window();
+    EXPECT_EQ(w.txtName.Text(), "Meadow");
+    EXPECT_EQ(w.txtUp.Text(), "2");
+    EXPECT_EQ(w.txtRight.Text(), "5");
+    EXPECT_EQ(w.cmbMoral.Text(), "Inside");
+    EXPECT_EQ(w.cmbMusic.ListIndex(), -1) << "music 0 selects nothing";
+    EXPECT_EQ(w.txtBootY.Text(), "9");
+    EXPECT_EQ(w.cmbShop.Text(), "10: Smithy");
+    EXPECT_EQ(w.cmbNpc(0).Text(), "11: Rat");
+    EXPECT_EQ(w.cmbNpc(19).ListIndex(), 800);
+    EXPECT_EQ(w.cmbNpc(1).Text(), "No NPC");
+
+    Type(w.txtName, "A name longer than twenty");
+    Type(w.txtUp, "12abc");
+    Type(w.txtDown, "x");
+    Type(w.txtLeft, "99999");
+    Type(w.txtBootX, "300");
+    w.cmbMoral.SetListIndex(1);
+    w.cmbMusic.SetListIndex(124);
+    w.cmbShop.SetListIndex(0);
+    w.cmbNpc(3).SetListIndex(5);
+    QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+
+    const Map& map = CurrentMap;
+    EXPECT_EQ(map.Name, "A name longer than t");
+    EXPECT_EQ(map.Up, 12);
+    EXPECT_EQ(map.Down, 0);
+    EXPECT_EQ(map.Left, 32767) << "held to the field";
+    EXPECT_EQ(map.Right, 5);
+    EXPECT_EQ(map.BootX, 255);
+    EXPECT_EQ(map.BootY, 9);
+    EXPECT_EQ(map.Moral, 1);
+    EXPECT_EQ(map.Music, 125);
+    EXPECT_EQ(map.Shop, 0);
+    EXPECT_EQ(map.Npc(1), 11);
+    EXPECT_EQ(map.Npc(4), 5);
+    EXPECT_EQ(map.Npc(20), 800);
+    EXPECT_EQ(pf::FindLoadedForm("frmMapProperties"), nullptr) << "unloaded";
+    // A short name is stored padded and shown trimmed next time.
+    CurrentMap.Name = rt::FixedText("Glen", kNameLength);
+    EXPECT_EQ(Window().txtName.Text(), "Glen");
+}
+
+TEST_F(MapPropertiesTest, SetCopiesTheChoiceIntoEverySlotAndOnlyAChosenOne) {
+    forms::frmMapProperties& w = Window();
+    w.cmbAllNpcs.SetListIndex(11);
+    QTest::mouseClick(&w.cmdSetAllNpcs, Qt::LeftButton);
+    for (long k = 0; k < 20; ++k) EXPECT_EQ(w.cmbNpc(k).ListIndex(), 11) << k;
+    // Typed over: names no NPC, the slots stay.
+    w.cmbAllNpcs.setEditText("Wolf");
+    w.cmbNpc(0).SetListIndex(0);
+    QTest::mouseClick(&w.cmdSetAllNpcs, Qt::LeftButton);
+    EXPECT_EQ(w.cmbNpc(0).ListIndex(), 0);
+    EXPECT_EQ(w.cmbNpc(1).ListIndex(), 11);
+    QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(CurrentMap.Npc(1), 0);
+    for (long k = 2; k <= 20; ++k) EXPECT_EQ(CurrentMap.Npc(k), 11) << k;
+}
+
+TEST_F(MapPropertiesTest, AShopBeyondTheFieldIsRefusedAndCancelWritesNothing) {
+    forms::frmMapProperties& w = Window();
+    w.cmbShop.SetListIndex(256);
+    Type(w.txtUp, "40");
+    QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "Shops above 255 cannot be placed on a map.");
+    EXPECT_EQ(CurrentMap.Shop, 10);
+    EXPECT_EQ(CurrentMap.Up, 2);
+    ASSERT_NE(pf::FindLoadedForm("frmMapProperties"), nullptr) << "still open";
+    QTest::mouseClick(&w.cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(CurrentMap.Up, 2);
+    EXPECT_EQ(pf::FindLoadedForm("frmMapProperties"), nullptr);
+}
+
+}  // namespace
