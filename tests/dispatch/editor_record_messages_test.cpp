@@ -69,7 +69,6 @@ void RegisterRecordEditors() {
 void WriteTileSheet() {
     testsupport::WritePlaySheets(pf::ProgramFolder());
 }
-}
 
 std::vector<std::string> Numbers(long first, long last) {
     std::vector<std::string> fields;
