@@ -19,6 +19,7 @@
 #include "dispatch/player_messages.h"
 #include "dispatch/shop_messages.h"
 #include "dispatch/stats_messages.h"
+#include "dispatch/storage_messages.h"
 #include "dispatch/vital_messages.h"
 #include "dispatch/world_state_messages.h"
 #include "engine/chat_output.h"
@@ -107,6 +108,10 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"playerinvupdate", HandlePlayerInvUpdate},
         {"playerworneq", HandlePlayerWornEq},
         {"spells", HandleSpells},
+        // The bank and the backpack.
+        {"sendplayerbank", HandleSendPlayerBank},
+        {"openbackpack", HandleOpenBackpack},
+        {"sendplayerbackpack", HandleSendPlayerBackpack},
     };
     return handlers;
 }
