@@ -23,6 +23,7 @@
 #include "dispatch/shop_messages.h"
 #include "dispatch/stall_messages.h"
 #include "dispatch/stats_messages.h"
+#include "dispatch/storage_messages.h"
 #include "dispatch/vital_messages.h"
 #include "dispatch/world_state_messages.h"
 #include "engine/chat_output.h"
@@ -123,6 +124,10 @@ const std::unordered_map<std::string_view, MessageHandler>& Handlers() {
         {"npcstats", HandleNpcStats},
         {"itemstats", HandleItemStats},
         {"itemequipstats", HandleItemEquipStats},
+        // The bank and the backpack.
+        {"sendplayerbank", HandleSendPlayerBank},
+        {"openbackpack", HandleOpenBackpack},
+        {"sendplayerbackpack", HandleSendPlayerBackpack},
     };
     return handlers;
 }

@@ -4,6 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-// The Value of the highest-numbered inventory slot 1..25 of the own player whose Value exceeds 2,
-// whatever item lies there; none when no slot does, and the caller then keeps the figure it had.
+// The Value of the highest-numbered inventory slot 1..25 of the own player that holds currency
+// and whose Value exceeds 2; none when no slot does, and the caller then keeps the figure it had.
 std::optional<std::int32_t> FindCarriedGold();

@@ -1,6 +1,9 @@
 // The backpack window.
 #include "windows/frm_backpack.h"
 
+#include "core/players.h"
+#include "core/trade_messages.h"
+
 namespace forms {
 
 namespace {
@@ -13,6 +16,35 @@ constexpr int kButtonHeight = 25;
 constexpr int PictureLeft(int buttonLeft) {
     return buttonLeft + (kWithdrawWidth - kItemPicture) / 2;
 }
+
+long BackpackItem(long slot) {
+    return Players(OwnIndex).BackpackItem(slot);
+}
+
+long BackpackGold() {
+    return GetPlayerBackpackGold(OwnIndex);
+}
+
+const StorageKind kBackpack = {
+    BackpackSlots,
+    true,
+    "\\graphics\\bank.jpg",
+    "Are you sure you wish to delete everything in this backpack?",
+    BackpackItem,
+    BackpackGold,
+    [] { SendRequestPlayerBackpack(0); },
+    [] { SendRequestCloseBackpack(0); },
+    SendRequestDepositBackpackGold,
+    SendRequestWithdrawBackpackGold,
+    // The backpack takes the whole stack, and is told which slot it comes from.
+    [](long slot) {
+        SendRequestDepositBackpackItem(
+            static_cast<std::int32_t>(GetPlayerInvItemNum(OwnIndex, slot)),
+            static_cast<std::int32_t>(GetPlayerInvItemValue(OwnIndex, slot)),
+            static_cast<std::int32_t>(slot));
+    },
+    [](long item) { SendRequestWithdrawBackpackItem(static_cast<std::int32_t>(item), 1); },
+};
 
 }  // namespace
 
@@ -45,7 +77,22 @@ frmBackpack::frmBackpack()
       cmdBankSummary(this, "cmdBankSummary", 248, 254, 145, kButtonHeight, "Content Summary"),
       cmdCloseAccount(this, "cmdCloseAccount", 248, 286, 145, kButtonHeight, "Delete Backpack"),
       cmdExit(this, "cmdExit", 248, 318, 145, kButtonHeight, "Close Backpack"),
-      tmrPic(this, "tmrPic", 100, false) {
+      tmrPic(this, "tmrPic", 100, false),
+      storage(kBackpack, {*this,
+                          lstItemBank,
+                          {&picPicItem1, &picPicItem2, &picPicItem3, &picPicItem4, &picPicItem5},
+                          {&cmdWithdrawItem1, &cmdWithdrawItem2, &cmdWithdrawItem3,
+                           &cmdWithdrawItem4, &cmdWithdrawItem5},
+                          cmdDepositItem,
+                          txtWithdraw,
+                          txtDeposit,
+                          cmdWithDrawCoin,
+                          cmdDepositCoin,
+                          txtBankGold,
+                          txtTotalGold,
+                          cmdBankSummary,
+                          cmdCloseAccount,
+                          tmrPic}) {
     SetCaption("Brindlewood Backpack");
     SetClientSize(425, 372);
     setFixedSize(425, 372);
@@ -64,6 +111,21 @@ frmBackpack::frmBackpack()
          {&picPicItem1, &picPicItem2, &picPicItem3, &picPicItem4, &picPicItem5}) {
         picture->SetBackColor(Qt::black);
     }
+    cmdExit.Click = [this] { cmdExit_Click(); };
+}
+
+void frmBackpack::Form_Load() {
+    storage.Load();
+}
+
+// A hidden backpack stops drawing; shown again it follows the record once more.
+void frmBackpack::showEvent(QShowEvent* event) {
+    pf::Form::showEvent(event);
+    storage.Shown();
+}
+
+void frmBackpack::cmdExit_Click() {
+    pf::Unload(*this);
 }
 
 }  // namespace forms

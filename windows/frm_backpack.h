@@ -6,6 +6,7 @@
 #include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
+#include "windows/storage_window.h"
 
 namespace forms {
 
@@ -41,6 +42,14 @@ public:
     pf::CommandButton cmdCloseAccount;
     pf::CommandButton cmdExit;
     pf::Timer tmrPic;
+
+    StorageWindow storage;
+
+    void cmdExit_Click();
+
+protected:
+    void Form_Load() override;
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace forms

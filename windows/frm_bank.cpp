@@ -1,6 +1,9 @@
 // The bank window.
 #include "windows/frm_bank.h"
 
+#include "core/players.h"
+#include "core/trade_messages.h"
+
 namespace forms {
 
 namespace {
@@ -16,6 +19,32 @@ constexpr int kColumns[] = {216, 282, 348};
 constexpr int PictureLeft(int buttonLeft) {
     return buttonLeft + (kWithdrawWidth - kItemPicture) / 2;
 }
+
+long BankItem(long slot) {
+    return Players(OwnIndex).BankItem(slot);
+}
+
+long BankGold() {
+    return GetPlayerBankGold(OwnIndex);
+}
+
+const StorageKind kBank = {
+    BankSlots,
+    false,
+    "\\graphics\\bank.jpg",
+    "Are you sure you wish to delete everything in this bank account?",
+    BankItem,
+    BankGold,
+    [] { SendRequestPlayerBank(0); },
+    [] { SendRequestCloseBank(0); },
+    SendRequestDepositBankGold,
+    SendRequestWithdrawBankGold,
+    [](long slot) {
+        SendRequestDepositBankItem(static_cast<std::int32_t>(GetPlayerInvItemNum(OwnIndex, slot)),
+                                   2);
+    },
+    [](long item) { SendRequestWithdrawBankItem(static_cast<std::int32_t>(item), 2); },
+};
 
 }  // namespace
 
@@ -51,7 +80,23 @@ frmBank::frmBank()
       cmdBankSummary(this, "cmdBankSummary", 248, 254, 145, kButtonHeight, "Bank Summary"),
       cmdCloseAccount(this, "cmdCloseAccount", 248, 286, 145, kButtonHeight, "Close Account"),
       cmdExit(this, "cmdExit", 248, 318, 145, kButtonHeight, "Exit Bank"),
-      tmrPic(this, "tmrPic", 100, false) {
+      tmrPic(this, "tmrPic", 100, false),
+      storage(kBank, {*this,
+                      lstItemBank,
+                      {&picPicItem1, &picPicItem2, &picPicItem3, &picPicItem4, &picPicItem5,
+                       &picPicItem6, &picPicItem7},
+                      {&cmdWithdrawItem1, &cmdWithdrawItem2, &cmdWithdrawItem3, &cmdWithdrawItem4,
+                       &cmdWithdrawItem5, &cmdWithdrawItem6, &cmdWithdrawItem7},
+                      cmdDepositItem,
+                      txtWithdraw,
+                      txtDeposit,
+                      cmdWithDrawCoin,
+                      cmdDepositCoin,
+                      txtBankGold,
+                      txtTotalGold,
+                      cmdBankSummary,
+                      cmdCloseAccount,
+                      tmrPic}) {
     SetCaption("Brindlewood Bank");
     SetClientSize(425, 372);
     // Fixed size with a close box, but no minimise or maximise.
@@ -71,6 +116,10 @@ frmBank::frmBank()
         picture->SetBackColor(Qt::black);
     }
     cmdExit.Click = [this] { cmdExit_Click(); };
+}
+
+void frmBank::Form_Load() {
+    storage.Load();
 }
 
 // Nothing is sent on leaving: the bank keeps what it holds.

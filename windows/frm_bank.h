@@ -6,6 +6,7 @@
 #include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
+#include "windows/storage_window.h"
 
 namespace forms {
 
@@ -47,6 +48,11 @@ public:
     pf::Timer tmrPic;
 
     void cmdExit_Click();
+
+    StorageWindow storage;
+
+protected:
+    void Form_Load() override;
 };
 
 }  // namespace forms

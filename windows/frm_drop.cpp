@@ -1,6 +1,7 @@
 // The drop amount dialog: its controls, its prompt and its Close button.
 #include "windows/frm_drop.h"
 
+#include "core/world_messages.h"
 #include "platform/form_picture.h"
 
 namespace forms {
@@ -8,6 +9,15 @@ namespace forms {
 namespace {
 
 constexpr int kAmountDigits = 9;
+
+const AmountDialogKind kDrop = {
+    "drop",
+    "dropped",
+    "You can only drop an integer amount!",
+    [](long slot, std::int32_t amount) {
+        SendMapDropItem(static_cast<std::int32_t>(slot), amount);
+    },
+};
 
 }  // namespace
 
@@ -20,7 +30,8 @@ frmDrop::frmDrop()
       cmdOk(this, "cmdOk", 8, 100, 105, 25, "Drop"),
       Command1(this, "Command1", 119, 100, 105, 25, "Drop All"),
       cmdCancel(this, "cmdCancel", 8, 132, 216, 25, "Close"),
-      Status(this, "Status", 8, 200, 216, 17) {
+      Status(this, "Status", 8, 200, 216, 17),
+      amount(kDrop, lblName, GoldAmmount) {
     SetCaption("Brindlewood 2D RPG (Drop Item)");
     SetClientSize(232, 166);
     // No title-bar buttons: the dialog closes with its Close button.
@@ -35,6 +46,8 @@ frmDrop::frmDrop()
     GoldAmmount.setAlignment(Qt::AlignRight);
     GoldAmmount.SetText("0");
     cmdCancel.Click = [this] { cmdCancel_Click(); };
+    cmdOk.Click = [this] { amount.Confirm(); };
+    Command1.Click = [this] { amount.ConfirmAll(); };
 }
 
 void frmDrop::Form_Load() {

@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "windows/amount_dialog.h"
 
 namespace forms {
 
@@ -21,6 +22,8 @@ public:
     pf::Label Status;
 
     void cmdCancel_Click();
+
+    AmountDialog amount;
 
 protected:
     void Form_Load() override;

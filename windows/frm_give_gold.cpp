@@ -1,13 +1,26 @@
 // The give amount dialog: its controls, its prompt and its Close button.
 #include "windows/frm_give_gold.h"
 
+#include "core/link.h"
 #include "platform/form_picture.h"
+#include "platform/runtime.h"
 
 namespace forms {
 
 namespace {
 
 constexpr int kAmountDigits = 9;
+
+// The fixed 1 stands where a single give puts the item number: the server reads it as gold.
+const AmountDialogKind kGive = {
+    "give",
+    "given",
+    "You can only give an integer amount!",
+    [](long, std::int32_t amount) {
+        SendToServer(BuildMessage("GIVEITEM",
+                                  {"1", rt::NumberText(static_cast<long long>(amount)), "0", "0"}));
+    },
+};
 
 }  // namespace
 
@@ -19,7 +32,8 @@ frmGiveGold::frmGiveGold()
       GoldAmmount(this, "GoldAmmount", 72, 68, 154, 21),
       cmdOk(this, "cmdOk", 8, 100, 106, 25, "Drop"),
       Command1(this, "Command1", 120, 100, 106, 25, "Drop All"),
-      cmdCancel(this, "cmdCancel", 8, 132, 218, 25, "Close") {
+      cmdCancel(this, "cmdCancel", 8, 132, 218, 25, "Close"),
+      amount(kGive, lblName, GoldAmmount) {
     SetCaption("Brindlewood 2D RPG (Give Gold)");
     SetClientSize(234, 168);
     // No title-bar buttons: the dialog closes with its Close button.
@@ -34,6 +48,8 @@ frmGiveGold::frmGiveGold()
     GoldAmmount.setAlignment(Qt::AlignRight);
     GoldAmmount.SetText("0");
     cmdCancel.Click = [this] { cmdCancel_Click(); };
+    cmdOk.Click = [this] { amount.Confirm(); };
+    Command1.Click = [this] { amount.ConfirmAll(); };
 }
 
 void frmGiveGold::Form_Load() {

@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "windows/amount_dialog.h"
 
 namespace forms {
 
@@ -19,6 +20,8 @@ public:
     pf::CommandButton cmdCancel;
 
     void cmdCancel_Click();
+
+    AmountDialog amount;
 
 protected:
     void Form_Load() override;

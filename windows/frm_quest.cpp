@@ -1,6 +1,11 @@
 // The quest board window.
 #include "windows/frm_quest.h"
 
+#include <string>
+
+#include "core/world_messages.h"
+#include "platform/form_picture.h"
+
 namespace forms {
 
 namespace {
@@ -72,6 +77,24 @@ frmQuest::frmQuest()
     frmQuest2.SetVisible(false);
     scrlPages.SetMin(0);
     scrlPages.SetMax(10);
+    scrlPages.Change = [this] { scrlPages_Change(); };
+    // The server judges whether a quest is done; each button only reports its quest.
+    Command1.Click = [] { SendQuestItem({10, 11, 1, 1, 1, 13, 1, 1, 132, 1}); };
+    Command2.Click = [] { SendQuestItem({10, 1, 1, 1, 1, 22, 1, 1, 234, 2}); };
+    Command8.Click = [] { SendQuestItem({10, 1, 1, 1, 1, 22, 1, 1, 234, 3}); };
+    Command7.Click = [] { SendQuestItem({10, 11, 11, 11, 11, 22, 1, 1, 234, 4}); };
+}
+
+void frmQuest::Form_Load() {
+    pf::LoadFormPicture(*this, "\\graphics\\quest.jpg");
+}
+
+// Pages one and two each show their frame over the introduction; every other page shows it bare.
+void frmQuest::scrlPages_Change() {
+    int page = scrlPages.Value();
+    lblPages.SetCaption(std::to_string(page));
+    frmQuest1.SetVisible(page == 1);
+    frmQuest2.SetVisible(page == 2);
 }
 
 }  // namespace forms

@@ -30,6 +30,11 @@ public:
     pf::ScrollBar scrlPages;
     pf::Label Label1;
     pf::Label lblPages;
+
+    void scrlPages_Change();
+
+protected:
+    void Form_Load() override;
 };
 
 }  // namespace forms

@@ -1,0 +1,187 @@
+// The bank, the drop and give dialogs and the quest board driven through real clicks and keys
+// against the scripted server: round trips, guards, disabled buttons and boundaries.
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "core/content.h"
+#include "core/players.h"
+#include "platform/form.h"
+#include "support/pump.h"
+#include "support/scripted_server.h"
+#include "windows/frm_backpack.h"
+#include "windows/frm_bank.h"
+#include "windows/frm_drop.h"
+#include "windows/frm_give_gold.h"
+#include "windows/frm_quest.h"
+#include "windows/game_fixture.h"
+#include "windows/inventory_panel.h"
+
+using testsupport::Wire;
+
+namespace {
+
+class StorageWindowsTest : public testsupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Items(5).Name = rt::FixedText("Iron Sword", kNameLength);
+        Items(1200).Name = rt::FixedText("Empty", kNameLength);
+        Items(1).Name = rt::FixedText("Gold", kNameLength);
+        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
+            boxes_.push_back(call);
+            return answer_;
+        });
+    }
+
+    void Deliver(const std::string& name, const std::vector<std::string>& fields) {
+        server_.Send(testsupport::ScriptedServer::Frame(name, fields));
+        testsupport::PumpUntil([&] { return false; }, 200);
+    }
+
+    // Keys reach a box through its active window, as the player's do.
+    static void Type(QWidget& window, pf::TextBox& box, const char* text) {
+        box.SetText("");
+        QApplication::setActiveWindow(&window);
+        box.setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(&box, text);
+    }
+
+    pf::Answer answer_ = pf::Answer::Yes;
+};
+
+TEST_F(StorageWindowsTest, BankRoundTripWithGuardsAndButtonsEnabledAgain) {
+    forms::frmBank& bank = frmBank();
+    bank.Show();
+    Deliver("sendplayerbank", {"0", "5", "0", "0", "0", "0", "0", "12.5"});
+    ASSERT_EQ(bank.lstItemBank.ListCount(), 7);
+    EXPECT_EQ(bank.lstItemBank.List(0), "Empty");
+    EXPECT_EQ(bank.lstItemBank.List(1), "Iron Sword");
+    EXPECT_EQ(bank.txtBankGold.Text(), "12.5");
+    EXPECT_EQ(GetPlayerBankGold(OwnIndex), 12);
+
+    Mark();
+    Click(bank.cmdWithdrawItem2);
+    EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("REQUESTWITHDRAWBANKITEM", {"5", "2"})});
+    EXPECT_FALSE(bank.cmdWithdrawItem2.isEnabled());
+
+    // An empty slot sends nothing and still goes grey; an empty selection leaves Deposit alone.
+    Mark();
+    Click(bank.cmdWithdrawItem1);
+    SelectedInvIndex = 3;
+    Click(bank.cmdDepositItem);
+    EXPECT_FALSE(bank.cmdWithdrawItem1.isEnabled());
+    EXPECT_TRUE(bank.cmdDepositItem.isEnabled());
+
+    Carry(4, 30);
+    Click(bank.cmdDepositItem);
+    Type(bank, bank.txtDeposit, "x7");
+    EXPECT_EQ(bank.txtDeposit.Text(), "7");
+    EXPECT_EQ(boxes_.back().text, "Can ONLY be set to Numbers!");
+    Click(bank.cmdDepositCoin);
+    answer_ = pf::Answer::No;
+    Click(bank.cmdCloseAccount);
+    EXPECT_EQ(NewSent(2), (std::vector<std::string>{Wire("REQUESTDEPOSITBANKITEM", {"1", "2"}),
+                                                    Wire("REQUESTDEPOSITBANKGOLD", {"7"})}));
+    for (pf::CommandButton* pressed :
+         {&bank.cmdDepositItem, &bank.cmdDepositCoin, &bank.cmdCloseAccount}) {
+        EXPECT_FALSE(pressed->isEnabled());
+    }
+
+    // The 51st tick brings every button back and shows the carried gold.
+    for (int tick = 0; tick < 51; ++tick) bank.storage.Tick();
+    for (pf::CommandButton* pressed :
+         {&bank.cmdDepositItem, &bank.cmdDepositCoin, &bank.cmdCloseAccount, &bank.cmdWithdrawItem1,
+          &bank.cmdWithdrawItem2}) {
+        EXPECT_TRUE(pressed->isEnabled());
+    }
+    EXPECT_EQ(bank.txtTotalGold.Text(), "30");
+    EXPECT_EQ(bank.txtBankGold.Text(), "12");
+    pf::Unload(bank);
+}
+
+TEST_F(StorageWindowsTest, BackpackDepositsTheWholeStackAndDrawsAgainWhenShownAgain) {
+    Deliver("openbackpack", {});
+    forms::frmBackpack& backpack = frmBackpack();
+    EXPECT_TRUE(backpack.Visible());
+    Deliver("sendplayerbackpack", {"5", "0", "0", "0", "0", "40"});
+    EXPECT_EQ(backpack.lstItemBank.List(0), "Iron Sword");
+    Carry(6, 25);
+    SelectedInvIndex = 5;
+    Mark();
+    Click(backpack.cmdDepositItem);
+    Click(backpack.cmdWithdrawItem1);
+    EXPECT_EQ(NewSent(2),
+              (std::vector<std::string>{Wire("REQUESTDEPOSITBACKPACKITEM", {"1", "25", "6"}),
+                                        Wire("REQUESTWITHDRAWBACKPACKITEM", {"5", "1"})}));
+    Deliver("openbackpack", {});
+    EXPECT_FALSE(backpack.Visible());
+    backpack.storage.Tick();
+    EXPECT_FALSE(backpack.tmrPic.Enabled());
+    Deliver("openbackpack", {});
+    EXPECT_TRUE(backpack.tmrPic.Enabled());
+    pf::Unload(backpack);
+}
+
+TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
+    Carry(2, 40);
+    SelectedInvIndex = 1;
+    forms::frmDrop& drop = frmDrop();
+    drop.Show();
+    struct Case {
+        const char* typed;
+        const char* outcome;
+        bool sent;
+    } cases[] = {
+        {"41", "You don't have that many Gold to drop!", false},
+        {"0", "Please enter a valid amount you would like to drop.", false},
+        {"40", "40 Gold have been dropped.", true},
+    };
+    for (const Case& c : cases) {
+        Type(drop, drop.GoldAmmount, c.typed);
+        Mark();
+        Click(drop.cmdOk);
+        EXPECT_EQ(drop.lblName.Caption(), c.outcome) << c.typed;
+        if (c.sent)
+            EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("MAPDROPITEM", {"2", "40"})});
+    }
+    // Drop All takes the selected stack, not a larger one elsewhere.
+    Carry(7, 90);
+    Mark();
+    Click(drop.Command1);
+    EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("MAPDROPITEM", {"2", "40"})});
+    pf::Unload(drop);
+
+    forms::frmGiveGold& give = frmGiveGold();
+    give.Show();
+    Type(give, give.GoldAmmount, "a");
+    EXPECT_EQ(boxes_.back().text, "You can only give an integer amount!");
+    Type(give, give.GoldAmmount, "40");
+    Mark();
+    Click(give.cmdOk);
+    EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("GIVEITEM", {"1", "40", "0", "0"})});
+    EXPECT_EQ(give.lblName.Caption(), "40 Gold have been given.");
+    pf::Unload(give);
+}
+
+TEST_F(StorageWindowsTest, QuestBoardPagesAndRequests) {
+    forms::frmQuest& quest = frmQuest();
+    quest.Show();
+    quest.scrlPages.SetValue(2);
+    EXPECT_FALSE(quest.frmQuest1.isVisibleTo(&quest));
+    EXPECT_TRUE(quest.frmQuest2.isVisibleTo(&quest));
+    Mark();
+    Click(quest.Command8);
+    Click(quest.Command8);
+    std::string tuple =
+        Wire("PLAYERSENDQUESTITEM", {"10", "1", "1", "1", "1", "22", "1", "1", "234", "3"});
+    EXPECT_EQ(NewSent(2), (std::vector<std::string>{tuple, tuple}));
+    quest.scrlPages.SetValue(5);
+    EXPECT_EQ(quest.lblPages.Caption(), "5");
+    EXPECT_FALSE(quest.frmQuest2.isVisibleTo(&quest));
+    pf::Unload(quest);
+}
+
+}  // namespace
