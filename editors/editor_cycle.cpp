@@ -6,6 +6,8 @@
 
 #include "core/content.h"
 #include "core/maps.h"
+#include "editors/frm_item_editor.h"
+#include "editors/frm_npc_editor.h"
 #include "editors/map_editing.h"
 #include "frontend/startup.h"
 #include "platform/picture.h"
@@ -15,7 +17,10 @@ namespace {
 
 std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
     // The editors built into the program add their row here: {"frmItemEditor", ...}.
-    static std::map<std::string, EditorAccessor, std::less<>> accessors = {};
+    static std::map<std::string, EditorAccessor, std::less<>> accessors = {
+        {"frmItemEditor", [] -> pf::Form& { return frmItemEditor(); }},
+        {"frmNpcEditor", [] -> pf::Form& { return frmNpcEditor(); }},
+    };
     return accessors;
 }
 
