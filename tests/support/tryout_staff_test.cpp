@@ -1,9 +1,9 @@
 // The try-out world's staff side, as the program takes it in: the character is the world's owner,
 // and the record lists and loads fill the chooser and the records.
-#include "support/tryout_world.h"
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <string>
 
 #include "core/content.h"
@@ -13,6 +13,8 @@
 #include "editors/frm_index.h"
 #include "editors/frm_map_list.h"
 #include "frontend/startup.h"
+#include "platform/form.h"
+#include "support/tryout_world.h"
 
 namespace {
 
@@ -43,6 +45,14 @@ TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
         EXPECT_FALSE(testsupport::TryoutWorld::RecordList(request).empty()) << request;
 
     EditRecordNum = 2;
+    // The record editors open modally: each is closed as soon as it shows, as a staff member
+    // cancelling it would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* modal = dynamic_cast<pf::Form*>(QApplication::activeModalWidget()))
+            pf::Unload(*modal);
+    });
+    closer.start(20);
     for (const char* choice : {"edititem", "editnpc", "editshop", "editspell", "editsign"})
         Dispatch(testsupport::TryoutWorld::RecordLoad(choice, 2));
     EXPECT_EQ(rt::Trim(Items(2).Name), "Meadow Herb");
