@@ -6,9 +6,9 @@
 
 #include "core/content.h"
 #include "core/maps.h"
+#include "editors/frm_item_editor.h"
 #include "editors/frm_map_editor.h"
-#include "editors/frm_quest_editor.h"
-#include "editors/frm_shop_editor.h"
+#include "editors/frm_npc_editor.h"
 #include "editors/frm_quest_editor.h"
 #include "editors/frm_shop_editor.h"
 #include "editors/frm_sign_editor.h"
@@ -22,6 +22,8 @@ namespace {
 std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
     // The editors built into the program add their row here: {"frmItemEditor", ...}.
     static std::map<std::string, EditorAccessor, std::less<>> accessors = {
+        {"frmItemEditor", []() -> pf::Form& { return frmItemEditor(); }},
+        {"frmNpcEditor", []() -> pf::Form& { return frmNpcEditor(); }},
         {"frmShopEditor", []() -> pf::Form& { return frmShopEditor(); }},
         {"frmSignEditor", []() -> pf::Form& { return frmSignEditor(); }},
         {"frmQuestEditor", []() -> pf::Form& { return frmQuestEditor(); }},

@@ -156,7 +156,11 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(Opened.empty());
      },
      {rt::kSubscript}},
-    {"EditItemBeforeTheItemEditorIsBuiltOnlyStoresTheRecord", [] { EditRecordNum = 5; },
+    {"EditItemBeforeTheItemEditorIsBuiltOnlyStoresTheRecord",
+     [] {
+         EditRecordNum = 5;
+         RegisterEditorWindow("frmItemEditor", nullptr);
+     },
      Msg("edititem", ItemFields()),
      [] {
          EXPECT_EQ(Items(5).Pic, 3);

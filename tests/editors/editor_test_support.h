@@ -1,0 +1,59 @@
+// What the record editor tests share: the save message written out byte for byte, and real key
+// and mouse input into an editor's controls.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "support/link_fixture.h"
+
+namespace testsupport {
+
+// A save message as it must go out: the name, then each field followed by the separator, then
+// the terminator.
+inline std::string Golden(const std::string& name, const std::vector<std::string>& fields) {
+    std::string bytes = name + kSep;
+    for (const std::string& field : fields) bytes += field + kSep;
+    return bytes + kEnd;
+}
+
+// Replaces a box's text as a person does: select all, then type.
+inline void TypeInto(QWidget& window, pf::TextBox& box, const std::string& text) {
+    QApplication::setActiveWindow(&window);
+    box.setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&box, Qt::Key_End);
+    const std::size_t length = box.Text().size();
+    for (std::size_t i = 0; i < length; ++i) QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QString::fromStdString(text));
+}
+
+// Moves a bar as a person does: Home to its minimum, Page Down in steps of 100, then clicks on
+// its right arrow.
+inline void BarTo(pf::ScrollBar& bar, int value) {
+    QApplication::setActiveWindow(bar.window());
+    bar.setPageStep(100);
+    QTest::keyClick(&bar, Qt::Key_Home);
+    int steps = value - bar.minimum();
+    for (; steps >= 100; steps -= 100) QTest::keyClick(&bar, Qt::Key_PageDown);
+    const QPoint arrow(bar.width() - 4, bar.height() / 2);
+    for (; steps > 0; --steps) QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow);
+}
+
+// Chooses a list entry by keys: Home, then Down to the position.
+inline void ChooseEntry(pf::ComboBox& list, int position) {
+    QApplication::setActiveWindow(list.window());
+    list.setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&list, Qt::Key_Home);
+    for (int i = 0; i < position; ++i) QTest::keyClick(&list, Qt::Key_Down);
+}
+
+inline void Click(QWidget& button) {
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+}  // namespace testsupport
