@@ -171,7 +171,7 @@ frmItemEditor::frmItemEditor()
         {&cmbStat1, &lblStrBon},   {&cmbStat2, &lblDefBon},   {&cmbBonus1, &lblBonusVal},
         {&scrlDEXADD, &lblDEXADD}, {&scrlINTADD, &lblINTADD}, {&scrlVitalMod, &lblVitalMod}};
     for (auto [bar, label] : valueLabels)
-        bar->Change = [bar, label] { label->SetCaption(rt::NumberText(bar->Value())); };
+        bar->Change = [b = bar, l = label] { l->SetCaption(rt::NumberText(b->Value())); };
     scrlSpell.Change = [this] {
         lblSpellName.SetCaption(rt::Trim(Spells(scrlSpell.Value()).Name));
         lblSpell.SetCaption(rt::NumberText(scrlSpell.Value()));

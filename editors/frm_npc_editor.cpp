@@ -171,7 +171,7 @@ frmNpcEditor::frmNpcEditor()
                                                             {&scrlValue3, &lblValue3},
                                                             {&scrlCriticalHit, &lblCritical}};
     for (auto [bar, label] : values)
-        bar->Change = [bar, label] { label->SetCaption(rt::SignedNumberText(bar->Value())); };
+        bar->Change = [b = bar, l = label] { l->SetCaption(rt::SignedNumberText(b->Value())); };
     // A bar back at 0 leaves its name labels naming the last item shown.
     const std::pair<pf::ScrollBar*, std::pair<pf::Label*, std::pair<pf::Label*, pf::Label*>>>
         named[] = {{&scrlNum, {&lblNum, {&lblItemName, nullptr}}},
@@ -181,12 +181,12 @@ frmNpcEditor::frmNpcEditor()
                    {&scrlShieldPower, {&lblSP, {&lblItemName5, &lblItemName6}}},
                    {&scrlArmorPower, {&lblAP, {&lblItemName7, &lblItemName8}}}};
     for (const auto& [bar, labels] : named) {
-        bar->Change = [bar, value = labels.first, first = labels.second.first,
+        bar->Change = [b = bar, value = labels.first, first = labels.second.first,
                        second = labels.second.second] {
-            value->SetCaption(rt::SignedNumberText(bar->Value()));
-            if (bar->Value() <= 0) return;
-            first->SetCaption(ItemName(bar->Value()));
-            if (second) second->SetCaption(ItemName(bar->Value()));
+            value->SetCaption(rt::SignedNumberText(b->Value()));
+            if (b->Value() <= 0) return;
+            first->SetCaption(ItemName(b->Value()));
+            if (second) second->SetCaption(ItemName(b->Value()));
         };
     }
     scrlMAGI.Change = [this] {
