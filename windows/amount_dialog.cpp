@@ -6,6 +6,7 @@
 #include "core/content.h"
 #include "core/link.h"
 #include "core/players.h"
+#include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "windows/inventory_panel.h"
@@ -84,4 +85,18 @@ void AmountDialog::Act(std::int32_t amount) {
     }
     kind_.send(slot, amount);
     outcome_.SetCaption(Number(amount) + " " + name + " have been " + kind_.done + ".");
+}
+
+void DressAmountDialog(pf::Form& dialog, std::initializer_list<pf::Label*> labels,
+                       pf::Label& prompt, pf::TextBox& amountBox) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    pf::SetFormBackColor(dialog, Qt::black);
+    for (pf::Label* label : labels) {
+        label->SetForeColor(Qt::white);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    prompt.SetFont("Verdana", 8.25, true);
+    prompt.setWordWrap(true);
+    amountBox.setAlignment(Qt::AlignRight);
+    amountBox.SetText("0");
 }

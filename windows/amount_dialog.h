@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/form.h"
 
 struct AmountDialogKind {
     // "drop" or "give", and "dropped" or "given".
@@ -14,6 +16,11 @@ struct AmountDialogKind {
     const char* keyRefused;
     void (*send)(long slot, std::int32_t amount);
 };
+
+// The look both dialogs share: black, no title-bar buttons (they close with their Close button),
+// white centred labels, the prompt in bold and wrapped, the amount box right-aligned at "0".
+void DressAmountDialog(pf::Form& dialog, std::initializer_list<pf::Label*> labels,
+                       pf::Label& prompt, pf::TextBox& amountBox);
 
 class AmountDialog {
 public:

@@ -2,7 +2,6 @@
 #include "windows/frm_drop.h"
 
 #include "core/world_messages.h"
-#include "platform/form_picture.h"
 
 namespace forms {
 
@@ -34,17 +33,7 @@ frmDrop::frmDrop()
       amount(kDrop, lblName, GoldAmmount) {
     SetCaption("Brindlewood 2D RPG (Drop Item)");
     SetClientSize(232, 166);
-    // No title-bar buttons: the dialog closes with its Close button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    pf::SetFormBackColor(*this, Qt::black);
-    for (pf::Label* label : {&Label1, &lblName, &Label2, &Status}) {
-        label->SetForeColor(Qt::white);
-        label->setAlignment(Qt::AlignCenter);
-    }
-    Label1.SetFont("Verdana", 8.25, true);
-    Label1.setWordWrap(true);
-    GoldAmmount.setAlignment(Qt::AlignRight);
-    GoldAmmount.SetText("0");
+    DressAmountDialog(*this, {&Label1, &lblName, &Label2, &Status}, Label1, GoldAmmount);
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     cmdOk.Click = [this] { amount.Confirm(); };
     Command1.Click = [this] { amount.ConfirmAll(); };

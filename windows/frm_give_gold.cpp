@@ -36,17 +36,7 @@ frmGiveGold::frmGiveGold()
       amount(kGive, lblName, GoldAmmount) {
     SetCaption("Brindlewood 2D RPG (Give Gold)");
     SetClientSize(234, 168);
-    // No title-bar buttons: the dialog closes with its Close button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    pf::SetFormBackColor(*this, Qt::black);
-    for (pf::Label* label : {&Label1, &lblName, &Label2}) {
-        label->SetForeColor(Qt::white);
-        label->setAlignment(Qt::AlignCenter);
-    }
-    Label1.SetFont("Verdana", 8.25, true);
-    Label1.setWordWrap(true);
-    GoldAmmount.setAlignment(Qt::AlignRight);
-    GoldAmmount.SetText("0");
+    DressAmountDialog(*this, {&Label1, &lblName, &Label2}, Label1, GoldAmmount);
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     cmdOk.Click = [this] { amount.Confirm(); };
     Command1.Click = [this] { amount.ConfirmAll(); };
