@@ -59,6 +59,11 @@ std::string TryoutFight::OnEntry(const std::string& name) const {
     return frames + Frame("playerstats", stats) + Vitals() + Frame("getallgold", {"125000"});
 }
 
+std::string TryoutFight::Heal() {
+    hp_ = std::min(kMaxHp, hp_ + kHerbHeals);
+    return Vitals();
+}
+
 std::string TryoutFight::Vitals() const {
     return Frame("playerhp", {Num(kMaxHp), Num(hp_)}) + Frame("playermp", {Num(kMaxMp), Num(mp_)}) +
            Frame("playersp", {Num(kMaxSp), Num(sp_), "50"});

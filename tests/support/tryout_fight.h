@@ -22,13 +22,17 @@ public:
     // Where the meadow's figures stand, by map NPC slot 1..2.
     static bool NpcAt(int x, int y);
 
+    // A Meadow Herb eaten: hit points back, up to the most, and the bars that show them.
+    std::string Heal();
+
 private:
     std::string Vitals() const;
     std::string Sheet(const std::string& playerName) const;
     std::string Attack(int x, int y, int dir);
 
     std::array<int, 2> wolfHp_{kWolfHp, kWolfHp};
-    int hp_ = kMaxHp;
+    // The character comes in from the road a little hurt, so a herb has something to heal.
+    int hp_ = kStartHp;
     int sp_ = kMaxSp;
     int mp_ = kMaxMp;
     int experience_ = 120;
@@ -40,6 +44,8 @@ private:
 
     static constexpr int kWolfHp = 30;
     static constexpr int kMaxHp = 40;
+    static constexpr int kStartHp = 28;
+    static constexpr int kHerbHeals = 8;
     static constexpr int kMaxMp = 20;
     static constexpr int kMaxSp = 30;
 };

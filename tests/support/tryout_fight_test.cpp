@@ -32,7 +32,7 @@ TEST(TryoutFight, BarsTargetSheetAndShopAllShow) {
     testsupport::TryoutFight fight;
     HandleAll(fight.OnEntry("Wren"));
     forms::frmVX& vx = frmVX();
-    EXPECT_EQ(vx.lblHP2.Caption(), "40 / 40");
+    EXPECT_EQ(vx.lblHP2.Caption(), "28 / 40");
     EXPECT_EQ(vx.lblGoldOnHand.Caption(), "Economy: 125000");
     EXPECT_EQ(Players(1).Stat(1), 7);
 
@@ -40,7 +40,7 @@ TEST(TryoutFight, BarsTargetSheetAndShopAllShow) {
     HandleAll(fight.Answer("attack", {"0"}, "Wren", 6, 8, kDirDown));
     EXPECT_EQ(vx.lblTarget.Caption(), "Meadow Wolf");
     EXPECT_EQ(vx.lblTarget2.Caption(), "23 / 30");
-    EXPECT_EQ(vx.lblHP2.Caption(), "37 / 40");
+    EXPECT_EQ(vx.lblHP2.Caption(), "25 / 40");
     EXPECT_EQ(MapNpcs(1).Attacking, 1);
 
     HandleAll(fight.Answer("getstats2", {}, "Wren", 6, 8, kDirDown));
@@ -49,6 +49,12 @@ TEST(TryoutFight, BarsTargetSheetAndShopAllShow) {
     HandleAll(fight.Answer("usestatpoint", {"0"}, "Wren", 6, 8, kDirDown));
     HandleAll(fight.Answer("getstats2", {}, "Wren", 6, 8, kDirDown));
     EXPECT_EQ(vx.lblSTR.Caption(), "8");
+
+    // A herb heals eight points, never past the most.
+    HandleAll(fight.Heal());
+    EXPECT_EQ(vx.lblHP2.Caption(), "33 / 40");
+    HandleAll(fight.Heal());
+    EXPECT_EQ(vx.lblHP2.Caption(), "40 / 40");
 
     HandleAll(fight.Answer("trade", {}, "Wren", 6, 8, kDirDown));
     EXPECT_TRUE(vx.ShopPicture.VisibleFlag());

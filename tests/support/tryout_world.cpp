@@ -355,6 +355,9 @@ void TryoutServer::Answer(const std::string& message) {
         Reply(TryoutWorld::RecordList(name));
     } else if (name.rfind("edit", 0) == 0 && name != "editmap") {
         Reply(TryoutWorld::RecordLoad(name, static_cast<long>(rt::Val(field(1)))));
+    } else if (name == "requesteditmap") {
+        // The owner may edit the meadow: the editor opens on the map in play.
+        Reply(ScriptedServer::Frame("editmap"));
     } else if (name == "requestmaplist") {
         Reply(TryoutWorld::MapList());
     } else if (name == "saymsg") {
@@ -375,9 +378,13 @@ void TryoutServer::Answer(const std::string& message) {
         Reply(TryoutLooks::Answer(name, Fields(fields.begin() + 1, fields.end()), world_, x_, y_));
     } else if (TryoutBelongings::Handles(name)) {
         std::int32_t goldBefore = world_.gold;
+        long slot = static_cast<long>(rt::Val(field(1)));
+        bool herb = name == "useitem" && slot >= 1 && slot <= 25 && slot != TryoutWorld::kGoldSlot &&
+                    world_.belongings.Slot(slot).item == TryoutBelongings::kHerb;
         std::string answer = world_.belongings.Answer(
             name, Fields(fields.begin() + 1, fields.end()), TryoutWorld::kGoldSlot, world_.gold);
         if (world_.gold != goldBefore) answer += world_.GoldUpdate();
+        if (herb) answer += fight_.Heal();
         Reply(answer);
     } else if (!AnswerGuild(name, fields)) {
         std::string answer = fight_.Answer(

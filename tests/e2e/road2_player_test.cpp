@@ -1,0 +1,114 @@
+// The second road for a player, with the real program on a virtual screen against the try-out
+// world: the inventory's commands, the shop, a trade with the world's trader and the bank.
+#include <gtest/gtest.h>
+
+#include "e2e/road_fixture.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr const char* kDrop = "Brindlewood 2D RPG (Drop Item)";
+
+// Places in the game window: the top buttons, and the inventory panel's slots and commands.
+constexpr int kInventoryButtonX = 300;
+constexpr int kTopButtonY = 11;
+constexpr int kUseX = 224;
+constexpr int kUseY = 152;
+constexpr int kDropX = 112;
+constexpr int kDropY = 152;
+constexpr int kSellX = 176;
+constexpr int kSellY = 136;
+constexpr int kEquippedX = 96;
+constexpr int kEquippedY = 392;
+
+// The centre of an inventory slot's picture, slots from 1, seven to a row.
+int SlotX(long slot) {
+    return 32 + 32 * static_cast<int>((slot - 1) % 7);
+}
+int SlotY(long slot) {
+    return 32 + 32 * static_cast<int>((slot - 1) / 7);
+}
+
+class PlayerRoad : public Road {
+protected:
+    void OpenInventory() { screen_.Click(game_, kInventoryButtonX, kTopButtonY); }
+    void Select(long slot) { screen_.Click(game_, SlotX(slot), SlotY(slot)); }
+    QImage Shot(const std::string& name) {
+        e2e::Sleep(600);  // the panels redraw on their timers
+        QImage shot = screen_.Screenshot(game_);
+        Keep(shot, "player-" + name);
+        return shot;
+    }
+
+    std::string game_;
+};
+
+TEST_F(PlayerRoad, InventoryWearUseDropAndSell) {
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    using testsupport::TryoutBelongings;
+
+    // The inventory opens from its top button and shows the belongings.
+    QImage closed = Shot("closed");
+    OpenInventory();
+    QImage open = Shot("open");
+    EXPECT_GT(Changed(closed, open, 0, 0, 257, 409), 2000) << "the inventory panel did not open";
+
+    // The staff is worn: taken off with USE, then worn again; the equipped view shows it.
+    Select(TryoutBelongings::kStaffSlot);
+    screen_.Click(game_, kUseX, kUseY);
+    EXPECT_EQ(AwaitNth("USEITEM", 1), (std::vector<std::string>{"USEITEM", "1", ""}));
+    e2e::Sleep(300);
+    screen_.Click(game_, kEquippedX, kEquippedY);
+    QImage bare = Shot("bare");
+    OpenInventory();
+    e2e::Sleep(300);
+    screen_.Click(game_, kUseX, kUseY);
+    EXPECT_EQ(AwaitNth("USEITEM", 2), (std::vector<std::string>{"USEITEM", "1", ""}));
+    e2e::Sleep(300);
+    screen_.Click(game_, kEquippedX, kEquippedY);
+    QImage armed = Shot("armed");
+    EXPECT_GT(Changed(bare, armed, 40, 192, 33, 33), 100) << "the worn staff is not shown";
+
+    // A Meadow Herb used: the hit point bar, beside the closed panel, grows.
+    OpenInventory();
+    e2e::Sleep(300);
+    Select(TryoutBelongings::kHerbSlot);
+    screen_.Click(game_, kUseX, kUseY);
+    EXPECT_EQ(AwaitNth("USEITEM", 3), (std::vector<std::string>{"USEITEM", "2", ""}));
+    OpenInventory();  // closes it
+    QImage healed = Shot("healed");
+    EXPECT_GT(Changed(closed, healed, 29, 132, 19, 87), 19) << "the hit point bar did not move";
+    OpenInventory();
+    e2e::Sleep(300);
+
+    // Gold dropped with an amount, through the drop dialog and its question.
+    Select(TryoutWorld::kGoldSlot);
+    screen_.Click(game_, kDropX, kDropY);
+    std::string drop = screen_.FindWindow(kDrop);
+    ASSERT_FALSE(drop.empty()) << "no drop dialog";
+    screen_.Click(drop, 148, 78);
+    screen_.Key("End");  // after the 0 the box starts with
+    screen_.Key("BackSpace");
+    screen_.Type("25");
+    screen_.Click(drop, 60, 112);
+    AnswerYes();
+    EXPECT_EQ(AwaitMessage("MAPDROPITEM"),
+              (std::vector<std::string>{"MAPDROPITEM", "5", "25", ""}));
+    screen_.Click(drop, 116, 144);  // Close
+    EXPECT_TRUE(e2e::WaitFor([&] { return !screen_.WindowShown(kDrop); }, 5s));
+
+    // The shop buys the arrows: SELL, Yes, and the slot empties.
+    screen_.Focus(game_);
+    QImage withArrows = Shot("withArrows");
+    Select(TryoutBelongings::kArrowSlot);
+    screen_.Click(game_, kSellX, kSellY);
+    AnswerYes();
+    EXPECT_EQ(AwaitMessage("SELLITEM"), (std::vector<std::string>{"SELLITEM", "4", ""}));
+    QImage sold = Shot("sold");
+    EXPECT_GT(Changed(withArrows, sold, SlotX(4) - 15, SlotY(4) - 15, 30, 30), 100)
+        << "the sold arrows are still shown";
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// The roads' shared set-up: the real program in a folder of its own on a virtual screen, the
+// try-out world on the game's port, and the steps every road takes from the terms into play.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/maps.h"
+#include "core/scrambler.h"
+#include "e2e/desktop.h"
+#include "platform/program.h"
+#include "support/play_sheets.h"
+#include "support/temp_folder.h"
+#include "support/tryout_world.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using testsupport::ScriptedServer;
+using testsupport::TryoutWorld;
+
+inline constexpr const char* kTerms = "Brindlewood Terms of Use Agreement";
+inline constexpr const char* kMainMenu = "Brindlewood 2D RPG";
+inline constexpr const char* kLogin = "Brindlewood 2D RPG (Login)";
+inline constexpr const char* kNewChar = "Brindlewood 2D RPG (New Character)";
+inline constexpr const char* kChars = "Brindlewood 2D RPG (Characters)";
+inline constexpr const char* kGame = "Brindlewood 2D RPG : The Everwood Realms";
+inline constexpr const char* kSheets[] = {"Sprites.bmp", "Tiles.bmp", "Items.bmp", "Weather.bmp",
+                                          "Spells.bmp"};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::vector<std::string> Split(const std::string& message) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= message.size()) {
+        std::size_t sep = message.find('\0', start);
+        if (sep == std::string::npos) sep = message.size();
+        parts.push_back(message.substr(start, sep - start));
+        start = sep + 1;
+    }
+    return parts;
+}
+
+class Road : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(screen_.Display().empty()) << "Xvfb could not be started";
+        // The test reads the login key from the same settings as the program.
+        programFolder_.UseAsProgramFolder();
+        std::filesystem::copy_file(BRINDLEWOOD_BINARY, folder() / "brindlewood");
+        std::filesystem::create_directories(folder() / "maps");
+        std::filesystem::create_directories(home() / ".config");
+        testsupport::WriteTryoutPictures(folder());
+        std::ofstream(folder() / "blank.rtf") << "{\\rtf1\\ansi }";
+        std::ofstream(folder() / "Setup.ini")
+            << "[SETUP]\r\nServerIP=127.0.0.1\r\nServerIP1=127.0.0.1\r\nGUI=1\r\n";
+    }
+
+    void TearDown() override {
+        if (HasFailure() && program_) {
+            std::fprintf(stderr, "program output:\n%s\n", program_->Output().c_str());
+            std::string names;
+            for (const std::string& name : server_.Server().ReceivedNames()) names += name + " ";
+            std::fprintf(stderr, "server received: %s\n", names.c_str());
+        }
+        program_.reset();
+    }
+
+    std::filesystem::path folder() const { return programFolder_.Path(); }
+    std::filesystem::path home() const { return homeFolder_.Path(); }
+    std::string Setup() const { return ReadFile(folder() / "Setup.ini"); }
+
+    void Start() { program_ = std::make_unique<e2e::ProgramRun>(screen_, folder(), home()); }
+
+    ScriptedServer& Wire() { return server_.Server(); }
+
+    // The message with this name the server received, waiting for it to come.
+    std::vector<std::string> AwaitMessage(const std::string& name,
+                                          std::chrono::milliseconds timeout = 15s) {
+        std::vector<std::string> found;
+        e2e::WaitFor(
+            [&] {
+                for (const std::string& message : Wire().Received()) {
+                    std::vector<std::string> fields = Split(message);
+                    if (fields.front() == name) found = fields;
+                }
+                return !found.empty();
+            },
+            timeout);
+        return found;
+    }
+
+    std::size_t Count(const std::string& name) {
+        std::vector<std::string> names = Wire().ReceivedNames();
+        return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+    }
+
+    // Terms, agreement for good, the main menu.
+    void AgreeToTheTerms() {
+        std::string terms = screen_.FindWindow(kTerms);
+        ASSERT_FALSE(terms.empty()) << "no terms window";
+        screen_.Click(terms, 26, 398);  // the pledge
+        screen_.Click(terms, 91, 454);  // I Agree
+        std::string question = screen_.FindWindow("Brindlewood");
+        ASSERT_FALSE(question.empty()) << "no question about a long-term agreement";
+        // Yes, the default; a box that has only just appeared may not take the key yet.
+        for (int attempt = 0; attempt < 3 && screen_.WindowShown("Brindlewood"); ++attempt) {
+            screen_.Focus(question);
+            screen_.Key("Return");
+            e2e::WaitFor([&] { return !screen_.WindowShown("Brindlewood"); },
+                         std::chrono::milliseconds(3000));
+        }
+    }
+
+    // From the main menu through the login window: name and password typed unless saved.
+    void LogIn(bool typeCredentials) {
+        std::string menu = screen_.FindWindow(kMainMenu);
+        ASSERT_FALSE(menu.empty()) << "no main menu";
+        screen_.Click(menu, 272, 283);  // Login
+        std::string login = screen_.FindWindow(kLogin);
+        ASSERT_FALSE(login.empty()) << "no login window";
+        if (typeCredentials) {
+            screen_.Click(login, 272, 162);
+            screen_.Type("tester");
+            screen_.Click(login, 272, 206);
+            screen_.Type("secret1");
+        }
+        screen_.Click(login, 120, 324);  // Server 1
+        screen_.Click(login, 179, 430);  // Connect
+    }
+
+    // A new character in the second, empty slot: the class list, a name, Add.
+    void CreateCharacter(const std::string& name) {
+        std::string chars = screen_.FindWindow(kChars);
+        ASSERT_FALSE(chars.empty()) << "no character list";
+        screen_.Click(chars, 300, 124);  // the second entry
+        screen_.Click(chars, 388, 256);  // New Character
+        std::string newChar = screen_.FindWindow(kNewChar);
+        ASSERT_FALSE(newChar.empty()) << "no new character window";
+        screen_.Click(newChar, 296, 114);  // the name box
+        screen_.Type(name);
+        screen_.Click(newChar, 190, 452);  // Add Character
+    }
+
+    // The character list filled by "allchars": the first character, Use.
+    void UseFirstCharacter() {
+        std::string chars = screen_.FindWindow(kChars);
+        ASSERT_FALSE(chars.empty()) << "no character list";
+        screen_.Click(chars, 300, 104);  // the first entry
+        screen_.Click(chars, 388, 200);  // Use Character
+    }
+
+    // The game window once play has begun, with the focus in it.
+    std::string EnterPlay() {
+        EXPECT_FALSE(AwaitMessage("fightmsg").empty()) << "no greeting: play never began";
+        std::string game = screen_.FindWindow(kGame);
+        EXPECT_FALSE(game.empty()) << "no game window";
+        if (!game.empty()) screen_.Focus(game);
+        return game;
+    }
+
+    void ExpectSheetsMasked() {
+        for (const char* sheet : kSheets) {
+            std::string head =
+                ReadFile(pf::ResolvePath(std::string("graphics\\") + sheet)).substr(0, 2);
+            EXPECT_EQ(head, std::string(2, '\xA7')) << sheet << " is not masked";
+        }
+    }
+
+    void ExpectEndedWell() {
+        ASSERT_TRUE(program_->WaitForEnd(15s)) << "the program did not end";
+        EXPECT_TRUE(program_->ExitedNormally());
+        EXPECT_EQ(program_->ExitCode(), 0);
+        ExpectSheetsMasked();
+    }
+
+    // The message with this name the server received for the nth time, waiting for it to come;
+    // empty when it did not.
+    std::vector<std::string> AwaitNth(const std::string& name, std::size_t n,
+                                      std::chrono::milliseconds timeout = 15s) {
+        std::vector<std::string> found;
+        e2e::WaitFor(
+            [&] {
+                std::size_t seen = 0;
+                for (const std::string& message : Wire().Received()) {
+                    std::vector<std::string> fields = Split(message);
+                    if (fields.front() == name && ++seen == n) found = fields;
+                }
+                return !found.empty();
+            },
+            timeout);
+        return found;
+    }
+
+    // The whole message with this name the server received last, as its bytes; empty when none.
+    std::string LastRaw(const std::string& name) {
+        std::string found;
+        for (const std::string& message : Wire().Received()) {
+            if (Split(message).front() == name) found = message;
+        }
+        return found;
+    }
+
+    // A question box titled "Brindlewood" answered with its default button (Yes).
+    void AnswerYes() {
+        std::string question = screen_.FindWindow("Brindlewood");
+        ASSERT_FALSE(question.empty()) << "no question";
+        for (int attempt = 0; attempt < 3 && screen_.WindowShown("Brindlewood"); ++attempt) {
+            screen_.Focus(question);
+            screen_.Key("Return");
+            e2e::WaitFor([&] { return !screen_.WindowShown("Brindlewood"); },
+                         std::chrono::milliseconds(3000));
+        }
+    }
+
+    // Straight into play with the saved agreement: login, Wren, the game window with the focus.
+    std::string PlayAsWren() {
+        std::ofstream(folder() / "Setup.ini", std::ios::app) << "AGREEMENT=6\r\n";
+        Start();
+        LogIn(true);
+        UseFirstCharacter();
+        std::string game = EnterPlay();
+        // The first drawing passes and the timers that fill the panels.
+        e2e::Sleep(800);
+        return game;
+    }
+
+    // With E2E_SHOTS set to a folder, a screenshot is kept there under the name, to be looked at.
+    static void Keep(const QImage& shot, const std::string& name) {
+        if (const char* shots = std::getenv("E2E_SHOTS"))
+            shot.save(QString::fromStdString(std::string(shots) + "/" + name + ".png"));
+    }
+
+    // How many pixels of a rectangle differ between two screenshots of the same window.
+    static int Changed(const QImage& before, const QImage& after, int left, int top, int width,
+                       int height) {
+        int count = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) ++count;
+            }
+        }
+        return count;
+    }
+
+    // The play area's pixel at the centre of a map place, from a screenshot of the game window.
+    static QRgb PlaceColour(const QImage& shot, int x, int y) {
+        return shot.pixel(268 + x * 32 + 16, 32 + y * 32 + 16) & 0xFFFFFF;
+    }
+
+    e2e::VirtualScreen screen_;
+    testsupport::TempFolder programFolder_;
+    testsupport::TempFolder homeFolder_;
+    testsupport::TryoutServer server_{4600};
+    std::unique_ptr<e2e::ProgramRun> program_;
+};
+
+}  // namespace e2e
