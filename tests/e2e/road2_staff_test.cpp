@@ -41,6 +41,7 @@ TEST_F(StaffRoad, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     ASSERT_FALSE(chooser.empty()) << "no record chooser";
     QImage list = screen_.Screenshot(chooser);
     ASSERT_FALSE(list.isNull());
+    Keep(list, "staff-chooser");
     auto whiteInLine = [&](int line) {
         int count = 0;
         for (int y = 10 + line * 20; y < 28 + line * 20; ++y) {
@@ -89,7 +90,9 @@ TEST_F(StaffRoad, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     ASSERT_NE(painted, grass);
     screen_.Click(game, 268 + kPaintX * 32 + 16, 32 + kPaintY * 32 + 16);
     e2e::Sleep(500);
-    EXPECT_EQ(PlaceColour(screen_.Screenshot(game), kPaintX, kPaintY), painted)
+    QImage paintedShot = screen_.Screenshot(game);
+    Keep(paintedShot, "staff-painted");
+    EXPECT_EQ(PlaceColour(paintedShot, kPaintX, kPaintY), painted)
         << "the painted tile is not drawn";
 
     // Saved: the server receives the map with the tile changed and nothing else.
@@ -105,6 +108,7 @@ TEST_F(StaffRoad, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     EXPECT_EQ(ground(0, 0), std::to_string(TryoutWorld::kWall));
 
     // The server sends the meadow back and the program draws the change.
+    Keep(screen_.Screenshot(game), "staff-saved");
     EXPECT_TRUE(e2e::WaitFor(
         [&] {
             return PlaceColour(screen_.Screenshot(game), kPaintX, kPaintY) == painted &&

@@ -379,7 +379,8 @@ void TryoutServer::Answer(const std::string& message) {
     } else if (TryoutBelongings::Handles(name)) {
         std::int32_t goldBefore = world_.gold;
         long slot = static_cast<long>(rt::Val(field(1)));
-        bool herb = name == "useitem" && slot >= 1 && slot <= 25 && slot != TryoutWorld::kGoldSlot &&
+        bool herb = name == "useitem" && slot >= 1 && slot <= 25 &&
+                    slot != TryoutWorld::kGoldSlot &&
                     world_.belongings.Slot(slot).item == TryoutBelongings::kHerb;
         std::string answer = world_.belongings.Answer(
             name, Fields(fields.begin() + 1, fields.end()), TryoutWorld::kGoldSlot, world_.gold);
