@@ -70,9 +70,10 @@ struct Placed {
     int x;
     int y;
 };
-// A few things lying about and a few figures standing about, off the path.
+// A few things lying about and a few figures standing about, off the path. Both figures are
+// Meadow Wolves, as the fight and the looks name them; Old Tom is a record for the editors only.
 constexpr Placed kItems[] = {{1, 4, 3}, {2, 15, 8}, {3, 18, 3}};
-constexpr Placed kNpcs[] = {{1, 6, 9}, {2, 16, 2}};
+constexpr Placed kNpcs[] = {{1, 6, 9}, {1, 16, 2}};
 
 }  // namespace
 

@@ -38,5 +38,11 @@ TEST(TryoutWorld, GamesSettleTheGoldAndIgnoreStakesNotCarried) {
               kTileGamble);
 }
 
+// The figures drawn on the meadow carry the name the fight and the looks give them.
+TEST(TryoutWorld, EveryFigureOnTheMeadowIsAWolf) {
+    Map map = TryoutWorld::MakeMap();
+    for (long slot : {1L, 2L}) EXPECT_EQ(map.Npc(slot), 1) << "slot " << slot;
+}
+
 }  // namespace
 }  // namespace testsupport
