@@ -1,7 +1,6 @@
 // The map transfer and the key doors.
 #include "dispatch/map_messages.h"
 
-#include <QWidget>
 #include <optional>
 
 #include "core/link.h"
@@ -10,6 +9,7 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "core/staff_messages.h"
+#include "editors/frm_map_editor.h"
 #include "editors/frm_map_list.h"
 #include "editors/map_editing.h"
 #include "engine/movement.h"
@@ -35,7 +35,7 @@ bool CachedMapIsCurrent(long mapNum, std::int32_t version) {
     return cached && *cached == version;
 }
 
-// The editors' windows are reached by name: one that has not been loaded counts as hidden.
+// The dialogs are reached by name, so that one not loaded is not created only to be unloaded.
 pf::Form* ShownForm(const char* name) {
     pf::Form* form = pf::FindLoadedForm(name);
     return form && form->Visible() ? form : nullptr;
@@ -44,11 +44,7 @@ pf::Form* ShownForm(const char* name) {
 // A map from the server replaces the map being edited: the editor closes with its dialogs.
 void CloseMapEditor() {
     MapEditing = false;
-    RunStep([] {
-        if (pf::Form* editor = pf::FindLoadedForm("frmMapEditor")) {
-            if (QWidget* panel = editor->findChild<QWidget*>("picMapEditor")) panel->hide();
-        }
-    });
+    RunStep([] { frmMapEditor().picMapEditor.hide(); });
     for (const char* dialog : {"frmMapWarp", "frmMapProperties"}) {
         RunStep([dialog] {
             if (pf::Form* form = ShownForm(dialog)) pf::Unload(*form);

@@ -10,6 +10,7 @@
 #include "editors/editor_cycle.h"
 #include "editors/frm_map_properties.h"
 #include "editors/map_editing.h"
+#include "editors/map_fills.h"
 #include "engine/chat_output.h"
 #include "platform/msgbox.h"
 #include "windows/frm_vx.h"
@@ -135,6 +136,10 @@ frmMapEditor::frmMapEditor()
         const int side = BlockBrush() ? 2 * kTileSize : kTileSize;
         picSelect.resize(side, side);
     };
+    cmdClear.Click = [] { ClearMapLayer(); };
+    cmdFillLayer.Click = [] { FillMapLayer(); };
+    cmdClear2.Click = [] { ClearMapAttributes(); };
+    cmdFillAtt.Click = [] { FillMapAttributes(); };
     cmdProperties.Click = [] { frmMapProperties().ShowModal(); };
     cmdSend.Click = [] { SaveMapEditor(); };
     cmdCancel.Click = [] { CancelMapEditor(); };

@@ -11,6 +11,7 @@
 #include "core/players.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/map_data.h"
+#include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "engine/movement.h"
 #include "engine/sound.h"
@@ -275,8 +276,18 @@ const HandlerCase kMapCases[] = {
          EXPECT_EQ(StagingMap, BusyMap(5));
          EXPECT_FALSE(std::filesystem::exists(pf::ProgramFolder() / "maps"));
      }},
-    {"MapFromTheServerEndsTheEditing", [] { MapEditing = true; },
-     Msg("mapdata", Fields(9, BusyMap(5))), [] { EXPECT_FALSE(MapEditing); }},
+    {"MapFromTheServerEndsTheEditing",
+     [] {
+         frmMapEditor().Show();
+         frmMapEditor().picMapEditor.show();
+         MapEditing = true;
+     },
+     Msg("mapdata", Fields(9, BusyMap(5))),
+     [] {
+         EXPECT_FALSE(MapEditing);
+         EXPECT_FALSE(frmMapEditor().picMapEditor.isVisibleTo(&frmMapEditor()));
+         EXPECT_TRUE(frmMapEditor().Visible()) << "the tool window stays, empty";
+     }},
 
     {"ItemsAreStaged", nullptr, Msg("mapitemdata", ItemFields()),
      [] {

@@ -341,9 +341,9 @@ void TryoutServer::Answer(const std::string& message) {
               TryoutWorld::ClassesData() + TryoutWorld::Definitions() +
               world_.PlayerData(x_, y_, dir_) + fight_.OnEntry(world_.characters.front()) +
               TryoutWorld::GoldItem() + world_.belongings.OnEntry() + world_.PlayerInv() +
-              TryoutWorld::CheckForMap());
+              maps_.CheckForMap());
     } else if (name == "needmap") {
-        std::string frames = rt::EqualsNoCase(field(1), "yes") ? TryoutWorld::MapData() : "";
+        std::string frames = rt::EqualsNoCase(field(1), "yes") ? maps_.MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
               ScriptedServer::Frame("mapdone") +
               (inGame_ ? std::string() : ScriptedServer::Frame("ingame")));
@@ -361,6 +361,9 @@ void TryoutServer::Answer(const std::string& message) {
         Reply(ScriptedServer::Frame("editmap"));
     } else if (name == "requestmaplist") {
         Reply(TryoutWorld::MapList());
+    } else if (TryoutMaps::Handles(name)) {
+        Reply(
+            maps_.Answer(name, Fields(fields.begin() + 1, fields.end()), TryoutWorld::kOwnAccess));
     } else if (name == "saymsg") {
         // Said aloud on the map: everyone there, the speaker too, reads it.
         Reply(ScriptedServer::Frame("saymsg", {world_.characters.front() + ": " + field(1), "15"}));

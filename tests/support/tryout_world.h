@@ -15,6 +15,7 @@
 #include "support/scripted_server.h"
 #include "support/tryout_belongings.h"
 #include "support/tryout_fight.h"
+#include "support/tryout_maps.h"
 
 namespace testsupport {
 
@@ -115,6 +116,8 @@ private:
     ScriptedServer server_;
     TryoutWorld world_;
     TryoutFight fight_;
+    // The map as staff last saved it; the transfer hands out this one.
+    TryoutMaps maps_;
     int x_ = TryoutWorld::kStartX;
     int y_ = TryoutWorld::kStartY;
     int dir_ = 0;
