@@ -356,9 +356,6 @@ void TryoutServer::Answer(const std::string& message) {
         Reply(TryoutWorld::RecordList(name));
     } else if (name.rfind("edit", 0) == 0 && name != "editmap") {
         Reply(TryoutWorld::RecordLoad(name, static_cast<long>(rt::Val(field(1)))));
-    } else if (name == "requesteditmap") {
-        // The owner may edit the meadow: the editor opens on the map in play.
-        Reply(ScriptedServer::Frame("editmap"));
     } else if (name == "requestmaplist") {
         Reply(TryoutWorld::MapList());
     } else if (TryoutMaps::Handles(name)) {
