@@ -103,11 +103,11 @@ bool VirtualScreen::WindowShown(const std::string& title) const {
     return !Tool("xdotool", {"search", "--onlyvisible", "--name", ExactTitle(title)}).empty();
 }
 
-void VirtualScreen::Click(const std::string& window, int x, int y) const {
+void VirtualScreen::Click(const std::string& window, int x, int y, int button) const {
     QString id = QString::fromStdString(window);
     Tool("xdotool", {"mousemove", "--window", id, QString::number(x), QString::number(y)});
     Sleep(80);
-    Tool("xdotool", {"click", "1"});
+    Tool("xdotool", {"click", QString::number(button)});
     Sleep(120);
 }
 

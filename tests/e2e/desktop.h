@@ -32,8 +32,9 @@ public:
                            std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     bool WindowShown(const std::string& title) const;
 
-    // The pointer to a pixel of the window's client area, pressed and released with button 1.
-    void Click(const std::string& window, int x, int y) const;
+    // The pointer to a pixel of the window's client area, pressed and released with a button
+    // (1 the left, 3 the right).
+    void Click(const std::string& window, int x, int y, int button = 1) const;
     void Focus(const std::string& window) const;
     // Typed into the focused control, a character at a time.
     void Type(const std::string& text) const;

@@ -9,6 +9,8 @@ namespace {
 using namespace e2e;
 
 constexpr const char* kDrop = "Brindlewood 2D RPG (Drop Item)";
+constexpr const char* kTrade = "Brindlewood 2D RPG (Trade)";
+constexpr const char* kBank = "Brindlewood Bank";
 
 // Places in the game window: the top buttons, and the inventory panel's slots and commands.
 constexpr int kInventoryButtonX = 300;
@@ -21,6 +23,11 @@ constexpr int kSellX = 176;
 constexpr int kSellY = 136;
 constexpr int kEquippedX = 96;
 constexpr int kEquippedY = 392;
+// Bram, the world's trader, where he stands and the ring he trades; a line of his list.
+constexpr int kTraderX = 12;
+constexpr int kTraderY = 5;
+constexpr long kCopperRing = 5;
+constexpr int kTradeLine = 18;
 
 // The centre of an inventory slot's picture, slots from 1, seven to a row.
 int SlotX(long slot) {
@@ -34,6 +41,10 @@ class PlayerRoad : public Road {
 protected:
     void OpenInventory() { screen_.Click(game_, kInventoryButtonX, kTopButtonY); }
     void Select(long slot) { screen_.Click(game_, SlotX(slot), SlotY(slot)); }
+    // The centre of a meadow place in the play area.
+    static int PlaceX(int x) { return 268 + x * 32 + 16; }
+    static int PlaceY(int y) { return 32 + y * 32 + 16; }
+
     QImage Shot(const std::string& name) {
         e2e::Sleep(600);  // the panels redraw on their timers
         QImage shot = screen_.Screenshot(game_);
@@ -109,6 +120,82 @@ TEST_F(PlayerRoad, InventoryWearUseDropAndSell) {
     QImage sold = Shot("sold");
     EXPECT_GT(Changed(withArrows, sold, SlotX(4) - 15, SlotY(4) - 15, 30, 30), 100)
         << "the sold arrows are still shown";
+}
+
+TEST_F(PlayerRoad, TradeWithTheTraderAndTheBank) {
+    GTEST_SKIP() << "the try-out world has no trader and no bank yet";
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    using testsupport::TryoutBelongings;
+    OpenInventory();
+    QImage before = Shot("trade-before");
+
+    // Bram, the trader north of the path, clicked, then Trade from the action menu (its last
+    // entry): his goods come in the trade window.
+    screen_.Click(game_, PlaceX(kTraderX), PlaceY(kTraderY));
+    EXPECT_EQ(AwaitMessage("search"), (std::vector<std::string>{"search", "12", "5", ""}));
+    screen_.Click(game_, PlaceX(18), PlaceY(10), 3);
+    e2e::Sleep(400);
+    screen_.Key("Up");
+    screen_.Key("Return");
+    EXPECT_EQ(AwaitMessage("opentrade"), (std::vector<std::string>{"opentrade", "1", ""}));
+    std::string trade = screen_.FindWindow(kTrade);
+    ASSERT_FALSE(trade.empty()) << "no trade window";
+
+    // Offered both ways: his Copper Ring picked from his list, a Meadow Herb of Wren's added.
+    screen_.Click(trade, 100, 160 + 3 + kTradeLine + kTradeLine / 2);
+    Select(TryoutBelongings::kHerbSlot);
+    screen_.Click(trade, 132, 104);  // ADD
+    Keep(screen_.Screenshot(trade), "player-trade");
+    screen_.Click(trade, 292, 56);  // the arrows
+    AnswerYes();
+    EXPECT_EQ(AwaitMessage("dotrade"),
+              (std::vector<std::string>{"dotrade", "1", "2", std::to_string(kCopperRing),
+                                        std::to_string(TryoutBelongings::kHerb), ""}));
+    // Bram asks for the staff instead; Yes takes the ring for it.
+    AnswerYes("Trade Offer..");
+    EXPECT_EQ(AwaitMessage("WILLTRADE"),
+              (std::vector<std::string>{"WILLTRADE", "1", "True", "2", std::to_string(kCopperRing),
+                                        std::to_string(TryoutBelongings::kStaff), ""}));
+    QImage traded = Shot("traded");
+    EXPECT_GT(Changed(before, traded, SlotX(TryoutBelongings::kStaffSlot) - 15,
+                      SlotY(TryoutBelongings::kStaffSlot) - 15, 30, 30),
+              100)
+        << "the staff's slot does not show the ring";
+
+    // The bank, two steps west on the path, takes the arrows and gives them back.
+    screen_.Focus(game_);
+    for (std::size_t step = 1; step <= 2; ++step) {
+        screen_.Key("Left", 40);
+        ASSERT_FALSE(AwaitNth("playermove", step).empty()) << "no step west";
+        e2e::Sleep(400);
+    }
+    screen_.Type("/bank");
+    screen_.Key("Return");
+    std::string bank = screen_.FindWindow(kBank);
+    ASSERT_FALSE(bank.empty()) << "no bank window";
+    EXPECT_FALSE(AwaitMessage("REQUESTPLAYERBANK").empty());
+    Select(TryoutBelongings::kArrowSlot);
+    screen_.Click(bank, 108, 68);  // Deposit Item
+    EXPECT_EQ(AwaitMessage("REQUESTDEPOSITBANKITEM"),
+              (std::vector<std::string>{"REQUESTDEPOSITBANKITEM",
+                                        std::to_string(TryoutBelongings::kArrows), "2", ""}));
+    QImage deposited = Shot("deposited");
+    EXPECT_GT(Changed(traded, deposited, SlotX(TryoutBelongings::kArrowSlot) - 15,
+                      SlotY(TryoutBelongings::kArrowSlot) - 15, 30, 30),
+              100)
+        << "the deposited arrows are still shown";
+    e2e::Sleep(500);
+    Keep(screen_.Screenshot(bank), "player-bank");
+    screen_.Click(bank, 248, 62);  // the first slot's Withdraw
+    EXPECT_EQ(AwaitMessage("REQUESTWITHDRAWBANKITEM"),
+              (std::vector<std::string>{"REQUESTWITHDRAWBANKITEM",
+                                        std::to_string(TryoutBelongings::kArrows), "2", ""}));
+    QImage withdrawn = Shot("withdrawn");
+    EXPECT_EQ(Changed(traded, withdrawn, SlotX(TryoutBelongings::kArrowSlot) - 15,
+                      SlotY(TryoutBelongings::kArrowSlot) - 15, 30, 30),
+              0)
+        << "the arrows did not come back";
 }
 
 }  // namespace

@@ -214,14 +214,15 @@ protected:
         return found;
     }
 
-    // A question box titled "Brindlewood" answered with its default button (Yes).
-    void AnswerYes() {
-        std::string question = screen_.FindWindow("Brindlewood");
-        ASSERT_FALSE(question.empty()) << "no question";
-        for (int attempt = 0; attempt < 3 && screen_.WindowShown("Brindlewood"); ++attempt) {
+    // A question box answered with its default button (Yes); a box that has only just appeared
+    // may not take the key yet.
+    void AnswerYes(const std::string& title = "Brindlewood") {
+        std::string question = screen_.FindWindow(title);
+        ASSERT_FALSE(question.empty()) << "no question titled " << title;
+        for (int attempt = 0; attempt < 3 && screen_.WindowShown(title); ++attempt) {
             screen_.Focus(question);
             screen_.Key("Return");
-            e2e::WaitFor([&] { return !screen_.WindowShown("Brindlewood"); },
+            e2e::WaitFor([&] { return !screen_.WindowShown(title); },
                          std::chrono::milliseconds(3000));
         }
     }
