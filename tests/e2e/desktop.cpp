@@ -116,6 +116,12 @@ void VirtualScreen::Focus(const std::string& window) const {
     Sleep(150);
 }
 
+void VirtualScreen::Move(const std::string& window, int x, int y) const {
+    Tool("xdotool",
+         {"windowmove", QString::fromStdString(window), QString::number(x), QString::number(y)});
+    Sleep(200);
+}
+
 void VirtualScreen::Type(const std::string& text) const {
     Tool("xdotool", {"type", "--delay", "40", QString::fromStdString(text)});
     Sleep(100);

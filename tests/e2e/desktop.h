@@ -36,6 +36,9 @@ public:
     // (1 the left, 3 the right).
     void Click(const std::string& window, int x, int y, int button = 1) const;
     void Focus(const std::string& window) const;
+    // The window moved to a place of the screen, as a person drags it aside: without a window
+    // manager new windows open at the top left, over the game window's panels.
+    void Move(const std::string& window, int x, int y) const;
     // Typed into the focused control, a character at a time.
     void Type(const std::string& text) const;
     // A key by its X name ("Return", "Escape", "Up"): pressed, held for a moment, released.

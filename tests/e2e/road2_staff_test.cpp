@@ -33,6 +33,7 @@ TEST_F(StaffRoad, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     ASSERT_FALSE(game.empty());
 
     // The admin panel, its Item Editor button, and the chooser listing the world's items.
+    // Only the first items have names: a line further down shows just its number.
     std::string admin = OpenAdminPanel(game);
     ASSERT_FALSE(admin.empty()) << "no admin panel";
     screen_.Click(admin, 160, 160);  // Item Editor
@@ -51,7 +52,7 @@ TEST_F(StaffRoad, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
         }
         return count;
     };
-    EXPECT_GT(whiteInLine(1), whiteInLine(5)) << "the chooser does not list the item names";
+    EXPECT_GT(whiteInLine(1), whiteInLine(12)) << "the chooser does not list the item names";
 
     // The second item, the Meadow Herb, opened in the item editor.
     screen_.Click(chooser, 150, 18);
