@@ -10,6 +10,7 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "core/staff_messages.h"
+#include "editors/frm_attribute_dialogs.h"
 #include "editors/frm_map_list.h"
 #include "editors/map_editing.h"
 #include "engine/movement.h"
@@ -49,11 +50,12 @@ void CloseMapEditor() {
             if (QWidget* panel = editor->findChild<QWidget*>("picMapEditor")) panel->hide();
         }
     });
-    for (const char* dialog : {"frmMapWarp", "frmMapProperties"}) {
-        RunStep([dialog] {
-            if (pf::Form* form = ShownForm(dialog)) pf::Unload(*form);
-        });
-    }
+    RunStep([] {
+        if (pf::IsLoaded<forms::frmMapWarp>()) pf::Unload(frmMapWarp());
+    });
+    RunStep([] {
+        if (pf::Form* form = ShownForm("frmMapProperties")) pf::Unload(*form);
+    });
 }
 
 void ReadTile(const Fields& fields, long first, Tile& tile) {
