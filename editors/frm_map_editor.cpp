@@ -8,6 +8,7 @@
 #include "core/link.h"
 #include "core/maps.h"
 #include "editors/editor_cycle.h"
+#include "editors/frm_attribute_dialogs.h"
 #include "editors/frm_map_properties.h"
 #include "editors/map_editing.h"
 #include "editors/map_fills.h"
@@ -143,6 +144,10 @@ frmMapEditor::frmMapEditor()
     cmdProperties.Click = [] { frmMapProperties().ShowModal(); };
     cmdSend.Click = [] { SaveMapEditor(); };
     cmdCancel.Click = [] { CancelMapEditor(); };
+    // Choosing a kind that carries data asks for it at once.
+    for (const AttribChoice& choice : attribs_) {
+        choice.option->Click = [kind = choice.kind] { ShowAttributeDialog(kind); };
+    }
 }
 
 MapLayer frmMapEditor::SelectedLayer() const {

@@ -13,6 +13,8 @@
 #include "core/link.h"
 #include "core/maps.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_test_support.h"
+#include "editors/frm_attribute_dialogs.h"
 #include "editors/map_editing.h"
 #include "editors/map_edits.h"
 #include "support/play_fixture.h"
@@ -200,6 +202,7 @@ TEST_F(MapEditorTest, AttributesPlaceWithTheLeftButtonAndEraseWithTheRight) {
     Attr.WarpX = 3;
     Attr.WarpY = 4;
     Attr.WarpMinLevel = 20;
+    testsupport::WhenShown("frmMapWarp", [] { testsupport::Click(frmMapWarp().cmdCancel); });
     Choose(Editor().optWarp);
     PaintAt(Qt::LeftButton, 1, 1);
     EXPECT_EQ(CurrentMap.Tile(1, 1),
