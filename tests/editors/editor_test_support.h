@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/picture.h"
 #include "support/link_fixture.h"
 
 namespace testsupport {
@@ -54,6 +55,13 @@ inline void ChooseEntry(pf::ComboBox& list, int position) {
 
 inline void Click(QWidget& button) {
     QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// The colour a preview box shows at the centre of its 32 by 32 cell; 0 while it holds no picture.
+inline QRgb PreviewColour(const pf::PictureBox& box) {
+    const QImage& picture = box.Picture();
+    if (picture.width() < 32 || picture.height() < 32) return 0;
+    return picture.pixel(16, 16) | 0xff000000u;
 }
 
 }  // namespace testsupport
