@@ -11,6 +11,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/picture.h"
 #include "support/link_fixture.h"
 
 namespace testsupport {
@@ -72,6 +73,13 @@ inline void WhenShown(const char* name, std::function<void()> act) {
         act();
     });
     timer->start();
+}
+
+// The colour a preview box shows at the centre of its 32 by 32 cell; 0 while it holds no picture.
+inline QRgb PreviewColour(const pf::PictureBox& box) {
+    const QImage& picture = box.Picture();
+    if (picture.width() < 32 || picture.height() < 32) return 0;
+    return picture.pixel(16, 16) | 0xff000000u;
 }
 
 }  // namespace testsupport
