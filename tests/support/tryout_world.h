@@ -15,6 +15,8 @@
 #include "support/scripted_server.h"
 #include "support/tryout_belongings.h"
 #include "support/tryout_fight.h"
+#include "support/tryout_storage.h"
+#include "support/tryout_trade.h"
 
 namespace testsupport {
 
@@ -115,6 +117,8 @@ private:
     ScriptedServer server_;
     TryoutWorld world_;
     TryoutFight fight_;
+    TryoutStorage storage_;
+    TryoutTrade trade_;
     int x_ = TryoutWorld::kStartX;
     int y_ = TryoutWorld::kStartY;
     int dir_ = 0;
