@@ -91,9 +91,8 @@ std::string TryoutBelongings::SpellList() const {
 }
 
 bool TryoutBelongings::Handles(const std::string& name) {
-    static const char* const kNames[] = {"useitem",  "mapdropitem", "mapdestroyitem",
-                                         "sellitem", "giveitem",    "cast",
-                                         "forgetspell", "spells"};
+    static const char* const kNames[] = {"useitem",  "mapdropitem", "mapdestroyitem", "sellitem",
+                                         "giveitem", "cast",        "forgetspell",    "spells"};
     return std::any_of(std::begin(kNames), std::end(kNames),
                        [&](const char* known) { return name == known; });
 }

@@ -114,8 +114,7 @@ bool Give(TryoutWorld& world, const Held& held, std::string& frames) {
 
 }  // namespace pockets
 
-TryoutStorage::TryoutStorage()
-    : bank_(kBankSlots), backpack_(kBackpackSlots), combine_() {
+TryoutStorage::TryoutStorage() : bank_(kBankSlots), backpack_(kBackpackSlots), combine_() {
     // The bank keeps a lantern from an earlier visit, so its list and pictures show something.
     bank_[0] = {TryoutTrade::kLantern, 1, 0};
 }
@@ -158,11 +157,11 @@ std::string TryoutStorage::BackpackContent() const {
 bool TryoutStorage::Handles(const std::string& name, const Fields& fields,
                             const TryoutWorld& world) const {
     static const char* const kNames[] = {
-        "requestplayerbank",          "requestdepositbankgold",     "requestwithdrawbankgold",
-        "requestdepositbankitem",     "requestwithdrawbankitem",    "requestclosebank",
-        "requestplayerbackpack",      "requestdepositbackpackgold", "requestwithdrawbackpackgold",
+        "requestplayerbank",          "requestdepositbankgold",      "requestwithdrawbankgold",
+        "requestdepositbankitem",     "requestwithdrawbankitem",     "requestclosebank",
+        "requestplayerbackpack",      "requestdepositbackpackgold",  "requestwithdrawbackpackgold",
         "requestdepositbackpackitem", "requestwithdrawbackpackitem", "requestclosebackpack",
-        "requestdepositcombineitem",  "requestwithdrawcombineitem", "sendplayercombine"};
+        "requestdepositcombineitem",  "requestwithdrawcombineitem",  "sendplayercombine"};
     if (std::any_of(std::begin(kNames), std::end(kNames),
                     [&](const char* known) { return name == known; }))
         return true;
@@ -180,9 +179,9 @@ std::string TryoutStorage::Answer(const std::string& name, const Fields& fields,
     if (name == "requesttile") return Frame("playercombine", {Num(TryoutWorld::kOwnRow)});
     if (name.find("combine") != std::string::npos) return AnswerCombine(name, first, world);
     const bool bank = name.find("backpack") == std::string::npos;
-    Store store = bank ? Store{bank_, bankGold_, &TryoutStorage::BankContent, "bank"}
-                       : Store{backpack_, backpackGold_, &TryoutStorage::BackpackContent,
-                               "backpack"};
+    Store store =
+        bank ? Store{bank_, bankGold_, &TryoutStorage::BankContent, "bank"}
+             : Store{backpack_, backpackGold_, &TryoutStorage::BackpackContent, "backpack"};
     // The store's word taken out of the name leaves the request: "requestdepositgold" and so on.
     const std::string word = bank ? "bank" : "backpack";
     std::string request = name;
@@ -233,7 +232,8 @@ std::string TryoutStorage::AnswerStore(const std::string& request, Store store,
             return Says("The backpack cannot hold itself.", 12);
         auto free = std::find_if(store.items.begin(), store.items.end(),
                                  [](const Held& held) { return held.item == 0; });
-        if (free == store.items.end()) return Says(std::string("The ") + store.name + " is full.", 12);
+        if (free == store.items.end())
+            return Says(std::string("The ") + store.name + " is full.", 12);
         frames = pockets::TakeAll(world, slot, *free);
         return frames + (this->*store.content)() +
                Says("You put the " + pockets::NameOf(item) + " into " + the + ".", 11);
@@ -293,8 +293,7 @@ std::string TryoutStorage::AnswerCombine(const std::string& name, long item, Try
         if (!pockets::Give(world, held, frames)) break;
     }
     combine_.clear();
-    return frames +
-           verdict("These do not combine; try a Meadow Herb with an Ember Stone.", kRed);
+    return frames + verdict("These do not combine; try a Meadow Herb with an Ember Stone.", kRed);
 }
 
 }  // namespace testsupport

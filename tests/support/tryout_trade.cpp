@@ -71,15 +71,15 @@ std::string TryoutTrade::OnEntry() {
     // updateitem: number, name, picture, type, five bonuses, item class; playerdata: row, name,
     // sprite, map, x, y, dir, access, pk, guild, guild access, title, class, afk, weapon, sleeping.
     std::string frames;
-    for (auto [item, type] : {std::pair{kWoodenShield, long{kItemShield}}, {kCopperRing, 0L},
-                              {kLantern, 0L}}) {
+    for (auto [item, type] :
+         {std::pair{kWoodenShield, long{kItemShield}}, {kCopperRing, 0L}, {kLantern, 0L}}) {
         frames += Frame("updateitem", {Num(item), pockets::NameOf(item), Num(PictureOf(item)),
                                        Num(type), "0", "0", "0", "0", "0", "0"});
     }
-    return frames + Frame("playerdata", {Num(kTraderRow), kTraderName, "2",
-                                         Num(TryoutWorld::kMapNum), Num(kTraderX), Num(kTraderY),
-                                         Num(kDirDown), "0", "0", "Oakhollow", "1", "Trader", "0",
-                                         "0", "0", "0"});
+    return frames +
+           Frame("playerdata", {Num(kTraderRow), kTraderName, "2", Num(TryoutWorld::kMapNum),
+                                Num(kTraderX), Num(kTraderY), Num(kDirDown), "0", "0", "Oakhollow",
+                                "1", "Trader", "0", "0", "0", "0"});
 }
 
 bool TryoutTrade::Handles(const std::string& name, const Fields& fields, int x, int y) {
@@ -89,9 +89,9 @@ bool TryoutTrade::Handles(const std::string& name, const Fields& fields, int x, 
     if (name == "search_right") return StandsAt(number(0), number(1));
     if (name == "search")
         return StandsAt(number(0), number(1)) || (number(0) == x && number(1) == y);
-    static const char* const kNames[] = {"opentrade",         "dotrade",
-                                         "willtrade",         "playergetshop",
-                                         "playershopbuyitem", "playershopgiveitem",
+    static const char* const kNames[] = {"opentrade",          "dotrade",
+                                         "willtrade",          "playergetshop",
+                                         "playershopbuyitem",  "playershopgiveitem",
                                          "playershopclearitem"};
     return std::any_of(std::begin(kNames), std::end(kNames),
                        [&](const char* known) { return name == known; });
@@ -112,9 +112,10 @@ std::string TryoutTrade::Answer(const std::string& name, const Fields& fields, T
         }
         target_ = kTraderRow;
         return Targets(kTraderRow, kTraderName) +
-               Says("Bram the trader: right-click and choose Trade to swap items, or Shop to see "
-                    "his stall.",
-                    14);
+               Says(
+                   "Bram the trader: right-click and choose Trade to swap items, or Shop to see "
+                   "his stall.",
+                   14);
     }
     if (name == "opentrade") {
         if (!trading_) return OpenTrade();
@@ -128,8 +129,8 @@ std::string TryoutTrade::Answer(const std::string& name, const Fields& fields, T
         if (number(1) != kTraderRow) return Says("There is no one to trade with there.", 12);
         if (want == kCopperRing && give != TryoutBelongings::kStaff) {
             // The ring's price is the staff: the question comes back for the player to answer.
-            return Frame("asktrade", {Num(kTraderRow), Num(kCopperRing),
-                                      Num(TryoutBelongings::kStaff)});
+            return Frame("asktrade",
+                         {Num(kTraderRow), Num(kCopperRing), Num(TryoutBelongings::kStaff)});
         }
         return Swap(world, give, want);
     }
@@ -140,7 +141,8 @@ std::string TryoutTrade::Answer(const std::string& name, const Fields& fields, T
         return Swap(world, number(4), number(3));
     }
     if (name == "playergetshop") {
-        if (target_ == 0) return Says("Click on a player first, or on yourself for your stall.", 12);
+        if (target_ == 0)
+            return Says("Click on a player first, or on yourself for your stall.", 12);
         viewing_ = target_;
         return ShowStall(viewing_);
     }

@@ -341,8 +341,7 @@ void TryoutServer::Answer(const std::string& message) {
               TryoutWorld::ClassesData() + TryoutWorld::Definitions() +
               world_.PlayerData(x_, y_, dir_) + fight_.OnEntry(world_.characters.front()) +
               TryoutWorld::GoldItem() + world_.belongings.OnEntry() + TryoutStorage::OnEntry() +
-              TryoutTrade::OnEntry() + world_.PlayerInv() +
-              TryoutWorld::CheckForMap());
+              TryoutTrade::OnEntry() + world_.PlayerInv() + TryoutWorld::CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? TryoutWorld::MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
