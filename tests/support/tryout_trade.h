@@ -16,7 +16,10 @@ struct TryoutWorld;
 
 class TryoutTrade {
 public:
-    // Bram's row among the players and where he stands: north of the path, east of the start.
+    // Bram's row among the players and where he stands: north of the path, east of the start. A
+    // left click on him (a "search" of his tile) makes him the target; the action menu's Trade
+    // then opens a trade with him and Shop his stall. A left click on the player's own tile makes
+    // the player the target, and Shop then shows the own stall with its Clear buttons.
     static constexpr long kTraderRow = 2;
     static constexpr const char* kTraderName = "Bram";
     static constexpr int kTraderX = 12;
