@@ -51,7 +51,10 @@ frmShop::frmShop() : pf::Form("frmShop"), tmrPic(this, "tmrPic", 100, false) {
     tmrPic.Tick = [this] { tmrPic_Timer(); };
 }
 
+// A slot with nothing offered has nothing to buy: the request would only ask the server for an
+// empty place.
 void frmShop::cmdWithdrawItem_Click(long index) {
+    if (OfferedItem[static_cast<std::size_t>(index)] < 1) return;
     SendPlayerShopBuyItem(static_cast<std::int32_t>(OwnIndex),
                           static_cast<std::int32_t>(index + 1));
     tmrPic.SetEnabled(true);

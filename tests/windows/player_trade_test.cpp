@@ -238,4 +238,20 @@ TEST_F(Exchange, CombinePlacesClearsCombinesAndRefuses) {
     EXPECT_TRUE(NewlySent().empty());
 }
 
+TEST_F(Exchange, PurchaseOnASlotWithNothingOfferedSendsNothing) {
+    forms::frmShop& shop = frmShop();
+    shop.Show();
+    // Before any stall has been shown, and on the empty slots of a shown one.
+    Click(shop.cmdWithdrawItem(0));
+    Serve("sendplayershoptarget", {"9", "0", "0", "0", "0", "7", "0", "0", "0", "0", "9", "1200",
+                                   "1200", "1200", "1200", "1", "2"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return shop.ShopInfo(0).Text() != "Info"; }));
+    shop.tmrPic.SetEnabled(false);
+    for (long slot : {1, 4}) Click(shop.cmdWithdrawItem(slot));
+    EXPECT_TRUE(NewlySent().empty());
+    EXPECT_FALSE(shop.tmrPic.Enabled());
+    Click(shop.cmdWithdrawItem(0));
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("PLAYERSHOPBUYITEM", {"1", "1"})});
+}
+
 }  // namespace
