@@ -141,7 +141,7 @@ frmMapEditor::frmMapEditor()
     cmdFillLayer.Click = [] { FillMapLayer(); };
     cmdClear2.Click = [] { ClearMapAttributes(); };
     cmdFillAtt.Click = [] { FillMapAttributes(); };
-    cmdProperties.Click = [] { frmMapProperties().ShowModal(); };
+    cmdProperties.Click = [] { ::frmMapProperties().ShowModal(); };
     cmdSend.Click = [] { SaveMapEditor(); };
     cmdCancel.Click = [] { CancelMapEditor(); };
     // Choosing a kind that carries data asks for it at once.

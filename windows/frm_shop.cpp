@@ -71,7 +71,7 @@ void frmShop::cmdClearItem_Click(long index) {
 // Draws the stall's pictures from the own row for a few ticks after each start, then rests.
 void frmShop::tmrPic_Timer() {
     ++ticks_;
-    const forms::frmChat& sheets = frmChat();
+    const forms::frmChat& sheets = ::frmChat();
     for (long i = 0; i <= 4; ++i) {
         pf::PassOverErrors([&] {
             long top = static_cast<long>(Players(OwnIndex).StallPic(i)) * kIconSize;
