@@ -9,6 +9,7 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "core/staff_messages.h"
+#include "editors/frm_attribute_dialogs.h"
 #include "editors/frm_map_editor.h"
 #include "editors/frm_map_list.h"
 #include "editors/map_editing.h"
@@ -45,11 +46,12 @@ pf::Form* ShownForm(const char* name) {
 void CloseMapEditor() {
     MapEditing = false;
     RunStep([] { frmMapEditor().picMapEditor.hide(); });
-    for (const char* dialog : {"frmMapWarp", "frmMapProperties"}) {
-        RunStep([dialog] {
-            if (pf::Form* form = ShownForm(dialog)) pf::Unload(*form);
-        });
-    }
+    RunStep([] {
+        if (pf::IsLoaded<forms::frmMapWarp>()) pf::Unload(frmMapWarp());
+    });
+    RunStep([] {
+        if (pf::Form* form = ShownForm("frmMapProperties")) pf::Unload(*form);
+    });
 }
 
 void ReadTile(const Fields& fields, long first, Tile& tile) {

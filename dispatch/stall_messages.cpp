@@ -24,6 +24,8 @@ constexpr std::array<Setter, kSlots> kPriceSetters = {SetPlayerStallPrice1, SetP
                                                       SetPlayerStallPrice5};
 
 struct Stall {
+    // As sent: 0 for an empty slot.
+    std::array<std::int32_t, kSlots> offered;
     std::array<std::int32_t, kSlots> items;
     std::array<std::int32_t, kSlots> prices;
 };
@@ -32,6 +34,7 @@ Stall ReadStrictly(const Fields& fields) {
     Stall stall{};
     for (long k = 1; k <= kSlots; ++k) stall.items[k - 1] = rt::ToInt32(fields.Strict(k));
     for (long k = 1; k <= kSlots; ++k) stall.prices[k - 1] = rt::ToInt32(fields.Strict(5 + k));
+    stall.offered = stall.items;
     for (auto& item : stall.items) {
         if (item == 0) item = kEmptySlotItem;
     }
@@ -43,6 +46,7 @@ void ShowStall(const Stall& stall) {
     for (long k = 0; k < kSlots; ++k) {
         shop.ShopInfo(k).SetText(rt::Trim(Items(stall.items[k]).Name) + "\r\nPRICE: " +
                                  rt::NumberText(static_cast<long long>(stall.prices[k])));
+        shop.OfferedItem[static_cast<std::size_t>(k)] = stall.offered[k];
     }
 }
 

@@ -12,6 +12,7 @@
 #include "editors/frm_quest_editor.h"
 #include "editors/frm_shop_editor.h"
 #include "editors/frm_sign_editor.h"
+#include "editors/frm_spell_editor.h"
 #include "editors/map_editing.h"
 #include "frontend/startup.h"
 #include "platform/picture.h"
@@ -26,6 +27,7 @@ std::map<std::string, EditorAccessor, std::less<>>& Accessors() {
         {"frmNpcEditor", []() -> pf::Form& { return frmNpcEditor(); }},
         {"frmShopEditor", []() -> pf::Form& { return frmShopEditor(); }},
         {"frmSignEditor", []() -> pf::Form& { return frmSignEditor(); }},
+        {"frmSpellEditor", []() -> pf::Form& { return frmSpellEditor(); }},
         {"frmQuestEditor", []() -> pf::Form& { return frmQuestEditor(); }},
         {"frmMapEditor", []() -> pf::Form& { return frmMapEditor(); }},
     };

@@ -344,7 +344,9 @@ void frmItemEditor::CloseItemEditor() {
 }
 
 void frmItemEditor::PreviewItemPicture() {
-    editors::CopySheetBlock(picPic, frmChat().picItems, 0, scrlPic.Value());
+    // Inside this namespace frmChat names the window class, and frmChat() would build a fresh,
+    // empty holder; the program's holder is the global accessor's.
+    editors::CopySheetBlock(picPic, ::frmChat().picItems, 0, scrlPic.Value());
 }
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include "core/link.h"
 #include "core/maps.h"
 #include "editors/editor_cycle.h"
+#include "editors/frm_attribute_dialogs.h"
 #include "editors/frm_map_properties.h"
 #include "editors/map_editing.h"
 #include "editors/map_fills.h"
@@ -140,9 +141,13 @@ frmMapEditor::frmMapEditor()
     cmdFillLayer.Click = [] { FillMapLayer(); };
     cmdClear2.Click = [] { ClearMapAttributes(); };
     cmdFillAtt.Click = [] { FillMapAttributes(); };
-    cmdProperties.Click = [] { frmMapProperties().ShowModal(); };
+    cmdProperties.Click = [] { ::frmMapProperties().ShowModal(); };
     cmdSend.Click = [] { SaveMapEditor(); };
     cmdCancel.Click = [] { CancelMapEditor(); };
+    // Choosing a kind that carries data asks for it at once.
+    for (const AttribChoice& choice : attribs_) {
+        choice.option->Click = [kind = choice.kind] { ShowAttributeDialog(kind); };
+    }
 }
 
 MapLayer frmMapEditor::SelectedLayer() const {

@@ -331,7 +331,8 @@ void frmNpcEditor::CloseNpcEditor() {
 }
 
 void frmNpcEditor::PreviewNpcSprite() {
-    editors::CopySheetBlock(picSprite, frmChat().picSprites, kStandingDownX, scrlSprite.Value());
+    // The global accessor: inside this namespace frmChat() would build a fresh, empty holder.
+    editors::CopySheetBlock(picSprite, ::frmChat().picSprites, kStandingDownX, scrlSprite.Value());
 }
 
 }  // namespace forms

@@ -1,7 +1,7 @@
 // The quest editor.
 #include "editors/frm_quest_editor.h"
 
-#include "editors/map_editing.h"
+#include "editors/map_edits.h"
 #include "platform/runtime.h"
 
 namespace forms {
@@ -41,7 +41,7 @@ void frmQuestEditor::lblQuest_Click() {
 }
 
 void frmQuestEditor::cmdDone_Click() {
-    AttrQuestNum = scrlQuest.Value();
+    Attr.QuestNum = scrlQuest.Value();
     pf::Unload(*this);
 }
 

@@ -5,7 +5,6 @@
 #include <string_view>
 
 bool MapEditing = false;
-std::int32_t AttrQuestNum = 0;
 
 std::string GetScriptTileName(long Number) {
     static constexpr std::array<std::string_view, 21> kNames = {

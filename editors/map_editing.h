@@ -2,7 +2,6 @@
 // scripted tiles.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // True while the map editor is open: clicks on the play area go to it, and the game loop draws
@@ -15,7 +14,3 @@ void EditMapTile(int Button, int Shift, float X, float Y);
 
 // The name of a scripted tile's script number; "[]" for a number without one.
 std::string GetScriptTileName(long Number);
-
-// The quest number that tiles placed with the Quests kind get in their first value; set by the
-// quest editor's "Place on Map".
-extern std::int32_t AttrQuestNum;

@@ -35,7 +35,8 @@ enum class AttribKind {
     Scripted,
 };
 
-// What the attribute dialogs chose; each dialog's OK writes its own values, Cancel none.
+// What the attribute dialogs chose; each dialog's OK writes its own values, Cancel none. The
+// quest number comes from the quest editor's "Place on Map".
 struct AttribValues {
     std::int32_t WarpMap = 0, WarpX = 0, WarpY = 0, WarpMinLevel = 0;
     std::int32_t ItemNum = 0, ItemValue = 0, ItemSpawn = 0;
@@ -46,6 +47,8 @@ struct AttribValues {
     std::int32_t ScriptNum = 0;
     std::int32_t SignNum = 0;
     std::int32_t QuestNum = 0;
+
+    bool operator==(const AttribValues&) const = default;
 };
 
 // They last the whole run, across editing sessions.

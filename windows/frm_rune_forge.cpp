@@ -84,7 +84,7 @@ void frmRuneForge::cmdCombine_Click() {
 }
 
 void frmRuneForge::tmrPic_Timer() {
-    const forms::frmChat& sheets = frmChat();
+    const forms::frmChat& sheets = ::frmChat();
     for (long i = 0; i <= 3; ++i) {
         pf::PassOverErrors([&] {
             std::int32_t item = CombineSlot(i) == 0 ? kEmptySlotItem : CombineSlot(i);

@@ -51,7 +51,10 @@ frmShop::frmShop() : pf::Form("frmShop"), tmrPic(this, "tmrPic", 100, false) {
     tmrPic.Tick = [this] { tmrPic_Timer(); };
 }
 
+// A slot with nothing offered has nothing to buy: the request would only ask the server for an
+// empty place.
 void frmShop::cmdWithdrawItem_Click(long index) {
+    if (OfferedItem[static_cast<std::size_t>(index)] < 1) return;
     SendPlayerShopBuyItem(static_cast<std::int32_t>(OwnIndex),
                           static_cast<std::int32_t>(index + 1));
     tmrPic.SetEnabled(true);
@@ -68,7 +71,7 @@ void frmShop::cmdClearItem_Click(long index) {
 // Draws the stall's pictures from the own row for a few ticks after each start, then rests.
 void frmShop::tmrPic_Timer() {
     ++ticks_;
-    const forms::frmChat& sheets = frmChat();
+    const forms::frmChat& sheets = ::frmChat();
     for (long i = 0; i <= 4; ++i) {
         pf::PassOverErrors([&] {
             long top = static_cast<long>(Players(OwnIndex).StallPic(i)) * kIconSize;

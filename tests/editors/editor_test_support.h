@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture.h"
 #include "support/link_fixture.h"
 
 namespace testsupport {
@@ -54,6 +58,28 @@ inline void ChooseEntry(pf::ComboBox& list, int position) {
 
 inline void Click(QWidget& button) {
     QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// Runs `act` once the window of that name is shown. A modal window holds up the click that opens
+// it, so what the person does inside it is set up before that click.
+inline void WhenShown(const char* name, std::function<void()> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act = std::move(act)] {
+        pf::Form* form = pf::FindLoadedForm(name);
+        if (!form || !form->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
+
+// The colour a preview box shows at the centre of its 32 by 32 cell; 0 while it holds no picture.
+inline QRgb PreviewColour(const pf::PictureBox& box) {
+    const QImage& picture = box.Picture();
+    if (picture.width() < 32 || picture.height() < 32) return 0;
+    return picture.pixel(16, 16) | 0xff000000u;
 }
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
+#include "support/pump.h"
 #include "windows/frm_chat.h"
 
 namespace {
@@ -21,6 +22,8 @@ using testsupport::BarTo;
 using testsupport::ChooseEntry;
 using testsupport::Click;
 using testsupport::Golden;
+using testsupport::PreviewColour;
+using testsupport::PumpUntil;
 using testsupport::TypeInto;
 
 constexpr long kRow = 7;
@@ -305,6 +308,17 @@ TEST_F(ItemEditorTest, NumberBoxesTakeDigitsOnlyAndHoldAtMost32000) {
     BarTo(e.scrlREQ, 32100);
     EXPECT_EQ(e.txtREQ.Text(), "32000");
     EXPECT_EQ(e.REQlbl.Caption(), "32100");
+}
+
+// The preview once copied from a fresh, empty sheet holder instead of the program's own.
+TEST_F(ItemEditorTest, PreviewShowsThePicturesCellOfTheHeldItemSheet) {
+    ::frmChat().picItems.LoadPicture("graphics\\Items.bmp");
+    Item item = Weapon();
+    item.Pic = 3;
+    forms::frmItemEditor& e = Open(item);
+    EXPECT_TRUE(PumpUntil([&] { return PreviewColour(e.picPic) == testsupport::ItemColour(3); }));
+    BarTo(e.scrlPic, 5);
+    EXPECT_TRUE(PumpUntil([&] { return PreviewColour(e.picPic) == testsupport::ItemColour(5); }));
 }
 
 TEST_F(ItemEditorTest, TheServersRecordOpensTheEditorModally) {

@@ -13,6 +13,9 @@
 #include "core/link.h"
 #include "core/maps.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_test_support.h"
+#include "editors/frm_attribute_dialogs.h"
+#include "editors/frm_map_properties.h"
 #include "editors/map_editing.h"
 #include "editors/map_edits.h"
 #include "support/play_fixture.h"
@@ -200,6 +203,7 @@ TEST_F(MapEditorTest, AttributesPlaceWithTheLeftButtonAndEraseWithTheRight) {
     Attr.WarpX = 3;
     Attr.WarpY = 4;
     Attr.WarpMinLevel = 20;
+    testsupport::WhenShown("frmMapWarp", [] { testsupport::Click(frmMapWarp().cmdCancel); });
     Choose(Editor().optWarp);
     PaintAt(Qt::LeftButton, 1, 1);
     EXPECT_EQ(CurrentMap.Tile(1, 1),
@@ -280,6 +284,19 @@ TEST_F(MapEditorTest, CancelAndTheCloseBoxPutTheOldMapBackForGood) {
         EXPECT_NE(pf::FindLoadedForm("frmMapEditor"), nullptr) << "hidden, not unloaded";
     }
     EXPECT_TRUE(Sent().empty());
+}
+
+// The properties button shows the program's one properties window, the one a map arriving from
+// the server closes, not a copy of its own.
+TEST_F(MapEditorTest, PropertiesOpensTheProgramsPropertiesWindow) {
+    bool shownIsTheProgramsOwn = false;
+    testsupport::WhenShown("frmMapProperties", [&] {
+        shownIsTheProgramsOwn =
+            pf::IsLoaded<forms::frmMapProperties>() && ::frmMapProperties().isVisible();
+        testsupport::Click(::frmMapProperties().cmdCancel);
+    });
+    testsupport::Click(Editor().cmdProperties);
+    EXPECT_TRUE(shownIsTheProgramsOwn);
 }
 
 }  // namespace

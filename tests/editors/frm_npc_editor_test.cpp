@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
+#include "support/pump.h"
 #include "windows/frm_chat.h"
 
 namespace {
@@ -20,6 +21,8 @@ using testsupport::BarTo;
 using testsupport::ChooseEntry;
 using testsupport::Click;
 using testsupport::Golden;
+using testsupport::PreviewColour;
+using testsupport::PumpUntil;
 using testsupport::TypeInto;
 
 constexpr long kRow = 12;
@@ -265,6 +268,18 @@ TEST_F(NpcEditorTest, NumberBoxesAreReadByTheirRuleOrRefuseSaveNamingTheField) {
         }
     }
     EXPECT_EQ(Sent(3).size(), 3u);
+}
+
+// The preview once copied from a fresh, empty sheet holder instead of the program's own. It shows
+// the standing frame facing down: the fourth cell of the sprite's row.
+TEST_F(NpcEditorTest, PreviewShowsTheSpritesStandingFrameOfTheHeldSheet) {
+    ::frmChat().picSprites.LoadPicture("graphics\\Sprites.bmp");
+    forms::frmNpcEditor& e = Open(Guard());
+    EXPECT_TRUE(
+        PumpUntil([&] { return PreviewColour(e.picSprite) == testsupport::SpriteColour(4, 3); }));
+    BarTo(e.scrlSprite, 5);
+    EXPECT_TRUE(
+        PumpUntil([&] { return PreviewColour(e.picSprite) == testsupport::SpriteColour(5, 3); }));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/dispatcher.h"
-#include "editors/map_editing.h"
+#include "editors/map_edits.h"
 #include "support/link_fixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::vector<std::string> QuestFields() {
 class QuestEditor : public testsupport::LinkFixture {};
 
 TEST_F(QuestEditor, TheBarChoosesTheNumberThatPlaceOnMapHandsToTheMapEditor) {
-    AttrQuestNum = 77;
+    Attr.QuestNum = 77;
     forms::frmQuestEditor& editor = frmQuestEditor();
     editor.Show();
     EXPECT_EQ(editor.Caption(), "Quest Editor");
@@ -44,23 +44,23 @@ TEST_F(QuestEditor, TheBarChoosesTheNumberThatPlaceOnMapHandsToTheMapEditor) {
     QTest::mouseClick(&editor.lblQuest, Qt::LeftButton);
     EXPECT_EQ(editor.lblQuest.Caption(), "32767") << "a click shows the bar's value again";
     QTest::mouseClick(&editor.cmdDone, Qt::LeftButton);
-    EXPECT_EQ(AttrQuestNum, 32767);
+    EXPECT_EQ(Attr.QuestNum, 32767);
     EXPECT_FALSE(pf::IsLoaded<forms::frmQuestEditor>());
 
     // A new window starts at 0, and placing with it stores 0.
     EXPECT_EQ(frmQuestEditor().scrlQuest.Value(), 0);
     frmQuestEditor().cmdDone.PerformClick();
-    EXPECT_EQ(AttrQuestNum, 0);
+    EXPECT_EQ(Attr.QuestNum, 0);
 }
 
 TEST_F(QuestEditor, TheCloseBoxStoresAndSendsNothing) {
-    AttrQuestNum = 5;
+    Attr.QuestNum = 5;
     forms::frmQuestEditor& editor = frmQuestEditor();
     editor.Show();
     editor.scrlQuest.SetValue(9);
     editor.close();
     EXPECT_FALSE(pf::IsLoaded<forms::frmQuestEditor>());
-    EXPECT_EQ(AttrQuestNum, 5);
+    EXPECT_EQ(Attr.QuestNum, 5);
     EXPECT_EQ(SentMessages(0), std::vector<std::string>{});
 }
 

@@ -10,7 +10,9 @@
 
 #include "core/maps.h"
 #include "dispatch/map_data.h"
+#include "editor_test_support.h"
 #include "editors/editor_cycle.h"
+#include "editors/frm_attribute_dialogs.h"
 #include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "editors/map_edits.h"
@@ -179,6 +181,9 @@ TEST_F(MapFillButtonsTest, EachButtonWorksInItsModesAndCancelUndoesThem) {
     // Attributes mode: the attribute Fill stores the kind; the layer Fill is idle; the layer
     // Clear acts on the layer last chosen.
     Choose(Editor().optAttribs);
+    // Choosing Destroy asks its hit points first; the fill does not use them.
+    testsupport::WhenShown("frmMapHp",
+                           [] { QTest::mouseClick(&frmMapHp().Command1, Qt::LeftButton); });
     Choose(Editor().optDestroy);
     EXPECT_EQ(Press(Editor().cmdFillAtt, pf::Answer::Yes),
               std::vector<std::string>{

@@ -38,6 +38,10 @@ const char* ItemName(long item) {
             return "Oak Staff";
         case TryoutBelongings::kArrows:
             return "Arrows";
+        case TryoutBelongings::kBackpack:
+            return "Leather Backpack";
+        case TryoutBelongings::kEmberStone:
+            return "Ember Stone";
         default:
             return "item";
     }
@@ -53,6 +57,8 @@ TryoutBelongings::TryoutBelongings() {
     slots_[kStaffSlot - 1] = {kStaff, 1, 20};
     slots_[kHerbSlot - 1] = {kHerb, 3, 1};
     slots_[kArrowSlot - 1] = {kArrows, 50, 1};
+    slots_[kBackpackSlot - 1] = {kBackpack, 1, 0};
+    slots_[kEmberSlot - 1] = {kEmberStone, 2, 0};
     spells_[kSparkSlot - 1] = kSpark;
     spells_[kFrostSlot - 1] = kFrostRing;
 }
@@ -85,9 +91,8 @@ std::string TryoutBelongings::SpellList() const {
 }
 
 bool TryoutBelongings::Handles(const std::string& name) {
-    static const char* const kNames[] = {"useitem",  "mapdropitem", "mapdestroyitem",
-                                         "sellitem", "giveitem",    "playershopgiveitem",
-                                         "cast",     "forgetspell", "spells"};
+    static const char* const kNames[] = {"useitem",  "mapdropitem", "mapdestroyitem", "sellitem",
+                                         "giveitem", "cast",        "forgetspell",    "spells"};
     return std::any_of(std::begin(kNames), std::end(kNames),
                        [&](const char* known) { return name == known; });
 }
@@ -96,6 +101,12 @@ std::string TryoutBelongings::SlotUpdate(long slot) const {
     const Held& held = Slot(slot);
     return Frame("playerinvupdate",
                  {Num(slot), Num(held.item), Num(held.value), Num(held.durability)});
+}
+
+std::string TryoutBelongings::Put(long slot, const Held& held) {
+    if (held.item == 0) return Clear(slot);
+    slots_[static_cast<std::size_t>(slot - 1)] = held;
+    return SlotUpdate(slot);
 }
 
 // Empties a slot, taking the staff off first when it was worn.
@@ -130,8 +141,6 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
     }
     if (name == "giveitem")
         return Says("There is no one here to take it: give works beside another player.", 12);
-    if (name == "playershopgiveitem")
-        return Says("Your stall is noted, but the try-out meadow has no customers.", 14);
 
     long slot = number(0);
     if (slot < 1 || slot > 25) return Says("There is no such slot.", 12);
@@ -163,7 +172,8 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
             }
             return frames + Frame("fightmsg", {"You chew a Meadow Herb and feel better.", "11"});
         }
-        return Says("You need a bow to shoot arrows.", 12);
+        if (held.item == kArrows) return Says("You need a bow to shoot arrows.", 12);
+        return Says("Nothing happens when you use the " + itemName + ".", 12);
     }
     if (name == "mapdropitem") return Clear(slot) + Says("You drop the " + itemName + ".", 11);
     if (name == "mapdestroyitem")

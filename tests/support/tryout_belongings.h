@@ -1,6 +1,7 @@
-// The try-out character's belongings and magic: a staff, healing herbs, a stack of arrows and two
-// spells (with a gap between them in the spell book), and the answers to using, wearing,
-// dropping, destroying, selling, giving and casting them, so a newcomer can try the panels.
+// The try-out character's belongings and magic: a staff, healing herbs, a stack of arrows, a
+// backpack, two ember stones and two spells (with a gap between them in the spell book), and the
+// answers to using, wearing, dropping, destroying, selling, giving and casting them, so a newcomer
+// can try the panels.
 #pragma once
 
 #include <array>
@@ -19,6 +20,11 @@ public:
     static constexpr long kStaffSlot = 1;
     static constexpr long kHerbSlot = 2;
     static constexpr long kArrowSlot = 4;
+    // The backpack opens the backpack window when used; the ember stones go into the combine.
+    static constexpr long kBackpack = 6;
+    static constexpr long kEmberStone = 7;
+    static constexpr long kBackpackSlot = 6;
+    static constexpr long kEmberSlot = 7;
     // Spell slots 1 and 3 hold the two spells; slot 2 stays empty.
     static constexpr long kSparkSlot = 1;
     static constexpr long kFrostSlot = 3;
@@ -40,6 +46,9 @@ public:
     std::string OnEntry() const;
     std::string WornEq() const;
     std::string SpellList() const;
+    // Puts what a slot is to hold (an empty one empties it, taking the staff off when it was worn)
+    // and returns the update the program needs.
+    std::string Put(long slot, const Held& held);
 
     // Whether the message (lower-case name) is one of the belongings'.
     static bool Handles(const std::string& name);

@@ -52,6 +52,16 @@ ItemLook Describe(long item) {
             return {"Arrows", 0};
         case TryoutWorld::kGoldItem:
             return {"Gold", kItemCurrency};
+        case TryoutBelongings::kBackpack:
+            return {"Leather Backpack", kItemBackpack};
+        case TryoutStorage::kFireSalve:
+            return {"Fire Salve", kItemPotionAddHp};
+        case TryoutTrade::kWoodenShield:
+            return {"Wooden Shield", kItemShield, 10};
+        case TryoutBelongings::kEmberStone:
+        case TryoutTrade::kCopperRing:
+        case TryoutTrade::kLantern:
+            return {pockets::NameOf(item)};
         default:
             return {};
     }

@@ -100,6 +100,7 @@ Map TryoutWorld::MakeMap() {
         }
     }
     map.Tile(kGamesX, kGamesY).Type = kTileGamble;
+    TryoutStorage::MarkPlaces(map);
     for (std::size_t slot = 0; slot < std::size(kNpcs); ++slot)
         map.Npc(static_cast<long>(slot + 1)) = static_cast<std::int16_t>(kNpcs[slot].num);
     return map;
@@ -340,8 +341,8 @@ void TryoutServer::Answer(const std::string& message) {
         Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
               TryoutWorld::ClassesData() + TryoutWorld::Definitions() +
               world_.PlayerData(x_, y_, dir_) + fight_.OnEntry(world_.characters.front()) +
-              TryoutWorld::GoldItem() + world_.belongings.OnEntry() + world_.PlayerInv() +
-              maps_.CheckForMap());
+              TryoutWorld::GoldItem() + world_.belongings.OnEntry() + TryoutStorage::OnEntry() +
+              TryoutTrade::OnEntry() + world_.PlayerInv() + maps_.CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? maps_.MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
@@ -370,11 +371,17 @@ void TryoutServer::Answer(const std::string& message) {
         if (name == "playermove") {
             int x = x_ + (dir_ == kDirLeft ? -1 : dir_ == kDirRight ? 1 : 0);
             int y = y_ + (dir_ == kDirUp ? -1 : dir_ == kDirDown ? 1 : 0);
-            if (TryoutWorld::GroundAt(x, y) != TryoutWorld::kWall && !TryoutFight::NpcAt(x, y)) {
+            if (TryoutWorld::GroundAt(x, y) != TryoutWorld::kWall && !TryoutFight::NpcAt(x, y) &&
+                !TryoutTrade::StandsAt(x, y)) {
                 x_ = x;
                 y_ = y;
+                if (std::string bank = storage_.OnStep(x_, y_); !bank.empty()) Reply(bank);
             }
         }
+    } else if (TryoutTrade::Handles(name, Fields(fields.begin() + 1, fields.end()), x_, y_)) {
+        Reply(trade_.Answer(name, Fields(fields.begin() + 1, fields.end()), world_, x_, y_));
+    } else if (storage_.Handles(name, Fields(fields.begin() + 1, fields.end()), world_)) {
+        Reply(storage_.Answer(name, Fields(fields.begin() + 1, fields.end()), world_));
     } else if (TryoutLooks::Handles(name)) {
         Reply(TryoutLooks::Answer(name, Fields(fields.begin() + 1, fields.end()), world_, x_, y_));
     } else if (TryoutBelongings::Handles(name)) {

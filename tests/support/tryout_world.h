@@ -16,6 +16,8 @@
 #include "support/tryout_belongings.h"
 #include "support/tryout_fight.h"
 #include "support/tryout_maps.h"
+#include "support/tryout_storage.h"
+#include "support/tryout_trade.h"
 
 namespace testsupport {
 
@@ -118,6 +120,8 @@ private:
     TryoutFight fight_;
     // The map as staff last saved it; the transfer hands out this one.
     TryoutMaps maps_;
+    TryoutStorage storage_;
+    TryoutTrade trade_;
     int x_ = TryoutWorld::kStartX;
     int y_ = TryoutWorld::kStartY;
     int dir_ = 0;

@@ -13,7 +13,9 @@
 #include "core/trade_state.h"
 #include "platform/msgbox.h"
 #include "support/play_fixture.h"
+#include "support/play_sheets.h"
 #include "support/pump.h"
+#include "windows/frm_chat.h"
 #include "windows/frm_rune_forge.h"
 #include "windows/frm_shop.h"
 #include "windows/frm_trade.h"
@@ -238,4 +240,38 @@ TEST_F(Exchange, CombinePlacesClearsCombinesAndRefuses) {
     EXPECT_TRUE(NewlySent().empty());
 }
 
+TEST_F(Exchange, PurchaseOnASlotWithNothingOfferedSendsNothing) {
+    forms::frmShop& shop = frmShop();
+    shop.Show();
+    // Before any stall has been shown, and on the empty slots of a shown one.
+    Click(shop.cmdWithdrawItem(0));
+    Serve("sendplayershoptarget", {"9", "0", "0", "0", "0", "7", "0", "0", "0", "0", "9", "1200",
+                                   "1200", "1200", "1200", "1", "2"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return shop.ShopInfo(0).Text() != "Info"; }));
+    shop.tmrPic.SetEnabled(false);
+    for (long slot : {1, 4}) Click(shop.cmdWithdrawItem(slot));
+    EXPECT_TRUE(NewlySent().empty());
+    EXPECT_FALSE(shop.tmrPic.Enabled());
+    Click(shop.cmdWithdrawItem(0));
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("PLAYERSHOPBUYITEM", {"1", "1"})});
+}
+
 }  // namespace
+
+// Both windows draw from the game's item sheet, not from a sheet of their own.
+TEST_F(Exchange, StallAndCombinePicturesComeFromTheGamesItemSheet) {
+    ::frmChat().picItems.LoadPicture("graphics\\Items.bmp");
+    auto centre = [](const pf::PictureBox& box) {
+        return box.Picture().pixel(16, 16) | 0xff000000u;
+    };
+    forms::frmShop& shop = frmShop();
+    Own().StallPic(1) = 4;
+    shop.tmrPic_Timer();
+    EXPECT_EQ(centre(shop.picPicItem(1)), testsupport::ItemColour(4));
+
+    Items(3).Pic = 7;
+    CombineSlot(0) = 3;
+    forms::frmRuneForge& forge = frmRuneForge();
+    forge.tmrPic_Timer();
+    EXPECT_EQ(centre(forge.picItem(0)), testsupport::ItemColour(7));
+}
