@@ -128,12 +128,14 @@ TEST_F(PlayerRoad, InventoryWearUseDropAndSell) {
 }
 
 TEST_F(PlayerRoad, TradeWithTheTraderAndTheBank) {
-    GTEST_SKIP() << "the try-out world has no trader and no bank yet";
     game_ = PlayAsWren();
     ASSERT_FALSE(game_.empty());
     using testsupport::TryoutBelongings;
     OpenInventory();
     QImage before = Shot("trade-before");
+    EXPECT_NE(PlaceColour(before, kTraderX, kTraderY),
+              testsupport::TileColour(TryoutWorld::kGrass) & 0xFFFFFF)
+        << "Bram is not drawn on the meadow";
 
     // Bram, the trader north of the path, clicked, then Trade from the action menu (its last
     // entry): his goods come in the trade window.

@@ -46,7 +46,7 @@ protected:
         GameActive = 1;
         Dispatch(TryoutWorld::Definitions() + TryoutWorld::GoldItem() +
                  TryoutBelongings{}.OnEntry() + TryoutStorage::OnEntry() + TryoutTrade::OnEntry() +
-                 TryoutWorld{}.PlayerInv());
+                 TryoutWorld{}.PlayerInv() + TryoutTrade::OnMap());
     }
 
     void TearDown() override { pf::SetMsgBoxResponder(nullptr); }

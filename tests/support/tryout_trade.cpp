@@ -68,16 +68,20 @@ TryoutTrade::TryoutTrade() {
 }
 
 std::string TryoutTrade::OnEntry() {
-    // updateitem: number, name, picture, type, five bonuses, item class; playerdata: row, name,
-    // sprite, map, x, y, dir, access, pk, guild, guild access, title, class, afk, weapon, sleeping.
+    // updateitem: number, name, picture, type, five bonuses, item class.
     std::string frames;
     for (auto [item, type] :
          {std::pair{kWoodenShield, long{kItemShield}}, {kCopperRing, 0L}, {kLantern, 0L}}) {
         frames += Frame("updateitem", {Num(item), pockets::NameOf(item), Num(PictureOf(item)),
                                        Num(type), "0", "0", "0", "0", "0", "0"});
     }
-    return frames +
-           Frame("playerdata", {Num(kTraderRow), kTraderName, "2", Num(TryoutWorld::kMapNum),
+    return frames;
+}
+
+std::string TryoutTrade::OnMap() {
+    // playerdata: row, name, sprite, map, x, y, dir, access, pk, guild, guild access, title,
+    // class, afk, weapon, sleeping.
+    return Frame("playerdata", {Num(kTraderRow), kTraderName, "2", Num(TryoutWorld::kMapNum),
                                 Num(kTraderX), Num(kTraderY), Num(kDirDown), "0", "0", "Oakhollow",
                                 "1", "Trader", "0", "0", "0", "0"});
 }

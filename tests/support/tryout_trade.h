@@ -41,8 +41,11 @@ public:
 
     TryoutTrade();
 
-    // Bram's goods' definitions and his player data, sent along with the entry.
+    // Bram's goods' definitions, sent along with the entry.
     static std::string OnEntry();
+    // Bram standing on the meadow: sent with every map the player receives, as the program puts
+    // every other player on no map when a map is announced.
+    static std::string OnMap();
     static bool StandsAt(int x, int y) { return x == kTraderX && y == kTraderY; }
 
     // Whether the message (lower-case name, fields after it) is the trader's, with the player at

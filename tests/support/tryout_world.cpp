@@ -346,7 +346,7 @@ void TryoutServer::Answer(const std::string& message) {
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? maps_.MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
-              ScriptedServer::Frame("mapdone") +
+              ScriptedServer::Frame("mapdone") + TryoutTrade::OnMap() +
               (inGame_ ? std::string() : ScriptedServer::Frame("ingame")));
         inGame_ = true;
     } else if (name == "gamblepacket" || name == "investpacket") {
