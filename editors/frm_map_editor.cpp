@@ -265,4 +265,7 @@ void OpenMapEditor() {
     StagingMap = CurrentMap;
     MapEditing = true;
     editor.picMapEditor.show();
+    // Asked for from the map list or the chat line the window is not up yet: shown here, Save
+    // and Cancel are always within reach while clicks paint.
+    editor.Show();
 }

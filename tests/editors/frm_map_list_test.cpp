@@ -11,6 +11,8 @@
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/dispatcher.h"
 #include "editors/frm_editor.h"
+#include "editors/frm_map_editor.h"
+#include "editors/map_editing.h"
 #include "support/play_fixture.h"
 
 namespace {
@@ -62,6 +64,9 @@ TEST_F(MapListTest, TheChosenLineWarpsToItsMapAndItsArrivalAsksForTheEditor) {
     HandleServerMessage(Msg("mapdone"));
     EXPECT_EQ(SentNames(3).back(), "REQUESTEDITMAP");
     EXPECT_FALSE(List().Visible());
+    HandleServerMessage(Msg("editmap"));
+    EXPECT_TRUE(MapEditing);
+    EXPECT_TRUE(frmMapEditor().Visible()) << "the editor comes up on the new map";
     // A map arriving with the list hidden asks for nothing.
     HandleServerMessage(Msg("mapdone"));
     EXPECT_EQ(Sent().size(), 3u);
