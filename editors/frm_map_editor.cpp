@@ -249,16 +249,23 @@ void CancelMapEditor() {
 }
 
 // Without its tile sheet the editor cannot pick tiles: the opening stops before anything changes.
+// An editing already under way goes on with the sheet it has, so the play area never paints
+// without a window to save or leave it.
 void OpenMapEditor() {
     forms::frmMapEditor& editor = frmMapEditor();
-    editor.picBackSelect.resize(forms::kSheetWidth, forms::kSheetHeight);
-    if (!editor.picBackSelect.LoadPicture(forms::kTileSheet)) {
+    const QImage sheet = pf::LoadPictureFile(forms::kTileSheet);
+    if (sheet.isNull()) {
         pf::MsgBox("The map editor cannot open: the tile sheet graphics\\tiles.bmp is missing.",
                    pf::Buttons::Ok, pf::Icon::Exclamation, "Map Editor");
-        editor.Hide();
+        if (!MapEditing) editor.Hide();
         return;
     }
+    editor.picBackSelect.resize(forms::kSheetWidth, forms::kSheetHeight);
+    editor.picBackSelect.SetPicture(sheet);
     StagingMap = CurrentMap;
     MapEditing = true;
     editor.picMapEditor.show();
+    // Asked for from the map list or the chat line the window is not up yet: shown here, Save
+    // and Cancel are always within reach while clicks paint.
+    editor.Show();
 }

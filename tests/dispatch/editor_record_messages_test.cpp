@@ -274,7 +274,7 @@ const HandlerCase kCases[] = {
          pf::Form* editor = pf::FindLoadedForm("frmMapEditor");
          ASSERT_NE(editor, nullptr);
          EXPECT_TRUE(editor->findChild<QWidget*>("picMapEditor")->isVisibleTo(editor));
-         EXPECT_FALSE(editor->Visible()) << "the admin panel shows the tool window";
+         EXPECT_TRUE(editor->Visible()) << "shown also when not asked for by the admin panel";
          // A second one takes the map as it then is.
          CurrentMap.Tile(3, 3).Ground = 99;
          HandleServerMessage(Msg("editmap"));

@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/link.h"
 #include "core/maps.h"
+#include "dispatch/dispatch_fixture.h"
+#include "dispatch/dispatcher.h"
 #include "editors/editor_cycle.h"
 #include "editors/editor_test_support.h"
 #include "editors/frm_attribute_dialogs.h"
@@ -68,6 +71,39 @@ protected:
         ASSERT_TRUE(option.Value()) << option.Name();
     }
 };
+
+class MapEditorOpeningTest : public testsupport::PlayFixture {};
+
+// Without the tile sheet "editmap" opens nothing and says why; play goes on and clicks search.
+// Once editing, a second "editmap" without the sheet keeps the editing and its window.
+TEST_F(MapEditorOpeningTest, AMissingTileSheetStopsTheOpeningWithAMessage) {
+    const std::filesystem::path sheet = folder_.Path() / "graphics" / "tiles.bmp";
+    std::filesystem::rename(sheet, folder_.Path() / "tiles.bak");
+    CurrentMap.Tile(2, 2).Ground = 5;
+    frmMapEditor().Show();
+    HandleServerMessage(dispatchtest::Msg("editmap"));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "The map editor cannot open: the tile sheet graphics\\tiles.bmp is missing.");
+    EXPECT_FALSE(MapEditing);
+    EXPECT_FALSE(frmMapEditor().isVisible());
+    ClickScreen(Qt::LeftButton, Cell(2, 2).x(), Cell(2, 2).y());
+    EXPECT_EQ(CurrentMap.Tile(2, 2).Ground, 5) << "a click with the editor closed paints nothing";
+    EXPECT_EQ(SentNames(1), std::vector<std::string>{"search"});
+
+    std::filesystem::rename(folder_.Path() / "tiles.bak", sheet);
+    frmMapEditor().Show();
+    HandleServerMessage(dispatchtest::Msg("editmap"));
+    ASSERT_TRUE(MapEditing);
+    ClickScreen(Qt::LeftButton, Cell(2, 2).x(), Cell(2, 2).y());
+    EXPECT_EQ(CurrentMap.Tile(2, 2).Ground, 0) << "open, the click paints the picked tile 0";
+    std::filesystem::remove(sheet);
+    HandleServerMessage(dispatchtest::Msg("editmap"));
+    EXPECT_EQ(boxes_.size(), 2u);
+    EXPECT_TRUE(MapEditing);
+    EXPECT_TRUE(frmMapEditor().isVisible());
+    EXPECT_EQ(StagingMap.Tile(2, 2).Ground, 5) << "the backup is still the map before editing";
+}
 
 TEST(MapEdits, PaintLayerWritesTheChosenLayerAndClipsTheBlockToTheMap) {
     const MapLayer layers[] = {MapLayer::Ground, MapLayer::Mask,    MapLayer::Anim,
@@ -193,6 +229,26 @@ TEST_F(MapEditorTest, PickingOnTheSheetAndPaintingTheChosenLayerWithEachButton) 
     EXPECT_EQ(Editor().lblXandY.Caption(), "X:0 Y:12");
     EXPECT_EQ(CurrentMap, before);
     EXPECT_TRUE(Sent().empty()) << "editing clicks search nothing";
+}
+
+// The sheet is far taller than its viewport: the bar moves it a tile row per step, and a click
+// on the viewport picks by the sheet's own position.
+TEST_F(MapEditorTest, TheTallSheetScrollsInItsViewportAndPicksWhereItIsShown) {
+    forms::frmMapEditor& editor = Editor();
+    EXPECT_EQ(editor.picBackSelect.height(), 17000);
+    EXPECT_EQ(editor.picBack.height(), 192);
+    pf::ScrollBar& bar = editor.scrlPicture;
+    for (int step = 0; step < 3; ++step) {
+        QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(bar.width() / 2, bar.height() - 4));
+    }
+    EXPECT_EQ(editor.picBackSelect.y(), -96);
+    const QPoint inViewport(40, 10);
+    Press(editor.picBackSelect, Qt::LeftButton,
+          editor.picBackSelect.mapFrom(&editor.picBack, inViewport).x(),
+          editor.picBackSelect.mapFrom(&editor.picBack, inViewport).y());
+    EXPECT_EQ(PickedTileValue(), 3 * 7 + 1);
+    EXPECT_EQ(testsupport::PreviewColour(editor.picSelect), testsupport::TileColour(22));
 }
 
 TEST_F(MapEditorTest, AttributesPlaceWithTheLeftButtonAndEraseWithTheRight) {

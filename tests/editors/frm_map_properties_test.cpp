@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/content.h"
 #include "core/maps.h"
+#include "editors/editor_test_support.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
+#include "platform/sound.h"
 #include "support/play_fixture.h"
+#include "windows/frm_options.h"
 
 namespace {
 
@@ -40,7 +46,11 @@ TEST_F(MapPropertiesTest, OpensWithTheMapsHeaderAndSaveWritesItBack) {
     forms::frmMapProperties& w = Window();
     EXPECT_EQ(w.txtName.Text(), "Meadow");
     EXPECT_EQ(w.txtUp.Text(), "2");
+    EXPECT_EQ(w.txtDown.Text(), "3");
+    EXPECT_EQ(w.txtLeft.Text(), "4");
     EXPECT_EQ(w.txtRight.Text(), "5");
+    EXPECT_EQ(w.txtBootMap.Text(), "7");
+    EXPECT_EQ(w.txtBootX.Text(), "8");
     EXPECT_EQ(w.cmbMoral.Text(), "Inside");
     EXPECT_EQ(w.cmbMusic.ListIndex(), -1) << "music 0 selects nothing";
     EXPECT_EQ(w.txtBootY.Text(), "9");
@@ -53,6 +63,8 @@ TEST_F(MapPropertiesTest, OpensWithTheMapsHeaderAndSaveWritesItBack) {
     Type(w.txtUp, "12abc");
     Type(w.txtDown, "x");
     Type(w.txtLeft, "99999");
+    Type(w.txtRight, "-3");
+    Type(w.txtBootMap, "15");
     Type(w.txtBootX, "300");
     w.cmbMoral.SetListIndex(1);
     w.cmbMusic.SetListIndex(124);
@@ -65,7 +77,8 @@ TEST_F(MapPropertiesTest, OpensWithTheMapsHeaderAndSaveWritesItBack) {
     EXPECT_EQ(map.Up, 12);
     EXPECT_EQ(map.Down, 0);
     EXPECT_EQ(map.Left, 32767) << "held to the field";
-    EXPECT_EQ(map.Right, 5);
+    EXPECT_EQ(map.Right, -3);
+    EXPECT_EQ(map.BootMap, 15);
     EXPECT_EQ(map.BootX, 255);
     EXPECT_EQ(map.BootY, 9);
     EXPECT_EQ(map.Moral, 1);
@@ -109,6 +122,38 @@ TEST_F(MapPropertiesTest, AShopBeyondTheFieldIsRefusedAndCancelWritesNothing) {
     QTest::mouseClick(&w.cmdCancel, Qt::LeftButton);
     EXPECT_EQ(CurrentMap.Up, 2);
     EXPECT_EQ(pf::FindLoadedForm("frmMapProperties"), nullptr);
+}
+
+// The preview plays the chosen music; with none chosen, and on Cancel for a map without music,
+// the music stops and nothing plays. SAVE leaves a preview playing.
+TEST_F(MapPropertiesTest, MusicZeroPlaysNothingAndCancelBringsBackTheMapsOwn) {
+    frmOptions().chkOption7.SetValue(1);
+    std::vector<std::string> music;
+    pf::SetSoundListener([&](const pf::SoundRequest& request) {
+        if (request.kind == pf::SoundRequest::Kind::MusicClose) music.push_back("stop");
+        if (request.kind == pf::SoundRequest::Kind::MusicOpen) {
+            music.push_back(std::filesystem::path(request.file).filename().string());
+        }
+    });
+    forms::frmMapProperties& w = Window();
+    w.Show();
+    QTest::mouseClick(&w.btnPlaySong, Qt::LeftButton);
+    EXPECT_EQ(music, std::vector<std::string>{"stop"});
+    testsupport::ChooseEntry(w.cmbMusic, 2);
+    QTest::mouseClick(&w.btnPlaySong, Qt::LeftButton);
+    QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(music, (std::vector<std::string>{"stop", "stop", "Music3.mid"}));
+    EXPECT_EQ(CurrentMap.Music, 3);
+
+    for (std::uint8_t own : {3, 0}) {
+        CurrentMap.Music = own;
+        music.clear();
+        QTest::mouseClick(&Window().cmdCancel, Qt::LeftButton);
+        std::vector<std::string> expected = {"stop"};
+        if (own != 0) expected.push_back("music3.mid");
+        EXPECT_EQ(music, expected) << int{own};
+    }
+    pf::SetSoundListener(nullptr);
 }
 
 }  // namespace
