@@ -15,6 +15,7 @@ constexpr const char* kBank = "Brindlewood Bank";
 // Places in the game window: the top buttons, and the inventory panel's slots and commands.
 constexpr int kInventoryButtonX = 300;
 constexpr int kTopButtonY = 11;
+constexpr int kTradeButtonX = 628;
 constexpr int kUseX = 224;
 constexpr int kUseY = 152;
 constexpr int kDropX = 112;
@@ -60,7 +61,7 @@ protected:
     std::string game_;
 };
 
-TEST_F(PlayerRoad, InventoryWearUseDropAndSell) {
+TEST_F(PlayerRoad, InventoryWearUseDropSellAndShop) {
     game_ = PlayAsWren();
     ASSERT_FALSE(game_.empty());
     using testsupport::TryoutBelongings;
@@ -125,6 +126,17 @@ TEST_F(PlayerRoad, InventoryWearUseDropAndSell) {
     QImage sold = Shot("sold");
     EXPECT_GT(Changed(withArrows, sold, SlotX(4) - 15, SlotY(4) - 15, 30, 30), 100)
         << "the sold arrows are still shown";
+
+    // The shop keeper's offers from the Trade button; Deal buys a herb for 15 coins.
+    screen_.Click(game_, kTradeButtonX, kTopButtonY);
+    QImage shop = Shot("shop");
+    EXPECT_GT(Changed(sold, shop, 0, 0, 257, 409), 2000) << "the shop panel did not open";
+    screen_.Click(game_, 224, 48);  // the first offer's Deal
+    EXPECT_EQ(AwaitMessage("traderequest"), (std::vector<std::string>{"traderequest", "1", ""}));
+    OpenInventory();
+    QImage bought = Shot("bought");
+    // The herb joins the stack, so the purchase shows in the line beside the chat.
+    EXPECT_GT(Changed(sold, bought, 707, 472, 265, 231), 50) << "the purchase is not reported";
 }
 
 TEST_F(PlayerRoad, TradeWithTheTraderAndTheBank) {

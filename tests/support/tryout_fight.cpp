@@ -25,6 +25,8 @@ constexpr long kOwnRow = 1;
 constexpr long kWolfNpc = 1;
 constexpr long kShop = 1;
 constexpr int kExperienceToLevel = 1000;
+// The world's gold item, which the shop's prices are paid in.
+constexpr long kCoinItem = 10;
 
 struct Wolf {
     int slot;
@@ -57,6 +59,12 @@ std::string TryoutFight::OnEntry(const std::string& name) const {
     for (int n = 1; n <= 27; ++n) stats.push_back(Num(n <= 8 ? stats_[n - 1] : 1));
     for (const char* rest : {"50", "", "Wayfarer", "", "0"}) stats.push_back(rest);
     return frames + Frame("playerstats", stats) + Vitals() + Frame("getallgold", {"125000"});
+}
+
+const TryoutFight::ShopOffer* TryoutFight::Offer(long n) {
+    // A Meadow Herb and an Oak Staff.
+    static constexpr ShopOffer kOffers[] = {{15, 2}, {250, 3}};
+    return n >= 1 && n <= static_cast<long>(std::size(kOffers)) ? &kOffers[n - 1] : nullptr;
 }
 
 std::string TryoutFight::Heal() {
@@ -147,15 +155,15 @@ std::string TryoutFight::Answer(const std::string& name, const Fields& fields,
     }
     if (name == "trade") {
         // Shop, repairs, then eight offers: give item, amount, get item, amount.
-        Fields offers = {Num(kShop), "1", "1", "15", "2",   "1", "0",
-                         "0",        "0", "0", "1",  "250", "3", "1"};
-        while (offers.size() < 34) offers.push_back("0");
+        Fields offers = {Num(kShop), "1"};
+        for (long n = 1; n <= 8; ++n) {
+            const ShopOffer* offer = Offer(n);
+            for (long value : {offer ? kCoinItem : 0L, offer ? offer->coins : 0L,
+                               offer ? offer->item : 0L, offer ? 1L : 0L})
+                offers.push_back(Num(value));
+        }
         return Frame("trade", offers);
     }
-    if (name == "traderequest")
-        return Fight("The Meadow Trader has nothing to hand over in the try-out world (offer " +
-                         Num(number(0)) + ").",
-                     14);
     if (name == "fixitem")
         return Fight("The Meadow Trader mends the item in slot " + Num(number(0)) + ".", 11);
     return {};

@@ -22,6 +22,14 @@ public:
     // Where the meadow's figures stand, by map NPC slot 1..2.
     static bool NpcAt(int x, int y);
 
+    // The shop keeper's offers, by the number the shop panel's Deal asks for (1 and 2): coins of
+    // the world's gold item given for one item got.
+    struct ShopOffer {
+        long coins;
+        long item;
+    };
+    static const ShopOffer* Offer(long n);
+
     // A Meadow Herb eaten: hit points back, up to the most, and the bars that show them.
     std::string Heal();
 

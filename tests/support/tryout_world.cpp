@@ -184,6 +184,24 @@ std::string TryoutWorld::GoldUpdate() const {
                                  {Num(kGoldSlot), Num(gold > 0 ? kGoldItem : 0), Num(gold), "0"});
 }
 
+std::string TryoutWorld::BuyFromShop(long offer) {
+    auto says = [](const std::string& line, int colour) {
+        return ScriptedServer::Frame("fightmsg", {line, Num(colour)});
+    };
+    const TryoutFight::ShopOffer* wanted = TryoutFight::Offer(offer);
+    if (!wanted) return says("The Meadow Trader has no such offer.", 12);
+    const std::string name = pockets::NameOf(wanted->item);
+    if (gold < wanted->coins)
+        return says("You cannot afford the " + name + " (" + Num(wanted->coins) + " coins).", 12);
+    std::string frames;
+    const long durability = wanted->item == TryoutBelongings::kStaff ? 20 : 1;
+    if (!pockets::Give(*this, {wanted->item, 1, durability}, frames))
+        return says("Your pockets are full.", 12);
+    gold -= static_cast<std::int32_t>(wanted->coins);
+    return frames + GoldUpdate() +
+           says("You buy the " + name + " for " + Num(wanted->coins) + " coins.", 11);
+}
+
 void TryoutWorld::SettleGame(long long winnings, long long stake) {
     if (stake < 1 || stake > gold || winnings < 0) return;
     long long after = static_cast<long long>(gold) - stake + winnings;
@@ -349,6 +367,8 @@ void TryoutServer::Answer(const std::string& message) {
               ScriptedServer::Frame("mapdone") + TryoutTrade::OnMap() +
               (inGame_ ? std::string() : ScriptedServer::Frame("ingame")));
         inGame_ = true;
+    } else if (name == "traderequest") {
+        Reply(world_.BuyFromShop(static_cast<long>(rt::Val(field(1)))));
     } else if (name == "gamblepacket" || name == "investpacket") {
         world_.SettleGame(static_cast<long long>(rt::Val(field(1))),
                           static_cast<long long>(rt::Val(field(2))));

@@ -77,6 +77,9 @@ struct TryoutWorld {
     // A game's report: the stake leaves the gold and the winnings join it. A stake the character
     // does not carry changes nothing, as a careful server would answer.
     void SettleGame(long long winnings, long long stake);
+    // The shop keeper's offer taken: its coins leave the gold and its item joins the belongings
+    // (the updates and a line); refused without the coins or the room.
+    std::string BuyFromShop(long offer);
 
     // Staff tools: the try-out character is the world's owner (access 6), the world's items,
     // NPCs, spells, shops and signs have names for the record chooser, and the map list holds the

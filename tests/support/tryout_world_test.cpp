@@ -38,6 +38,36 @@ TEST(TryoutWorld, GamesSettleTheGoldAndIgnoreStakesNotCarried) {
               kTileGamble);
 }
 
+// The shop keeper's Deal: the coins leave the gold and the item joins the belongings, or nothing
+// changes when the coins or the offer are missing.
+TEST(TryoutWorld, TheShopSellsForCoinsAndRefusesWhatCannotBePaid) {
+    struct Case {
+        const char* what;
+        long offer;
+        std::int32_t gold;
+        std::int32_t goldAfter;
+        long herbsAfter;
+        long staffSlot;
+    } cases[] = {
+        {"a herb", 1, 1000, 985, 4, 0},
+        {"the staff, into the first empty slot", 2, 1000, 750, 3, 3},
+        {"the staff without the coins", 2, 249, 249, 3, 0},
+        {"no such offer", 3, 1000, 1000, 3, 0},
+    };
+    for (const Case& c : cases) {
+        TryoutWorld world;
+        world.gold = c.gold;
+        std::string frames = world.BuyFromShop(c.offer);
+        EXPECT_EQ(world.gold, c.goldAfter) << c.what;
+        EXPECT_EQ(world.belongings.Slot(TryoutBelongings::kHerbSlot).value, c.herbsAfter) << c.what;
+        if (c.staffSlot) {
+            EXPECT_EQ(world.belongings.Slot(c.staffSlot).item, TryoutBelongings::kStaff) << c.what;
+        }
+        EXPECT_EQ(frames.find("playerinvupdate") != std::string::npos, c.goldAfter != c.gold)
+            << c.what;
+    }
+}
+
 // The figures drawn on the meadow carry the name the fight and the looks give them.
 TEST(TryoutWorld, EveryFigureOnTheMeadowIsAWolf) {
     Map map = TryoutWorld::MakeMap();
