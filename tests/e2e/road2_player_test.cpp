@@ -38,7 +38,7 @@ int SlotY(long slot) {
     return 32 + 32 * static_cast<int>((slot - 1) / 7);
 }
 
-class PlayerRoad : public Road {
+class MainRoadPlayer : public Road {
 protected:
     void OpenInventory() { screen_.Click(game_, kInventoryButtonX, kTopButtonY); }
     // A slot picked in the inventory panel; the game window takes the focus back from another
@@ -61,7 +61,7 @@ protected:
     std::string game_;
 };
 
-TEST_F(PlayerRoad, InventoryWearUseDropSellAndShop) {
+TEST_F(MainRoadPlayer, InventoryWearUseDropSellAndShop) {
     game_ = PlayAsWren();
     ASSERT_FALSE(game_.empty());
     using testsupport::TryoutBelongings;
@@ -139,7 +139,7 @@ TEST_F(PlayerRoad, InventoryWearUseDropSellAndShop) {
     EXPECT_GT(Changed(sold, bought, 707, 472, 265, 231), 50) << "the purchase is not reported";
 }
 
-TEST_F(PlayerRoad, TradeWithTheTraderAndTheBank) {
+TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     game_ = PlayAsWren();
     ASSERT_FALSE(game_.empty());
     using testsupport::TryoutBelongings;

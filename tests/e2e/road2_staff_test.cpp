@@ -19,7 +19,7 @@ constexpr std::int16_t kPaintedTile = 3;
 constexpr int kPaintX = 5;
 constexpr int kPaintY = 4;
 
-class StaffRoad : public Road {
+class MainRoadStaff : public Road {
 protected:
     std::string OpenAdminPanel(const std::string& game) {
         screen_.Focus(game);
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(StaffRoad, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
+TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     std::string game = PlayAsWren();
     ASSERT_FALSE(game.empty());
 
