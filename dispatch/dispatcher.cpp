@@ -154,7 +154,7 @@ void ReportMessageError(const rt::Error& error) {
 
 void HandleServerMessage(const std::string& message) {
     try {
-        Fields fields(message);
+        Fields fields(message, Fields::Borrowed{});
         TraceMessage(fields.Text(0));
         const std::string name = rt::ToLower(fields.Text(0));
         Next next = Next::ChatTail;
