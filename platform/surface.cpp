@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/picture.h"
 #include "platform/text_codec.h"
 
@@ -214,23 +218,53 @@ std::unique_ptr<Surface> Surface::FromBitmapFile(std::string_view relativePath) 
     return surface;
 }
 
+namespace {
+
+// One row of a keyed copy: every source pixel that is not the key colour (alpha byte ignored)
+// replaces the destination's. Four pixels at a time where the processor has SSE2, by a mask
+// instead of a branch per pixel.
+void KeyedRow(const QRgb* from, QRgb* to, int width) {
+    int column = 0;
+#if defined(__SSE2__)
+    const __m128i colourBits = _mm_set1_epi32(0x00ffffff);
+    const __m128i key = _mm_set1_epi32(static_cast<int>(kKeyColour));
+    for (; column + 4 <= width; column += 4) {
+        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + column));
+        __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + column));
+        __m128i keyed = _mm_cmpeq_epi32(_mm_and_si128(source, colourBits), key);
+        __m128i result =
+            _mm_or_si128(_mm_and_si128(keyed, target), _mm_andnot_si128(keyed, source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + column), result);
+    }
+#endif
+    for (; column < width; ++column) {
+        if ((from[column] & 0x00ffffffu) != kKeyColour) to[column] = from[column];
+    }
+}
+
+}  // namespace
+
 bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect, BltMode mode) {
     if (primary_ || source.primary_) return false;
     if (!Inside(sourceRect, source.Width(), source.Height())) return false;
     Rect destination{x, y, x + sourceRect.Width(), y + sourceRect.Height()};
     if (!Inside(destination, Width(), Height())) return false;
     const int width = sourceRect.Width();
+    // The rows are reached from one base pointer each: asking the image for every row checked
+    // for sharing (and detached) once per row of every tile and sprite.
+    const uchar* fromBits = source.image_.constBits();
+    const qsizetype fromStride = source.image_.bytesPerLine();
+    uchar* toBits = image_.bits();
+    const qsizetype toStride = image_.bytesPerLine();
     for (int row = 0; row < sourceRect.Height(); ++row) {
         const QRgb* from =
-            reinterpret_cast<const QRgb*>(source.image_.constScanLine(sourceRect.Top + row)) +
+            reinterpret_cast<const QRgb*>(fromBits + (sourceRect.Top + row) * fromStride) +
             sourceRect.Left;
-        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(y + row)) + x;
+        QRgb* to = reinterpret_cast<QRgb*>(toBits + (y + row) * toStride) + x;
         if (mode == BltMode::Opaque) {
             std::copy(from, from + width, to);
         } else {
-            for (int column = 0; column < width; ++column) {
-                if ((from[column] & 0x00ffffffu) != kKeyColour) to[column] = from[column];
-            }
+            KeyedRow(from, to, width);
         }
     }
     return true;
