@@ -21,6 +21,7 @@ std::int16_t ServerPort = 4600;
 namespace {
 
 constexpr std::uint32_t kConnectWaitMs = 3000;
+constexpr std::size_t kSmallMessage = 256;
 
 // The widest "mapdata": every number at its widest decimal text with its sign, the name at the
 // length the map record keeps, each field followed by SEP, then END.
@@ -168,12 +169,25 @@ void ReceiveText(std::string_view data) {
             searchedBytes = waiting - std::min(waiting, END.size() - 1);
             break;
         }
-        std::string message(ReceiveBuffer, consumedBytes, end - consumedBytes);
+        const std::size_t length = end - consumedBytes;
+        const std::size_t first = consumedBytes;
         consumedBytes = end + END.size();
         searchedBytes = 0;
-        if (message.empty()) continue;
+        if (length == 0) continue;
+        // The message is copied out before its handler runs: a nested call may grow, and so move,
+        // the buffer. A short one, as steps and chat lines are, goes on the stack.
+        char small[kSmallMessage];
+        std::string large;
+        std::string_view message;
+        if (length <= kSmallMessage) {
+            std::copy_n(ReceiveBuffer.data() + first, length, small);
+            message = std::string_view(small, length);
+        } else {
+            large.assign(ReceiveBuffer, first, length);
+            message = large;
+        }
         if (Sink()) {
-            Sink()(message);
+            Sink()(std::string(message));
         } else {
             HandleServerMessage(message);
         }

@@ -152,7 +152,7 @@ void ReportMessageError(const rt::Error& error) {
 
 }  // namespace
 
-void HandleServerMessage(const std::string& message) {
+void HandleServerMessage(std::string_view message) {
     try {
         Fields fields(message, Fields::Borrowed{});
         TraceMessage(fields.Text(0));

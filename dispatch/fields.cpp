@@ -15,20 +15,28 @@ Fields::Fields(std::string_view message, Borrowed) {
 
 void Fields::Split(std::string_view message) {
     const char separator = SEP.empty() ? '\0' : SEP.front();
-    const std::size_t count =
-        static_cast<std::size_t>(std::count(message.begin(), message.end(), separator)) + 1;
-    if (count > kInPlace) {
-        more_.resize(count);
-        fields_ = more_.data();
-    }
+    // One pass: the fields go in place until there are more of them than it holds.
+    // Fields are a few characters each: a plain scan is cheaper than a search call per field.
+    const std::size_t size = message.size();
     std::size_t start = 0;
-    for (std::size_t n = 0; n + 1 < count; ++n) {
-        std::size_t at = message.find(separator, start);
-        fields_[n] = message.substr(start, at - start);
+    for (;;) {
+        std::size_t at = start;
+        while (at < size && message[at] != separator) ++at;
+        std::string_view field = message.substr(start, at - start);
+        if (count_ == kInPlace && fields_ == inPlace_) {
+            more_.reserve(kInPlace * 4);
+            more_.assign(inPlace_, inPlace_ + kInPlace);
+        }
+        if (fields_ != inPlace_ || count_ >= kInPlace) {
+            more_.push_back(field);
+            fields_ = more_.data();
+        } else {
+            inPlace_[count_] = field;
+        }
+        ++count_;
+        if (at == size) return;
         start = at + 1;
     }
-    fields_[count - 1] = message.substr(start);
-    count_ = count;
 }
 
 std::string_view Fields::Text(long long n) const {

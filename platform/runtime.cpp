@@ -131,7 +131,13 @@ namespace {
 template <typename T>
 T Narrow(double value, double low, double high) {
     if (std::isnan(value)) Raise(kOverflow);
-    double rounded = RoundHalfEven(value);
+    // Nearly every value is whole already (a field read as a number): those skip the library's
+    // rounding call, which rounds a whole number to itself.
+    double rounded = value;
+    if (!(value > -9e15 && value < 9e15) ||
+        static_cast<double>(static_cast<std::int64_t>(value)) != value) {
+        rounded = RoundHalfEven(value);
+    }
     if (rounded < low || rounded > high) Raise(kOverflow);
     return static_cast<T>(rounded);
 }
