@@ -173,4 +173,19 @@ void BM_MapDataToStagingAndCache(benchmark::State& state) {
 }
 BENCHMARK(BM_MapDataToStagingAndCache)->Unit(benchmark::kMicrosecond);
 
+// The same map under a number no cache file is kept for: the cut, the split and the reading into
+// StagingMap alone, so that the cache file's share is the difference.
+void BM_MapDataToStagingOnly(benchmark::State& state) {
+    PrepareFolder();
+    const std::string frame =
+        BuildMessage("mapdata", dispatchtest::MapDataFields(0, dispatchtest::BusyMap(4)));
+    for (auto _ : state) {
+        ReceiveBuffer += frame;
+        ReceiveSocketData(0);
+    }
+    if (!(StagingMap == dispatchtest::BusyMap(4))) state.SkipWithError("the map was not staged");
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(frame.size()));
+}
+BENCHMARK(BM_MapDataToStagingOnly)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,8 +1,9 @@
 // Timings of the game loop's pass on a busy map, against its 32 ms budget: the whole pass without
-// its wait, and the label phase alone.
+// its wait, the label phase alone, and the share of a core the loop takes standing idle.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,8 +12,10 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/content.h"
 #include "core/link.h"
@@ -170,5 +173,54 @@ void BM_LabelPhase(benchmark::State& benchState) {
     for (auto _ : benchState) DrawLabelPhase(state);
 }
 BENCHMARK(BM_LabelPhase)->Unit(benchmark::kMillisecond);
+
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// The process's time in its own code and in the kernel's on its behalf.
+std::pair<double, double> UserAndSystemSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return {Seconds(usage.ru_utime), Seconds(usage.ru_stime)};
+}
+
+double Seconds(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The loop as the player has it, its waits included, on the busy map with nothing arriving and
+// no key held, for a few seconds: the process's CPU time over the time that passed, in percent
+// of one core.
+void BM_IdleInGame(benchmark::State& benchState) {
+    PrepareGame();
+    GameLoopState state;
+    StartGameLoop(state);
+    constexpr double kSeconds = 3.0;
+    double cpu = 0, wall = 0, user = 0, system = 0;
+    long passes = 0;
+    for (auto _ : benchState) {
+        const auto [userStart, systemStart] = UserAndSystemSeconds();
+        const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double wallStart = Seconds(CLOCK_MONOTONIC);
+        while (Seconds(CLOCK_MONOTONIC) - wallStart < kSeconds) {
+            GameActive = 1;
+            GameLoopPass(state);
+            ++passes;
+        }
+        cpu += Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+        wall += Seconds(CLOCK_MONOTONIC) - wallStart;
+        const auto [userEnd, systemEnd] = UserAndSystemSeconds();
+        user += userEnd - userStart;
+        system += systemEnd - systemStart;
+    }
+    benchState.counters["cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0;
+    benchState.counters["user_percent"] = wall > 0 ? 100.0 * user / wall : 0;
+    benchState.counters["system_percent"] = wall > 0 ? 100.0 * system / wall : 0;
+    benchState.counters["passes_per_s"] = wall > 0 ? static_cast<double>(passes) / wall : 0;
+}
+BENCHMARK(BM_IdleInGame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -21,6 +21,7 @@ std::int16_t ServerPort = 4600;
 namespace {
 
 constexpr std::uint32_t kConnectWaitMs = 3000;
+constexpr std::size_t kSmallMessage = 256;
 
 // The widest "mapdata": every number at its widest decimal text with its sign, the name at the
 // length the map record keeps, each field followed by SEP, then END.
@@ -39,10 +40,14 @@ static_assert(kLargestMapData == 30638);
 // How many bytes at the front of ReceiveBuffer are known to hold no END. Every change to the
 // buffer other than appending resets it; a buffer emptied from outside is noticed by its size.
 std::size_t searchedBytes = 0;
+// How many bytes at the front of ReceiveBuffer belong to messages already cut; counted from there,
+// searchedBytes. Zero whenever no ReceiveText call is running.
+std::size_t consumedBytes = 0;
 
 void EmptyReceiveBuffer() {
     ReceiveBuffer.clear();
     searchedBytes = 0;
+    consumedBytes = 0;
 }
 
 MessageSink& Sink() {
@@ -137,33 +142,59 @@ void ReceiveSocketData(long count) {
 }
 
 void ReceiveText(std::string_view data) {
-    if (searchedBytes > ReceiveBuffer.size()) searchedBytes = 0;
+    // The bytes of messages already cut stay at the front while handlers run and are dropped once
+    // per call: erasing each message as it is cut moved the rest of a busy buffer every time.
+    if (consumedBytes > ReceiveBuffer.size()) consumedBytes = 0;
+    if (consumedBytes + searchedBytes > ReceiveBuffer.size()) searchedBytes = 0;
     ReceiveBuffer += data;
-    if (!ReceiveBuffer.empty() && ReceiveBuffer.front() == '\xBF') {
-        ReceiveBuffer.erase(0, 1);
+    if (ReceiveBuffer.size() > consumedBytes && ReceiveBuffer[consumedBytes] == '\xBF') {
+        ReceiveBuffer.erase(consumedBytes, 1);
         if (searchedBytes > 0) --searchedBytes;
     }
+    // Dropped however the call ends, a sink that throws included.
+    struct DropConsumed {
+        ~DropConsumed() {
+            ReceiveBuffer.erase(0, std::min(consumedBytes, ReceiveBuffer.size()));
+            consumedBytes = 0;
+        }
+    } dropConsumed;
     // A handler may yield and a nested call may cut messages from the same buffer meanwhile, so
     // the terminator is searched for in the buffer of the moment before every cut; what any call
     // has searched already is not searched again.
     for (;;) {
-        std::size_t end = ReceiveBuffer.find(END, searchedBytes);
+        std::size_t end = ReceiveBuffer.find(END, consumedBytes + searchedBytes);
         if (end == std::string::npos) {
             // A terminator of several bytes could begin in the last bytes searched.
-            searchedBytes = ReceiveBuffer.size() - std::min(ReceiveBuffer.size(), END.size() - 1);
+            std::size_t waiting = ReceiveBuffer.size() - consumedBytes;
+            searchedBytes = waiting - std::min(waiting, END.size() - 1);
             break;
         }
-        std::string message = ReceiveBuffer.substr(0, end);
-        ReceiveBuffer.erase(0, end + END.size());
+        const std::size_t length = end - consumedBytes;
+        const std::size_t first = consumedBytes;
+        consumedBytes = end + END.size();
         searchedBytes = 0;
-        if (message.empty()) continue;
+        if (length == 0) continue;
+        // The message is copied out before its handler runs: a nested call may grow, and so move,
+        // the buffer. A short one, as steps and chat lines are, goes on the stack.
+        char small[kSmallMessage];
+        std::string large;
+        std::string_view message;
+        if (length <= kSmallMessage) {
+            std::copy_n(ReceiveBuffer.data() + first, length, small);
+            message = std::string_view(small, length);
+        } else {
+            large.assign(ReceiveBuffer, first, length);
+            message = large;
+        }
         if (Sink()) {
-            Sink()(message);
+            Sink()(std::string(message));
         } else {
             HandleServerMessage(message);
         }
+        // A handler that emptied the buffer (a new connection) leaves nothing cut to drop.
+        if (consumedBytes > ReceiveBuffer.size()) consumedBytes = searchedBytes = 0;
     }
-    if (ReceiveBuffer.size() > kReceiveBufferLimit) {
+    if (ReceiveBuffer.size() - consumedBytes > kReceiveBufferLimit) {
         // No message is this long: the stream is broken, so the link goes as a lost one does.
         EmptyReceiveBuffer();
         frmVX().Socket.Close();

@@ -22,6 +22,7 @@ static_assert(kHeaderSize + kGridDescriptorSize + MapWidth * MapHeight * kTileSi
 
 std::string Encode(const Map& map) {
     std::string bytes = rt::FixedText(map.Name, kNameLength);
+    bytes.reserve(kMapFileSize);
     AppendLittleEndian(bytes, map.Version);
     AppendLittleEndian(bytes, map.Moral);
     AppendLittleEndian(bytes, map.Up);

@@ -152,9 +152,9 @@ void ReportMessageError(const rt::Error& error) {
 
 }  // namespace
 
-void HandleServerMessage(const std::string& message) {
+void HandleServerMessage(std::string_view message) {
     try {
-        Fields fields(message);
+        Fields fields(message, Fields::Borrowed{});
         TraceMessage(fields.Text(0));
         const std::string name = rt::ToLower(fields.Text(0));
         Next next = Next::ChatTail;

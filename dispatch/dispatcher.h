@@ -2,10 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Splits the message into its fields, writes the debug trace while the debug window is shown, runs
 // the handler of its name (any letter case) and, where the handler asks for it or the name is
 // unknown, the chat tail. An overflow, subscript or type error stops the message and is reported
 // in two boxes; any other error is passed over. Nothing escapes: the next message is handled as
 // usual. Re-entrant: a handler that yields lets further messages be handled inside it.
-void HandleServerMessage(const std::string& message);
+void HandleServerMessage(std::string_view message);

@@ -15,11 +15,16 @@
 // text; any field the split did not produce raises the subscript error.
 class Fields {
 public:
+    // The list keeps the message.
     explicit Fields(std::string message);
+    // The list reads the caller's message, which stays unchanged while the list is in use: the
+    // dispatcher's way, which saves copying every message once more.
+    struct Borrowed {};
+    Fields(std::string_view message, Borrowed);
     Fields(const Fields&) = delete;
     Fields& operator=(const Fields&) = delete;
 
-    std::size_t Count() const { return fields_.size(); }
+    std::size_t Count() const { return count_; }
 
     // The field as sent.
     std::string_view Text(long long n) const;
@@ -36,9 +41,15 @@ public:
     std::uint8_t Byte(long long n) const { return rt::ToByte(Number(n)); }
 
 private:
-    // The fields are views into the message the list keeps.
-    std::string message_;
-    std::vector<std::string_view> fields_;
+    // Steps, chat lines and most other messages have a handful of fields: those are kept in place,
+    // and only a longer message (a map, a record) takes a list from the heap.
+    static constexpr std::size_t kInPlace = 16;
+    void Split(std::string_view message);
+    std::string kept_;
+    std::string_view inPlace_[kInPlace];
+    std::vector<std::string_view> more_;
+    std::string_view* fields_ = inPlace_;
+    std::size_t count_ = 0;
 };
 
 // What follows a handler: the dispatch ends, or the chat tail runs with the same fields.

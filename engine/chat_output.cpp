@@ -58,6 +58,9 @@ constexpr std::array<Tag, 11> kTags = {{
 constexpr const char* kChatFont = "Verdana";
 constexpr int kChatFontSize = 9;
 
+// Text is always inserted at the end, whatever the caret; every writer puts the caret once, after
+// its last piece. Putting it at the end before each piece as well scrolled the box to it, which
+// lays the document out, only for the next placing to replace it.
 void PutCaretBeforeEnd(pf::RichTextBox& box) {
     box.SetSelStart(std::max(0L, box.TextLength() - 1));
 }
@@ -67,7 +70,6 @@ void PutCaretBeforeEnd(pf::RichTextBox& box) {
 void AddLine(pf::RichTextBox& box, std::string_view msg, long colour) {
     QColor screenColour = ConsoleColour(colour);
     QFont base = box.font();
-    box.SetSelStart(box.TextLength());
     box.AppendText("\r\n" + std::string(msg),
                    pf::TextFormat{.color = screenColour,
                                   .bold = base.bold(),
@@ -80,7 +82,6 @@ void AddLine(pf::RichTextBox& box, std::string_view msg, long colour) {
 // One piece of a tagged line, with its whole format set.
 void AppendPiece(pf::RichTextBox& box, std::string_view piece, const QColor& colour, bool italic,
                  bool bold) {
-    box.SetSelStart(box.TextLength());
     if (piece.empty()) return;
     box.AppendText(piece, pf::TextFormat{.color = colour,
                                          .bold = bold,
@@ -145,7 +146,6 @@ void AddTaggedText(std::string_view msg, long colour) {
 void AddBigText(std::string_view msg, long colour) {
     QColor screenColour = ConsoleColour(rt::ToInt16(static_cast<double>(colour)));
     pf::RichTextBox& box = frmVX().txtDefault;
-    box.SetSelStart(box.TextLength());
     box.AppendText(msg, pf::TextFormat{.color = screenColour,
                                        .bold = true,
                                        .italic = true,

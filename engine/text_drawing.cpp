@@ -43,12 +43,9 @@ void DrawStyled(pf::DeviceContext* dc, const pf::Font* font, const std::array<QP
                 pf::Colour outline, int x, int y, std::string_view text, pf::Colour colour) {
     if (!dc) return;
     if (font) dc->SelectFont(*font);
-    std::array<QPoint, N> points;
-    for (std::size_t i = 0; i < N; ++i) points[i] = copies[i] + QPoint(x, y);
-    dc->SetTextColour(outline);
-    dc->TextOutAt(points, text);
+    // The context's colour afterwards is the text's, as if the text had been drawn last.
     dc->SetTextColour(colour);
-    dc->TextOut(x, y, text);
+    dc->TextOutStyled(x, y, copies, outline, text);
 }
 
 // Half the name's length in 7-pixel steps, rounded as the run time stores a fraction.

@@ -21,18 +21,18 @@ PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent) {}
 bool PictureSurface::LoadPicture(std::string_view relativePath) {
     QImage image = LoadPictureFile(relativePath);
     picture_ = image;
-    update();
+    Repaint();
     return !image.isNull();
 }
 
 void PictureSurface::SetPicture(const QImage& picture) {
     picture_ = picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
-    update();
+    Repaint();
 }
 
 void PictureSurface::ClearPicture() {
     picture_ = QImage();
-    update();
+    Repaint();
 }
 
 QImage& PictureSurface::Canvas() {
@@ -45,6 +45,7 @@ QImage& PictureSurface::Canvas() {
             painter.drawImage(0, 0, picture_);
         }
         picture_ = canvas;
+        UpdateOpacity();
     }
     return picture_;
 }
@@ -55,28 +56,48 @@ void PictureSurface::BitBlt(int destX, int destY, int width, int height, const Q
     QPainter painter(&canvas);
     painter.drawImage(QRect(destX, destY, width, height), source, QRect(srcX, srcY, width, height));
     painter.end();
-    update();
+    Repaint();
 }
 
 void PictureSurface::Cls() {
     Canvas().fill(backColor_);
-    update();
+    Repaint();
 }
 
 void PictureSurface::SetBackColor(const QColor& colour) {
     backColor_ = colour;
     hasBackColor_ = true;
-    update();
+    Repaint();
 }
 
 void PictureSurface::SetStretch(bool stretch) {
     stretch_ = stretch;
-    update();
+    Repaint();
 }
 
 void PictureSurface::SetOutlineText(std::string_view text) {
     outlineText_ = ToQt(text);
+    Repaint();
+}
+
+void PictureSurface::UpdateOpacity() {
+    const bool covered =
+        (hasBackColor_ && backColor_.alpha() == 255) ||
+        (!picture_.isNull() && !picture_.hasAlphaChannel() &&
+         (stretch_ || (picture_.width() >= width() && picture_.height() >= height())));
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covered) {
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
+    }
+}
+
+void PictureSurface::Repaint() {
+    UpdateOpacity();
     update();
+}
+
+void PictureSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateOpacity();
 }
 
 void PictureSurface::paintEvent(QPaintEvent*) {

@@ -43,8 +43,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Marks the box opaque while its paint covers every pixel of it, so that a repaint (the play
+    // area's, every pass) does not first paint the window and the controls beneath it.
+    void UpdateOpacity();
+    void Repaint();
     QImage picture_;
     QColor backColor_{Qt::black};
     bool stretch_ = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace rt {
 
@@ -78,12 +79,33 @@ double Parse(std::string_view number) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A whole number of at most 15 digits, not followed by a fraction or an exponent, is exact as a
+// double: summed digit by digit it is the value strtod would give, without its copy and its
+// general conversion. Almost every field the server sends is one.
+std::optional<double> ShortWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::size_t first = i;
+    std::int64_t value = 0;
+    while (i < text.size() && IsDigit(text[i]) && i - first < 16) {
+        value = value * 10 + (text[i++] - '0');
+    }
+    std::size_t digits = i - first;
+    if (digits == 0 || digits > 15) return std::nullopt;
+    if (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E'))
+        return std::nullopt;
+    double result = static_cast<double>(value);
+    return negative ? -result : result;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) ++start;
     text.remove_prefix(start);
+    if (std::optional<double> whole = ShortWholeNumber(text)) return *whole;
     std::size_t length = NumberPrefix(text);
     if (length == 0) return 0;
     double value = Parse(text.substr(0, length));
@@ -109,7 +131,13 @@ namespace {
 template <typename T>
 T Narrow(double value, double low, double high) {
     if (std::isnan(value)) Raise(kOverflow);
-    double rounded = RoundHalfEven(value);
+    // Nearly every value is whole already (a field read as a number): those skip the library's
+    // rounding call, which rounds a whole number to itself.
+    double rounded = value;
+    if (!(value > -9e15 && value < 9e15) ||
+        static_cast<double>(static_cast<std::int64_t>(value)) != value) {
+        rounded = RoundHalfEven(value);
+    }
     if (rounded < low || rounded > high) Raise(kOverflow);
     return static_cast<T>(rounded);
 }

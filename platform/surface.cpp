@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/picture.h"
 #include "platform/text_codec.h"
 
@@ -76,6 +80,62 @@ const std::vector<Font::Run>& Font::ShapeOf(std::string_view text) const {
     return shapes_.emplace(std::string(text), std::move(runs)).first->second;
 }
 
+const std::vector<Font::StyledRun>& Font::StyledShapeOf(std::string_view text,
+                                                        std::span<const QPoint> offsets) const {
+    // The text, then the offsets' bytes; built in one kept buffer, so a lookup allocates nothing.
+    static std::string key;
+    key.assign(text);
+    key.append(reinterpret_cast<const char*>(offsets.data()), offsets.size_bytes());
+    auto found = styledShapes_.find(key);
+    if (found != styledShapes_.end()) return found->second;
+    if (styledShapes_.size() >= kMaxShapes) styledShapes_.clear();
+    const std::vector<Run>& runs = ShapeOf(text);
+    std::vector<StyledRun> styled;
+    if (!runs.empty()) {
+        // Paint every copy into a small grid in drawing order, later copies over earlier ones,
+        // then read the grid back as runs of one kind.
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool first = true;
+        auto extend = [&](const QPoint& at) {
+            for (const Run& run : runs) {
+                int x0 = at.x() + run.x, x1 = x0 + run.length, y = at.y() + run.y;
+                if (first) {
+                    left = x0, right = x1, top = y, bottom = y + 1;
+                    first = false;
+                }
+                left = std::min(left, x0), right = std::max(right, x1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+        };
+        for (const QPoint& offset : offsets) extend(offset);
+        extend(QPoint(0, 0));
+        const int width = right - left;
+        std::vector<std::uint8_t> grid(static_cast<std::size_t>(width) * (bottom - top), 0);
+        auto paint = [&](const QPoint& at, std::uint8_t kind) {
+            for (const Run& run : runs) {
+                std::uint8_t* row =
+                    grid.data() + static_cast<std::size_t>(at.y() + run.y - top) * width;
+                std::fill_n(row + (at.x() + run.x - left), run.length, kind);
+            }
+        };
+        for (const QPoint& offset : offsets) paint(offset, 1);
+        paint(QPoint(0, 0), 2);
+        for (int y = 0; y < bottom - top; ++y) {
+            const std::uint8_t* row = grid.data() + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width;) {
+                if (row[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                int start = x;
+                while (x < width && row[x] == row[start]) ++x;
+                styled.push_back({start + left, y + top, x - start, row[start] == 2});
+            }
+        }
+    }
+    return styledShapes_.emplace(key, std::move(styled)).first->second;
+}
+
 void DeviceContext::SelectFont(const Font& font) {
     font_ = &font;
 }
@@ -89,12 +149,23 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
     TextOutAt(std::span<const QPoint>(&point, 1), text);
 }
 
+namespace {
+
+const Font& FallbackFont() {
+    static const Font fallback("Arial", 16);
+    return fallback;
+}
+
+}  // namespace
+
 void DeviceContext::TextOutAt(std::span<const QPoint> points, std::string_view text) {
     if (text.empty()) return;
-    static const Font fallback("Arial", 16);
-    const std::vector<Font::Run>& runs = (font_ ? font_ : &fallback)->ShapeOf(text);
+    const std::vector<Font::Run>& runs = (font_ ? *font_ : FallbackFont()).ShapeOf(text);
     const int width = image_.width();
     const int height = image_.height();
+    // One detach for the whole text, not one per run.
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (const QPoint& point : points) {
         for (const Font::Run& run : runs) {
             const int y = point.y() + run.y;
@@ -102,9 +173,29 @@ void DeviceContext::TextOutAt(std::span<const QPoint> points, std::string_view t
             const int left = std::max(point.x() + run.x, 0);
             const int right = std::min(point.x() + run.x + run.length, width);
             if (left >= right) continue;
-            QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(line + left, line + right, textColour_);
         }
+    }
+}
+
+void DeviceContext::TextOutStyled(int x, int y, std::span<const QPoint> offsets, Colour outline,
+                                  std::string_view text) {
+    if (text.empty()) return;
+    const std::vector<Font::StyledRun>& runs =
+        (font_ ? *font_ : FallbackFont()).StyledShapeOf(text, offsets);
+    const int width = image_.width();
+    const int height = image_.height();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const Font::StyledRun& run : runs) {
+        const int row = y + run.y;
+        if (row < 0 || row >= height) continue;
+        const int left = std::max(x + run.x, 0);
+        const int right = std::min(x + run.x + run.length, width);
+        if (left >= right) continue;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(line + left, line + right, run.text ? textColour_ : outline);
     }
 }
 
@@ -127,23 +218,53 @@ std::unique_ptr<Surface> Surface::FromBitmapFile(std::string_view relativePath) 
     return surface;
 }
 
+namespace {
+
+// One row of a keyed copy: every source pixel that is not the key colour (alpha byte ignored)
+// replaces the destination's. Four pixels at a time where the processor has SSE2, by a mask
+// instead of a branch per pixel.
+void KeyedRow(const QRgb* from, QRgb* to, int width) {
+    int column = 0;
+#if defined(__SSE2__)
+    const __m128i colourBits = _mm_set1_epi32(0x00ffffff);
+    const __m128i key = _mm_set1_epi32(static_cast<int>(kKeyColour));
+    for (; column + 4 <= width; column += 4) {
+        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + column));
+        __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + column));
+        __m128i keyed = _mm_cmpeq_epi32(_mm_and_si128(source, colourBits), key);
+        __m128i result =
+            _mm_or_si128(_mm_and_si128(keyed, target), _mm_andnot_si128(keyed, source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + column), result);
+    }
+#endif
+    for (; column < width; ++column) {
+        if ((from[column] & 0x00ffffffu) != kKeyColour) to[column] = from[column];
+    }
+}
+
+}  // namespace
+
 bool Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect, BltMode mode) {
     if (primary_ || source.primary_) return false;
     if (!Inside(sourceRect, source.Width(), source.Height())) return false;
     Rect destination{x, y, x + sourceRect.Width(), y + sourceRect.Height()};
     if (!Inside(destination, Width(), Height())) return false;
     const int width = sourceRect.Width();
+    // The rows are reached from one base pointer each: asking the image for every row checked
+    // for sharing (and detached) once per row of every tile and sprite.
+    const uchar* fromBits = source.image_.constBits();
+    const qsizetype fromStride = source.image_.bytesPerLine();
+    uchar* toBits = image_.bits();
+    const qsizetype toStride = image_.bytesPerLine();
     for (int row = 0; row < sourceRect.Height(); ++row) {
         const QRgb* from =
-            reinterpret_cast<const QRgb*>(source.image_.constScanLine(sourceRect.Top + row)) +
+            reinterpret_cast<const QRgb*>(fromBits + (sourceRect.Top + row) * fromStride) +
             sourceRect.Left;
-        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(y + row)) + x;
+        QRgb* to = reinterpret_cast<QRgb*>(toBits + (y + row) * toStride) + x;
         if (mode == BltMode::Opaque) {
             std::copy(from, from + width, to);
         } else {
-            for (int column = 0; column < width; ++column) {
-                if ((from[column] & 0x00ffffffu) != kKeyColour) to[column] = from[column];
-            }
+            KeyedRow(from, to, width);
         }
     }
     return true;

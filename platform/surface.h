@@ -59,9 +59,22 @@ public:
     // Text is Windows-1252 bytes. Shapes are kept: the same names are drawn pass after pass.
     const std::vector<Run>& ShapeOf(std::string_view text) const;
 
+    // An outlined or shadowed text as it ends up: the copies at the offsets in turn in the outline
+    // colour, then the text itself at (0, 0); each run says which of the two colours it takes.
+    // Labels are drawn pass after pass, so drawing the result once beats drawing every copy.
+    struct StyledRun {
+        int x;
+        int y;
+        int length;
+        bool text;
+    };
+    const std::vector<StyledRun>& StyledShapeOf(std::string_view text,
+                                                std::span<const QPoint> offsets) const;
+
 private:
     QFont font_;
     mutable std::unordered_map<std::string, std::vector<Run>> shapes_;
+    mutable std::unordered_map<std::string, std::vector<StyledRun>> styledShapes_;
 };
 
 class Surface;
@@ -76,6 +89,10 @@ public:
     void TextOut(int x, int y, std::string_view text);
     // The same text at several points in turn, as outlines and shadows are drawn.
     void TextOutAt(std::span<const QPoint> points, std::string_view text);
+    // The text at the offsets from (x, y) in the outline colour, then at (x, y) in the text
+    // colour: the same pixels as TextOutAt and TextOut in turn, each pixel written once.
+    void TextOutStyled(int x, int y, std::span<const QPoint> offsets, Colour outline,
+                       std::string_view text);
 
 private:
     friend class Surface;
