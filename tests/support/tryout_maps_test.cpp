@@ -74,7 +74,8 @@ TEST_F(TryoutMapsTest, ASavedMapComesBackChangedUnderAHigherVersion) {
     ASSERT_EQ(saved.substr(0, 8), "MAPDATA" + std::string(1, ScriptedServer::kSep));
 
     std::string answer = maps.Answer("mapdata", FieldsOf(saved), TryoutWorld::kOwnAccess);
-    EXPECT_EQ(answer, ScriptedServer::Frame("checkformap", {"1", "5"}));
+    EXPECT_EQ(answer, ScriptedServer::Frame("checkformap",
+                                            {"1", std::to_string(TryoutWorld::kMapVersion + 1)}));
     Map expected = CurrentMap;
     expected.Version = TryoutWorld::kMapVersion + 1;
     EXPECT_EQ(maps.Current(), expected);
@@ -84,12 +85,13 @@ TEST_F(TryoutMapsTest, ASavedMapComesBackChangedUnderAHigherVersion) {
     EXPECT_EQ(LastSent(3), BuildMessage("needmap", {"yes"}));
     Dispatch(maps.MapData() + ScriptedServer::Frame("mapdone"));
     EXPECT_EQ(CurrentMap, expected);
-    EXPECT_EQ(GetMapVersion(1), 5);
+    EXPECT_EQ(GetMapVersion(1), TryoutWorld::kMapVersion + 1);
 
     // The next save goes one higher again.
     SendMapData();
-    EXPECT_EQ(maps.Answer("mapdata", FieldsOf(LastSent(4)), TryoutWorld::kOwnAccess),
-              ScriptedServer::Frame("checkformap", {"1", "6"}));
+    EXPECT_EQ(
+        maps.Answer("mapdata", FieldsOf(LastSent(4)), TryoutWorld::kOwnAccess),
+        ScriptedServer::Frame("checkformap", {"1", std::to_string(TryoutWorld::kMapVersion + 2)}));
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
@@ -138,8 +140,9 @@ TEST(TryoutMaps, SavesTheWorldMustNotTakeAreRefusedAndChangeNothing) {
     TryoutMaps maps;
     EXPECT_EQ(maps.Answer("requesteditmap", {}, TryoutMaps::kEditAccess),
               ScriptedServer::Frame("editmap"));
-    EXPECT_EQ(maps.Answer("mapdata", good, TryoutMaps::kEditAccess),
-              ScriptedServer::Frame("checkformap", {"1", "5"}));
+    EXPECT_EQ(
+        maps.Answer("mapdata", good, TryoutMaps::kEditAccess),
+        ScriptedServer::Frame("checkformap", {"1", std::to_string(TryoutWorld::kMapVersion + 1)}));
     EXPECT_EQ(maps.Current().Tile(4, 4).Ground, 99);
 }
 

@@ -65,4 +65,27 @@ TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// The Shop Editor shows the Meadow Trader with the offers and repairs its shop panel shows.
+TEST(TryoutWorld, TheShopRecordHoldsTheOffersOfTheShopPanel) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* modal = dynamic_cast<pf::Form*>(QApplication::activeModalWidget()))
+            pf::Unload(*modal);
+    });
+    closer.start(10);
+    Dispatch(testsupport::TryoutWorld::RecordLoad("editshop", 1));
+    closer.stop();
+    const Shop& shop = Shops(1);
+    EXPECT_EQ(rt::Trim(shop.Name), "Meadow Trader");
+    EXPECT_EQ(shop.FixesItems, 1);
+    for (long k = 1; k <= ShopTradeSlots; ++k) {
+        const testsupport::TryoutFight::ShopOffer* offer = testsupport::TryoutFight::Offer(k);
+        const ShopTrade& trade = shop.TradeItem(k);
+        EXPECT_EQ(trade.GiveItem, offer ? testsupport::TryoutWorld::kGoldItem : 0) << k;
+        EXPECT_EQ(trade.GiveValue, offer ? offer->coins : 0) << k;
+        EXPECT_EQ(trade.GetItem, offer ? offer->item : 0) << k;
+        EXPECT_EQ(trade.GetValue, offer ? 1 : 0) << k;
+    }
+}
+
 }  // namespace

@@ -101,6 +101,7 @@ Map TryoutWorld::MakeMap() {
     }
     map.Tile(kGamesX, kGamesY).Type = kTileGamble;
     TryoutStorage::MarkPlaces(map);
+    TryoutQuests::MarkPlace(map);
     for (std::size_t slot = 0; slot < std::size(kNpcs); ++slot)
         map.Npc(static_cast<long>(slot + 1)) = static_cast<std::int16_t>(kNpcs[slot].num);
     return map;
@@ -271,8 +272,18 @@ std::string TryoutWorld::RecordLoad(std::string_view choice, long n) {
         return ScriptedServer::Frame("editnpc", fields);
     }
     if (choice == "editshop" && n >= 1 && n <= 300) {
-        Fields fields = {Num(n), n == 1 ? kShopName : "", "", "", "0"};
+        Fields fields = {Num(n), n == 1 ? kShopName : "", "", "", n == 1 ? "1" : "0"};
         fields.resize(37, "0");
+        // The Meadow Trader's record holds the offers its shop panel shows, and its repairs.
+        for (long k = 1; n == 1 && k <= 8; ++k) {
+            if (const TryoutFight::ShopOffer* offer = TryoutFight::Offer(k)) {
+                const auto first = static_cast<std::size_t>(5 + 4 * (k - 1));
+                fields[first] = Num(kGoldItem);
+                fields[first + 1] = Num(offer->coins);
+                fields[first + 2] = Num(offer->item);
+                fields[first + 3] = "1";
+            }
+        }
         return ScriptedServer::Frame("editshop", fields);
     }
     if (choice == "editspell" && n >= 1 && n <= 500) {
@@ -365,7 +376,9 @@ void TryoutServer::Answer(const std::string& message) {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? maps_.MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
               ScriptedServer::Frame("mapdone") + TryoutTrade::OnMap() +
-              (inGame_ ? std::string() : ScriptedServer::Frame("ingame")));
+              (inGame_ ? std::string()
+                       : ScriptedServer::Frame("ingame") +
+                             TryoutSocial::OnlineList(world_.characters.front())));
         inGame_ = true;
     } else if (name == "traderequest") {
         Reply(world_.BuyFromShop(static_cast<long>(rt::Val(field(1)))));
@@ -398,6 +411,13 @@ void TryoutServer::Answer(const std::string& message) {
                 if (std::string bank = storage_.OnStep(x_, y_); !bank.empty()) Reply(bank);
             }
         }
+    } else if (TryoutQuests::Handles(name)) {
+        Reply(quests_.Answer(name, Fields(fields.begin() + 1, fields.end()), world_));
+    } else if (TryoutSocial::Handles(name, Fields(fields.begin() + 1, fields.end()))) {
+        std::string answer =
+            social_.Answer(name, Fields(fields.begin() + 1, fields.end()),
+                           world_.characters.front(), trade_.Target() == TryoutWorld::kOwnRow);
+        if (!answer.empty()) Reply(answer);
     } else if (TryoutTrade::Handles(name, Fields(fields.begin() + 1, fields.end()), x_, y_)) {
         Reply(trade_.Answer(name, Fields(fields.begin() + 1, fields.end()), world_, x_, y_));
     } else if (storage_.Handles(name, Fields(fields.begin() + 1, fields.end()), world_)) {

@@ -16,6 +16,8 @@
 #include "support/tryout_belongings.h"
 #include "support/tryout_fight.h"
 #include "support/tryout_maps.h"
+#include "support/tryout_quests.h"
+#include "support/tryout_social.h"
 #include "support/tryout_storage.h"
 #include "support/tryout_trade.h"
 
@@ -25,7 +27,8 @@ namespace testsupport {
 struct TryoutWorld {
     static constexpr long kOwnRow = 1;
     static constexpr long kMapNum = 1;
-    static constexpr std::int32_t kMapVersion = 4;
+    // Raised whenever the meadow's tiles change, so a copy cached by an earlier try is replaced.
+    static constexpr std::int32_t kMapVersion = 5;
     static constexpr int kStartX = 10;
     static constexpr int kStartY = 6;
     // The ground tile values: the meadow, the path through it, and the wall around it.
@@ -125,6 +128,8 @@ private:
     TryoutMaps maps_;
     TryoutStorage storage_;
     TryoutTrade trade_;
+    TryoutQuests quests_;
+    TryoutSocial social_;
     int x_ = TryoutWorld::kStartX;
     int y_ = TryoutWorld::kStartY;
     int dir_ = 0;
