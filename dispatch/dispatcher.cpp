@@ -8,8 +8,8 @@
 #include "dispatch/chat_messages.h"
 #include "dispatch/chat_tail.h"
 #include "dispatch/class_messages.h"
-#include "dispatch/combine_messages.h"
 #include "dispatch/combat_messages.h"
+#include "dispatch/combine_messages.h"
 #include "dispatch/editor_list_messages.h"
 #include "dispatch/editor_record_messages.h"
 #include "dispatch/fields.h"
@@ -151,6 +151,12 @@ void ReportMessageError(const rt::Error& error) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> HandledMessageNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, handler] : Handlers()) names.push_back(name);
+    return names;
+}
 
 void HandleServerMessage(std::string_view message) {
     try {

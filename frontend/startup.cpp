@@ -93,6 +93,20 @@ void MakeMapsFolder() {
 
 }  // namespace
 
+void ResetPlayData() {
+    GameActive = 0;
+    AwaitingMap = true;
+    MapEditing = false;
+    ItemEditing = false;
+    NpcEditing = false;
+    ShopEditing = false;
+    SignEditing = false;
+    SpellEditing = false;
+    CloudDir = 1;
+    for (long i = 1; i <= PlayerSlots; ++i) ClearPlayer(i);
+    ClearOpenDoors();
+}
+
 void Main() {
     // A second copy would unmask the sheets the first copy is using and mask them under it when
     // it ends: it leaves before touching any file.
@@ -119,19 +133,8 @@ void Main() {
     MakeMapsFolder();
 
     SetStatusCaption("Generating base game data...");
-    GameActive = 0;
-    AwaitingMap = true;
-    MapEditing = false;
-    ItemEditing = false;
-    NpcEditing = false;
-    ShopEditing = false;
-    SignEditing = false;
-    SpellEditing = false;
-    CloudDir = 1;
-
+    ResetPlayData();
     SetStatusCaption("Clearing temp data...");
-    for (long i = 1; i <= PlayerSlots; ++i) ClearPlayer(i);
-    ClearOpenDoors();
     frmSendGetData().Show();
 
     // Creates the game window, hidden, which holds the socket.

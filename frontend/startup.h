@@ -24,6 +24,10 @@ extern bool SpellEditing;
 // The row the editors load and save: the record chooser's line plus one.
 extern std::int16_t EditRecordNum;
 
+// What play starts from: not in a game, waiting for a map, no editor open, every player row and
+// open door cleared.
+void ResetPlayData();
+
 // Runs once, before any window is shown. Ends the program at once, touching no file, when another
 // copy of the program already runs from the same folder.
 void Main();

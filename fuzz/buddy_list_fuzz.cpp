@@ -7,6 +7,10 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzsupport::Initialize(argc, argv);
+    // The list's window is made on the first load: before the fuzzing, not by every input.
+    LoadBuddyList();
+    fuzzsupport::HideWindows();
+    fuzzsupport::MarkStartingWindows();
     return 0;
 }
 
@@ -15,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadBuddyList();
     SaveBuddyList();
     LoadBuddyList();
+    fuzzsupport::RestoreWindows();
     return 0;
 }

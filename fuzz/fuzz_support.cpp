@@ -2,22 +2,137 @@
 #include "fuzz_support.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 
 namespace fuzzsupport {
+
+namespace {
+
+std::vector<std::pair<QPointer<pf::Form>, bool>>& StartingWindows() {
+    static std::vector<std::pair<QPointer<pf::Form>, bool>> windows;
+    return windows;
+}
+
+// The text and list controls of the starting windows as they were: what an input appends to them
+// (a pager line, a guild chat line, a list row) is taken back out, so nothing piles up over inputs.
+struct RichContent {
+    QPointer<QTextEdit> box;
+    QString html;
+    int characters = 0;
+};
+struct Contents {
+    std::vector<RichContent> rich;
+    std::vector<std::pair<QPointer<QPlainTextEdit>, QString>> plain;
+    std::vector<std::pair<QPointer<QListWidget>, QStringList>> lists;
+};
+
+Contents& StartingContents() {
+    static Contents contents;
+    return contents;
+}
+
+QStringList Rows(const QListWidget& list) {
+    QStringList rows;
+    for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i)->text());
+    return rows;
+}
+
+void TakeContents(pf::Form& form) {
+    Contents& contents = StartingContents();
+    for (QTextEdit* box : form.findChildren<QTextEdit*>())
+        contents.rich.push_back(
+            {box, box->document()->toHtml(), box->document()->characterCount()});
+    for (QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>())
+        contents.plain.emplace_back(box, box->toPlainText());
+    for (QListWidget* list : form.findChildren<QListWidget*>())
+        contents.lists.emplace_back(list, Rows(*list));
+}
+
+// Only what changed is put back, and only by its length: an edit in place does not pile up.
+void PutContentsBack() {
+    Contents& contents = StartingContents();
+    for (RichContent& content : contents.rich) {
+        if (!content.box || content.box->document()->characterCount() == content.characters)
+            continue;
+        content.box->setHtml(content.html);
+        content.characters = content.box->document()->characterCount();
+    }
+    for (auto& [box, text] : contents.plain) {
+        if (box && box->document()->characterCount() != text.size() + 1) box->setPlainText(text);
+    }
+    for (auto& [list, rows] : contents.lists) {
+        if (!list || list->count() == rows.size()) continue;
+        list->clear();
+        list->addItems(rows);
+    }
+}
+
+// The files of the program folder at the start: what an input writes beside them (a map it was
+// sent, the debug log's error lines) goes again, so the folder does not fill up over a long run.
+std::set<std::filesystem::path>& StartingFiles() {
+    static std::set<std::filesystem::path> files;
+    return files;
+}
+
+std::vector<std::filesystem::path> FolderEntries() {
+    std::vector<std::filesystem::path> entries;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entry(pf::ProgramFolder(), error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error))
+        entries.push_back(entry->path());
+    return entries;
+}
+
+void RemoveNewFiles() {
+    for (const std::filesystem::path& path : FolderEntries()) {
+        if (StartingFiles().count(path)) continue;
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+}
+
+std::vector<pf::Form*> LoadedWindows() {
+    std::vector<pf::Form*> forms;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<pf::Form*>(widget)) forms.push_back(form);
+    }
+    return forms;
+}
+
+void RunPostedEvents() {
+    pf::DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
 
 void Initialize(int* argc, char*** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlewood-fuzz-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "brindlewood-fuzz-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) pf::SetProgramFolder(made);
+    // The blank document the chat reset loads, as the play folder has it.
+    std::ofstream(pf::ProgramFolder() / "blank.rtf", std::ios::binary) << "{\\rtf1\\ansi }";
     // A box would wait for a player; the readers' boxes are answered at once.
     pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) { return pf::Answer::Ok; });
 }
@@ -27,6 +142,42 @@ void WriteInput(const std::filesystem::path& relative, const std::uint8_t* data,
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void HideWindows() {
+    for (pf::Form* form : LoadedWindows()) {
+        if (form->Visible()) form->Hide();
+    }
+    RunPostedEvents();
+}
+
+void MarkStartingWindows() {
+    RunPostedEvents();
+    StartingWindows().clear();
+    StartingContents() = {};
+    const std::vector<std::filesystem::path> entries = FolderEntries();
+    StartingFiles() = std::set<std::filesystem::path>(entries.begin(), entries.end());
+    for (pf::Form* form : LoadedWindows()) {
+        StartingWindows().emplace_back(form, form->Visible());
+        TakeContents(*form);
+    }
+}
+
+void RestoreWindows() {
+    RunPostedEvents();
+    for (pf::Form* form : LoadedWindows()) {
+        bool starting = false;
+        for (auto& [window, shown] : StartingWindows()) {
+            if (window != form) continue;
+            starting = true;
+            if (form->Visible() != shown) shown ? form->Show() : form->Hide();
+        }
+        // A window's unload may show a box or unload others; what it leaves is handled next time.
+        if (!starting) pf::Unload(*form);
+    }
+    PutContentsBack();
+    RunPostedEvents();
+    RemoveNewFiles();
 }
 
 }  // namespace fuzzsupport

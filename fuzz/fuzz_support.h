@@ -1,5 +1,6 @@
 // What every fuzz target shares: a program folder of its own and an application object, so the
-// readers run exactly as in the program.
+// readers run exactly as in the program, and the return to the starting state after each input,
+// so that a run of hours measures the program and not what earlier inputs left behind.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +15,18 @@ void Initialize(int* argc, char*** argv);
 
 // Writes the input as a file below the program folder, replacing what was there.
 void WriteInput(const std::filesystem::path& relative, const std::uint8_t* data, std::size_t size);
+
+// Hides every window that is shown.
+void HideWindows();
+
+// Takes the windows that exist now, whether each is shown, what their text boxes and lists hold,
+// and the files of the program folder, as the state every input starts from.
+void MarkStartingWindows();
+
+// After an input: lets pending and posted events run (deletions among them), unloads every window
+// the input created, puts the starting windows back to shown or hidden as they were and their
+// boxes and lists back to what they held, runs the deletions that unloading posted, and removes
+// the files the input added to the program folder.
+void RestoreWindows();
 
 }  // namespace fuzzsupport

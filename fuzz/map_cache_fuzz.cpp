@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzsupport::Initialize(argc, argv);
+    fuzzsupport::MarkStartingWindows();
     return 0;
 }
 
@@ -20,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SaveMapFile(7);
         if (!version || GetMapVersion(7) != version) __builtin_trap();
     }
+    fuzzsupport::RestoreWindows();
     return 0;
 }

@@ -6,22 +6,49 @@
 #include <string_view>
 
 #include "core/link.h"
+#include "core/settings.h"
 #include "dispatch/dispatcher.h"
+#include "engine/game_loop.h"
+#include "frontend/startup.h"
+#include "fuzz/receive_seeds.h"
 #include "fuzz_support.h"
 #include "platform/runtime.h"
+
+namespace {
+
+// What one input leaves is taken back before the next: the chat boxes emptied as the periodic
+// reset of play empties them, the windows as they were, the play data as a new login finds it,
+// and no partial message left for the next input.
+void ReturnToStart() {
+    ClearChatBoxes();
+    fuzzsupport::RestoreWindows();
+    ResetPlayData();
+    ReceiveBuffer.clear();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzsupport::Initialize(argc, argv);
     SetMessageSink([](const std::string& message) {
-        // "ingame" enters the game loop, which runs until the program ends: not a reader.
+        // "ingame" enters the game loop, which runs until the program ends: not a reader. What
+        // the messages after it read is only that play has begun.
         std::string name = rt::ToLower(message.substr(0, message.find('\0')));
-        if (name == "ingame") return;
+        if (name == "ingame") {
+            GameActive = -1;
+            return;
+        }
         HandleServerMessage(message);
     });
     // Windows, fonts and tables are made once, on the first message that needs them: before the
-    // fuzzing, so each input's own allocations are what the leak check sees.
-    ReceiveText(BuildMessage("saymsg", {"<r>warm", "7"}) + BuildMessage("godmsg", {"warm", "15"}) +
-                BuildMessage("alertmsg", {"warm"}) + BuildMessage("onlinelist", {"1", "Aron"}));
+    // fuzzing, by every seed stream, so that an input neither pays for making them nor has its
+    // leak check see them.
+    for (const ReceiveSeed& seed : ReceiveSeeds()) ReceiveText(seed.stream);
+    ReceiveBuffer.clear();
+    fuzzsupport::HideWindows();
+    ClearChatBoxes();
+    ResetPlayData();
+    fuzzsupport::MarkStartingWindows();
     return 0;
 }
 
@@ -30,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte sets the size of the pieces the stream arrives in.
     std::size_t piece = 1 + data[0] % 64;
     std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
-    ReceiveBuffer.clear();
     for (std::size_t at = 0; at < stream.size(); at += piece) ReceiveText(stream.substr(at, piece));
+    ReturnToStart();
     return 0;
 }

@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzsupport::Initialize(argc, argv);
+    fuzzsupport::MarkStartingWindows();
     return 0;
 }
 
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteIniValue("FUZZ", "Value", value, file);
     std::string read = ReadIniValue("FUZZ", "Value", file);
     if (read.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) __builtin_trap();
+    fuzzsupport::RestoreWindows();
     return 0;
 }
