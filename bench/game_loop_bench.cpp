@@ -1,5 +1,6 @@
 // Timings of the game loop's pass on a busy map, against its 32 ms budget: the whole pass without
-// its wait, the label phase alone, and the share of a core the loop takes standing idle.
+// its wait, the label phase alone, and the share of a core the loop takes standing idle on the
+// busy map and on a plain one.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -137,6 +138,68 @@ void SetUpBusyMap() {
     QCursor::setPos(frmVX().picScreen.mapToGlobal(QPoint(3 * 32 + 10, 5 * 32 + 10)));
 }
 
+// An ordinary map like the try-out meadow: grass on every tile, a path along one row, walls on
+// the border (a mask with a few fringe tiles over it), 2 NPCs, 1 other player, no weather, day,
+// the label options as a fresh setup has them and the mouse over empty grass. Every table the
+// busy map fills is written here too, so either map can follow the other.
+void SetUpPlainMap() {
+    constexpr std::int16_t kGrass = 8, kPath = 16, kWall = 30;
+    constexpr long kPathRow = 6;
+    for (long y = 0; y < MapHeight; ++y) {
+        for (long x = 0; x < MapWidth; ++x) {
+            const bool border = x == 0 || y == 0 || x == MapWidth - 1 || y == MapHeight - 1;
+            Tile& tile = CurrentMap.Tile(x, y);
+            tile = Tile{};
+            tile.Ground = y == kPathRow ? kPath : kGrass;
+            if (border) tile.Mask = kWall;
+            if (border && x % 4 == 0) tile.Fringe = kWall + 1;
+        }
+    }
+    CurrentMap.Moral = kMoralNone;
+    for (long slot = 1; slot <= MapNpcSlots; ++slot) {
+        MapNpc& npc = MapNpcs(slot);
+        npc = MapNpc{};
+        if (slot <= 2) {
+            npc.NpcNum = static_cast<std::int16_t>(slot + 10);
+            npc.X = static_cast<std::uint8_t>(4 + slot * 5);
+            npc.Y = static_cast<std::uint8_t>(3 + slot * 2);
+            npc.Dir = static_cast<std::uint8_t>(slot % 4);
+        }
+        CurrentMap.Npc(slot) = npc.NpcNum;
+    }
+    for (long item = 1; item <= MapItemSlots; ++item) MapItems(item) = MapItem{};
+    for (long row = 1; row <= PlayerSlots; ++row) {
+        Player& player = Players(row);
+        if (row > 2) {
+            ClearPlayer(row);
+            SetPlayerMap(row, 0);
+            player.AFK = false;
+            player.Protection = false;
+            continue;
+        }
+        SetPlayerName(row, row == 1 ? "Wren" : "Bram");
+        SetPlayerGuild(row, "");
+        SetPlayerTitle(row, "");
+        SetPlayerMap(row, 1);
+        player.X = static_cast<std::uint8_t>(row == 1 ? 10 : 13);
+        player.Y = static_cast<std::uint8_t>(kPathRow);
+        player.Access = 0;
+        player.GuildAccess = 0;
+        player.AFK = false;
+        player.Protection = false;
+    }
+    OwnIndex = 1;
+    WeatherKind = 0;
+    SetGameTime(0);
+    frmOptions().chkOption1.SetValue(0);
+    frmOptions().chkOption2.SetValue(0);
+    frmOptions().chkOption3.SetValue(0);
+    frmOptions().chkOption4.SetValue(0);
+    frmOptions().chkOption8.SetValue(0);
+    frmOptions().optClouds.SetValue(true);
+    QCursor::setPos(frmVX().picScreen.mapToGlobal(QPoint(16 * 32 + 10, 9 * 32 + 10)));
+}
+
 void PrepareGame() {
     static bool prepared = false;
     if (prepared) return;
@@ -191,11 +254,11 @@ double Seconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The loop as the player has it, its waits included, on the busy map with nothing arriving and
-// no key held, for a few seconds: the process's CPU time over the time that passed, in percent
-// of one core.
-void BM_IdleInGame(benchmark::State& benchState) {
+// The loop as the player has it, its waits included, with nothing arriving and no key held, for
+// a few seconds: the process's CPU time over the time that passed, in percent of one core.
+void IdleInGame(benchmark::State& benchState, void (*setUpMap)()) {
     PrepareGame();
+    setUpMap();
     GameLoopState state;
     StartGameLoop(state);
     constexpr double kSeconds = 3.0;
@@ -220,7 +283,18 @@ void BM_IdleInGame(benchmark::State& benchState) {
     benchState.counters["user_percent"] = wall > 0 ? 100.0 * user / wall : 0;
     benchState.counters["system_percent"] = wall > 0 ? 100.0 * system / wall : 0;
     benchState.counters["passes_per_s"] = wall > 0 ? static_cast<double>(passes) / wall : 0;
+    // The other benchmarks time the busy map.
+    SetUpBusyMap();
+}
+
+void BM_IdleInGame(benchmark::State& benchState) {
+    IdleInGame(benchState, SetUpBusyMap);
 }
 BENCHMARK(BM_IdleInGame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(IdleInGame, plain, SetUpPlainMap)
+    ->Name("BM_IdleInGame/plain")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
