@@ -6,24 +6,16 @@
 #include "core/content.h"
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
+#include "support/tryout_wire.h"
 
 namespace testsupport {
 
 namespace {
 
-using Fields = std::vector<std::string>;
-
-std::string Num(long long value) {
-    return std::to_string(value);
-}
-
-std::string Frame(const std::string& name, const Fields& fields) {
-    return ScriptedServer::Frame(name, fields);
-}
-
-std::string Says(const std::string& line, int colour) {
-    return Frame("playermsg", {line, Num(colour)});
-}
+using tryout::Fields;
+using tryout::Frame;
+using tryout::Num;
+using tryout::Says;
 
 constexpr long kSpark = 1;
 constexpr long kFrostRing = 2;

@@ -6,20 +6,15 @@
 #include "core/maps.h"
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
+#include "support/tryout_wire.h"
 
 namespace testsupport {
 
 namespace {
 
-using Fields = std::vector<std::string>;
-
-std::string Num(long long value) {
-    return std::to_string(value);
-}
-
-std::string Frame(const std::string& name, const Fields& fields) {
-    return ScriptedServer::Frame(name, fields);
-}
+using tryout::Fields;
+using tryout::Frame;
+using tryout::Num;
 
 constexpr long kOwnRow = 1;
 constexpr long kWolfNpc = 1;

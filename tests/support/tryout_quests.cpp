@@ -6,15 +6,14 @@
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
 #include "support/tryout_storage.h"
+#include "support/tryout_wire.h"
 #include "support/tryout_world.h"
 
 namespace testsupport {
 
 namespace {
 
-std::string Says(const std::string& line, int colour) {
-    return ScriptedServer::Frame("playermsg", {line, std::to_string(colour)});
-}
+using tryout::Says;
 
 }  // namespace
 

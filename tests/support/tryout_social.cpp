@@ -4,16 +4,14 @@
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
 #include "support/tryout_trade.h"
+#include "support/tryout_wire.h"
 
 namespace testsupport {
 
 namespace {
 
-using Fields = std::vector<std::string>;
-
-std::string Says(const std::string& line, int colour) {
-    return ScriptedServer::Frame("playermsg", {line, std::to_string(colour)});
-}
+using tryout::Fields;
+using tryout::Says;
 
 std::string Pages(const std::string& line) {
     return ScriptedServer::Frame("playerpmmsg", {line, "13"});

@@ -7,26 +7,18 @@
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
 #include "support/tryout_trade.h"
+#include "support/tryout_wire.h"
 #include "support/tryout_world.h"
 
 namespace testsupport {
 
 namespace {
 
-using Fields = std::vector<std::string>;
+using tryout::Fields;
+using tryout::Frame;
+using tryout::Num;
+using tryout::Says;
 using Held = TryoutBelongings::Held;
-
-std::string Num(long long value) {
-    return std::to_string(value);
-}
-
-std::string Frame(const std::string& name, const Fields& fields) {
-    return ScriptedServer::Frame(name, fields);
-}
-
-std::string Says(const std::string& line, int colour) {
-    return Frame("playermsg", {line, Num(colour)});
-}
 
 // Colour values (red + 256 green + 65536 blue) of the combine's verdicts.
 constexpr long kGreen = 65280;

@@ -8,26 +8,18 @@
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
 #include "support/tryout_storage.h"
+#include "support/tryout_wire.h"
 #include "support/tryout_world.h"
 
 namespace testsupport {
 
 namespace {
 
-using Fields = std::vector<std::string>;
+using tryout::Fields;
+using tryout::Frame;
+using tryout::Num;
+using tryout::Says;
 using Held = TryoutBelongings::Held;
-
-std::string Num(long long value) {
-    return std::to_string(value);
-}
-
-std::string Frame(const std::string& name, const Fields& fields) {
-    return ScriptedServer::Frame(name, fields);
-}
-
-std::string Says(const std::string& line, int colour) {
-    return Frame("playermsg", {line, Num(colour)});
-}
 
 // The item sheet's row of each item's picture, as the definitions give it.
 long PictureOf(long item) {
