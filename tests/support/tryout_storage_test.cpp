@@ -70,8 +70,8 @@ TEST_F(TryoutStorageRound, TheBankAndTheBackpackKeepDepositsAndGiveThemBack) {
 }
 
 TEST_F(TryoutStorageRound, TheCombineFusesItsRecipeAndGivesARefusedMixBack) {
-    const Tile& tile =
-        TryoutWorld::MakeMap().Tile(TryoutStorage::kCombineX, TryoutStorage::kCombineY);
+    const Map meadow = TryoutWorld::MakeMap();
+    const Tile& tile = meadow.Tile(TryoutStorage::kCombineX, TryoutStorage::kCombineY);
     EXPECT_EQ(tile.Type, kTileScripted);
     SendRequestTile(tile.Data1);
     forms::frmRuneForge& forge = frmRuneForge();
