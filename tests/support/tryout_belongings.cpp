@@ -6,6 +6,7 @@
 #include "core/content.h"
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
+#include "support/tryout_storage.h"
 #include "support/tryout_wire.h"
 
 namespace testsupport {
@@ -21,23 +22,6 @@ constexpr long kSpark = 1;
 constexpr long kFrostRing = 2;
 constexpr int kStaffStrength = 2;
 constexpr long kSalePrice = 5;
-
-const char* ItemName(long item) {
-    switch (item) {
-        case TryoutBelongings::kHerb:
-            return "Meadow Herb";
-        case TryoutBelongings::kStaff:
-            return "Oak Staff";
-        case TryoutBelongings::kArrows:
-            return "Arrows";
-        case TryoutBelongings::kBackpack:
-            return "Leather Backpack";
-        case TryoutBelongings::kEmberStone:
-            return "Ember Stone";
-        default:
-            return "item";
-    }
-}
 
 const char* SpellName(long spell) {
     return spell == kSpark ? "Spark" : spell == kFrostRing ? "Frost Ring" : "spell";
@@ -146,7 +130,7 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
     }
     const Held held = Slot(slot);
     if (held.item == 0) return Says("There is nothing in that slot.", 12);
-    const std::string itemName = ItemName(held.item);
+    const std::string itemName = pockets::NameOf(held.item);
     if (name == "useitem") {
         if (held.item == kStaff) {
             weaponSlot_ = weaponSlot_ == slot ? 0 : slot;
