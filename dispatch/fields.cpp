@@ -22,7 +22,7 @@ void Fields::Split(std::string_view message) {
     for (;;) {
         std::size_t at = start;
         while (at < size && message[at] != separator) ++at;
-        std::string_view field = message.substr(start, at - start);
+        const Piece field{message.data() + start, at - start};
         if (count_ == kInPlace && fields_ == inPlace_) {
             more_.reserve(kInPlace * 4);
             more_.assign(inPlace_, inPlace_ + kInPlace);
@@ -41,5 +41,6 @@ void Fields::Split(std::string_view message) {
 
 std::string_view Fields::Text(long long n) const {
     if (n < 0 || n >= static_cast<long long>(count_)) rt::Raise(rt::kSubscript);
-    return fields_[static_cast<std::size_t>(n)];
+    const Piece& field = fields_[static_cast<std::size_t>(n)];
+    return {field.data, field.size};
 }

@@ -43,12 +43,18 @@ public:
 private:
     // Steps, chat lines and most other messages have a handful of fields: those are kept in place,
     // and only a longer message (a map, a record) takes a list from the heap.
+    // The places are left unset until the split fills them: clearing them first cost a steps
+    // message more than the split itself.
+    struct Piece {
+        const char* data;
+        std::size_t size;
+    };
     static constexpr std::size_t kInPlace = 16;
     void Split(std::string_view message);
     std::string kept_;
-    std::string_view inPlace_[kInPlace];
-    std::vector<std::string_view> more_;
-    std::string_view* fields_ = inPlace_;
+    Piece inPlace_[kInPlace];
+    std::vector<Piece> more_;
+    Piece* fields_ = inPlace_;
     std::size_t count_ = 0;
 };
 

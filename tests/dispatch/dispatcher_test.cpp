@@ -134,7 +134,9 @@ TEST_F(Dispatcher, NamesAreMatchedInAnyLetterCaseButNotTrimmed) {
         HandleServerMessage(Msg(name));
         EXPECT_TRUE(Swimming) << name;
     }
-    for (const char* name : {" playerswim", "playerswim ", "player swim"}) {
+    const std::string longer = "playerswim" + std::string(60, 'x');
+    for (const std::string name : {" playerswim", "playerswim ", "player swim", "playerswi",
+                                   "playerswimx", longer.c_str()}) {
         Swimming = false;
         HandleServerMessage(Msg(name));
         EXPECT_FALSE(Swimming) << name;
