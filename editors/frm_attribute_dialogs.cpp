@@ -72,7 +72,7 @@ void ShowPickedItem(const pf::ScrollBar& bar, pf::Label& number, pf::Label& name
     name.SetCaption(rt::Trim(Items(bar.Value()).Name));
 }
 
-frmMapWarp::frmMapWarp()
+frmMapWarp::frmMapWarp(pf::FormKey)
     : pf::Form("frmMapWarp"),
       Label1(this, "Label1", 8, 12, 64, 17, "Map"),
       txtMap(this, "txtMap", 96, 8, 80, 21),
@@ -121,7 +121,7 @@ void frmMapWarp::cmdOk_Click() {
     pf::Unload(*this);
 }
 
-frmMapItem::frmMapItem()
+frmMapItem::frmMapItem(pf::FormKey)
     : pf::Form("frmMapItem"),
       Label1(this, "Label1", 8, 8, 72, 17, "Item"),
       lblName(this, "lblName", 88, 8, 168, 17),
@@ -162,7 +162,7 @@ void frmMapItem::cmdOk_Click() {
     pf::Unload(*this);
 }
 
-frmMapKey::frmMapKey()
+frmMapKey::frmMapKey(pf::FormKey)
     : pf::Form("frmMapKey"),
       Label1(this, "Label1", 8, 8, 72, 17, "Item"),
       lblName(this, "lblName", 88, 8, 168, 17),
@@ -191,7 +191,7 @@ void frmMapKey::cmdOk_Click() {
     pf::Unload(*this);
 }
 
-frmKeyOpen::frmKeyOpen()
+frmKeyOpen::frmKeyOpen(pf::FormKey)
     : pf::Form("frmKeyOpen"),
       Label1(this, "Label1", 8, 8, 24, 17, "X"),
       scrlX(this, "scrlX", Qt::Horizontal, 40, 8, 160, 17),
@@ -217,7 +217,7 @@ void frmKeyOpen::cmdOk_Click() {
     pf::Unload(*this);
 }
 
-frmMapHp::frmMapHp()
+frmMapHp::frmMapHp(pf::FormKey)
     : pf::Form("frmMapHp"),
       lblHp(this, "lblHp", 8, 8, 200, 17, "0"),
       scrlHp(this, "scrlHp", Qt::Horizontal, 8, 32, 200, 17),
@@ -234,7 +234,7 @@ void frmMapHp::Command1_Click() {
     pf::Unload(*this);
 }
 
-frmScript::frmScript()
+frmScript::frmScript(pf::FormKey)
     : pf::Form("frmScript"),
       lblScriptNum(this, "lblScriptNum", 8, 8, 232, 21),
       scrlScriptNum(this, "scrlScriptNum", Qt::Horizontal, 8, 36, 232, 17),
@@ -259,7 +259,7 @@ void frmScript::Command1_Click() {
     pf::Unload(*this);
 }
 
-frmSign::frmSign()
+frmSign::frmSign(pf::FormKey)
     : pf::Form("frmSign"),
       lblSignNum(this, "lblSignNum", 8, 8, 320, 34, "0"),
       SignNum(this, "SignNum", Qt::Horizontal, 8, 48, 320, 17),

@@ -10,7 +10,7 @@ namespace forms {
 
 class frmMapWarp : public pf::Form {
 public:
-    frmMapWarp();
+    explicit frmMapWarp(pf::FormKey);
 
     pf::Label Label1;
     pf::TextBox txtMap;
@@ -31,7 +31,7 @@ public:
 
 class frmMapItem : public pf::Form {
 public:
-    frmMapItem();
+    explicit frmMapItem(pf::FormKey);
 
     pf::Label Label1;
     pf::Label lblName;
@@ -54,7 +54,7 @@ protected:
 
 class frmMapKey : public pf::Form {
 public:
-    frmMapKey();
+    explicit frmMapKey(pf::FormKey);
 
     pf::Label Label1;
     pf::Label lblName;
@@ -73,7 +73,7 @@ protected:
 
 class frmKeyOpen : public pf::Form {
 public:
-    frmKeyOpen();
+    explicit frmKeyOpen(pf::FormKey);
 
     pf::Label Label1;
     pf::ScrollBar scrlX;
@@ -89,7 +89,7 @@ public:
 
 class frmMapHp : public pf::Form {
 public:
-    frmMapHp();
+    explicit frmMapHp(pf::FormKey);
 
     pf::Label lblHp;
     pf::ScrollBar scrlHp;
@@ -100,7 +100,7 @@ public:
 
 class frmScript : public pf::Form {
 public:
-    frmScript();
+    explicit frmScript(pf::FormKey);
 
     pf::Label lblScriptNum;
     pf::ScrollBar scrlScriptNum;
@@ -114,7 +114,7 @@ protected:
 
 class frmSign : public pf::Form {
 public:
-    frmSign();
+    explicit frmSign(pf::FormKey);
 
     pf::Label lblSignNum;
     pf::ScrollBar SignNum;

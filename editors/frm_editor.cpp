@@ -72,7 +72,7 @@ void SendBare(std::string_view name) {
 
 }  // namespace
 
-frmEditor::frmEditor()
+frmEditor::frmEditor(pf::FormKey)
     : pf::Form("frmEditor"),
       txtPlayer(this, "txtPlayer", kLeft, 8, 200, 20),
       scrlSprite(this, "scrlSprite", Qt::Horizontal, kLeft, 34, 200, 16),

@@ -9,7 +9,7 @@ namespace forms {
 
 class frmEditor : public pf::Form {
 public:
-    frmEditor();
+    explicit frmEditor(pf::FormKey);
 
     pf::TextBox txtPlayer;
     pf::ScrollBar scrlSprite;

@@ -71,13 +71,14 @@ void GatheringDialog::cmdOk_Click() {
     pf::Unload(*this);
 }
 
-frmMapMine::frmMapMine()
+frmMapMine::frmMapMine(pf::FormKey)
     : GatheringDialog("frmMapMine", "Item Given", kVeryDarkGrey, Attr.MineItem) {}
-frmMapFish::frmMapFish()
+frmMapFish::frmMapFish(pf::FormKey)
     : GatheringDialog("frmMapFish", "Item Given", kVeryDarkGrey, Attr.FishItem) {}
-frmMapSmith::frmMapSmith()
+frmMapSmith::frmMapSmith(pf::FormKey)
     : GatheringDialog("frmMapSmith", "Item Given", kVeryDarkGrey, Attr.SmithItem) {}
-frmMapFarm::frmMapFarm() : GatheringDialog("frmMapFarm", "Map Farm", Qt::black, Attr.FarmItem) {}
+frmMapFarm::frmMapFarm(pf::FormKey)
+    : GatheringDialog("frmMapFarm", "Map Farm", Qt::black, Attr.FarmItem) {}
 
 }  // namespace forms
 

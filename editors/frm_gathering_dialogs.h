@@ -41,22 +41,22 @@ private:
 
 class frmMapMine : public GatheringDialog {
 public:
-    frmMapMine();
+    explicit frmMapMine(pf::FormKey);
 };
 
 class frmMapFish : public GatheringDialog {
 public:
-    frmMapFish();
+    explicit frmMapFish(pf::FormKey);
 };
 
 class frmMapSmith : public GatheringDialog {
 public:
-    frmMapSmith();
+    explicit frmMapSmith(pf::FormKey);
 };
 
 class frmMapFarm : public GatheringDialog {
 public:
-    frmMapFarm();
+    explicit frmMapFarm(pf::FormKey);
 };
 
 }  // namespace forms

@@ -39,7 +39,7 @@ void SendChoice(const char* name) {
 
 }  // namespace
 
-frmIndex::frmIndex()
+frmIndex::frmIndex(pf::FormKey)
     : pf::Form("frmIndex"),
       lstIndex(this, "lstIndex", 8, 8, 296, 281),
       cmdOk(this, "cmdOk", 8, 296, 144, 25, "Ok"),

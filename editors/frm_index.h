@@ -13,7 +13,7 @@ namespace forms {
 
 class frmIndex : public pf::Form {
 public:
-    frmIndex();
+    explicit frmIndex(pf::FormKey);
 
     // Line i (from 0) is record i + 1.
     pf::ListBox lstIndex;

@@ -65,7 +65,7 @@ void Bar(pf::ScrollBar& bar, int lo, int hi) {
 
 }  // namespace
 
-frmItemEditor::frmItemEditor()
+frmItemEditor::frmItemEditor(pf::FormKey)
     : pf::Form("frmItemEditor"),
       Label1(this, "Label1", 8, 8, 60, 17, "Name"),
       txtName(this, "txtName", 72, 8, 200, 21),

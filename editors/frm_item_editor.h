@@ -14,7 +14,7 @@ namespace forms {
 
 class frmItemEditor : public pf::Form, public RecordEditorWindow {
 public:
-    frmItemEditor();
+    explicit frmItemEditor(pf::FormKey);
 
     pf::Label Label1;
     pf::TextBox txtName;

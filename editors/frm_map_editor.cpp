@@ -27,7 +27,7 @@ constexpr const char* kTileSheet = "\\graphics\\tiles.bmp";
 
 }  // namespace
 
-frmMapEditor::frmMapEditor()
+frmMapEditor::frmMapEditor(pf::FormKey)
     : pf::Form("frmMapEditor"),
       picMapEditor(this, "picMapEditor", 0, 0, 265, 544),
       picBack(&picMapEditor, "picBack", 8, 8, 224, 192),

@@ -13,7 +13,7 @@ namespace forms {
 
 class frmMapEditor : public pf::Form {
 public:
-    frmMapEditor();
+    explicit frmMapEditor(pf::FormKey);
 
     pf::PictureBox picMapEditor;
     pf::PictureBox picBack;

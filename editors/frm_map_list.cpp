@@ -13,7 +13,7 @@ constexpr long kLastWarpLine = 5200;
 
 }  // namespace
 
-frmMapList::frmMapList()
+frmMapList::frmMapList(pf::FormKey)
     : pf::Form("frmMapList"),
       lstMaps(this, "lstMaps", 8, 8, 240, 316),
       cmdEdit(this, "cmdEdit", 8, 330, 116, 25, "WarpTo"),

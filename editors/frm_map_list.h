@@ -10,7 +10,7 @@ namespace forms {
 
 class frmMapList : public pf::Form {
 public:
-    frmMapList();
+    explicit frmMapList(pf::FormKey);
 
     // Line i (from 0) stands for map i + 1, whatever its text says.
     pf::ListBox lstMaps;

@@ -50,7 +50,7 @@ void FillNumbered(pf::ComboBox& list, const char* none, long last, auto nameOf) 
 
 }  // namespace
 
-frmMapProperties::frmMapProperties()
+frmMapProperties::frmMapProperties(pf::FormKey)
     : pf::Form("frmMapProperties"),
       Label1(this, "Label1", 8, 8, 80, 20, "Name"),
       txtName(this, "txtName", 96, 8, 200, 22),

@@ -10,7 +10,7 @@ namespace forms {
 
 class frmMapProperties : public pf::Form {
 public:
-    frmMapProperties();
+    explicit frmMapProperties(pf::FormKey);
 
     pf::Label Label1;
     pf::TextBox txtName;

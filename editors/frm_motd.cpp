@@ -5,7 +5,7 @@
 
 namespace forms {
 
-frmMOTD::frmMOTD()
+frmMOTD::frmMOTD(pf::FormKey)
     : pf::Form("frmMOTD"),
       Label1(this, "Label1", 8, 8, 320, 17, "Message Of The Day:"),
       Text1(this, "Text1", 8, 28, 320, 97),

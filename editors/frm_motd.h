@@ -9,7 +9,7 @@ namespace forms {
 
 class frmMOTD : public pf::Form {
 public:
-    frmMOTD();
+    explicit frmMOTD(pf::FormKey);
 
     pf::Label Label1;
     pf::MultiLineTextBox Text1;

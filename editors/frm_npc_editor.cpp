@@ -33,7 +33,7 @@ std::string ItemName(int item) {
 
 }  // namespace
 
-frmNpcEditor::frmNpcEditor()
+frmNpcEditor::frmNpcEditor(pf::FormKey)
     : pf::Form("frmNpcEditor"),
       Label1(this, "Label1", 8, 8, 90, 17, "Name"),
       txtName(this, "txtName", 100, 8, 210, 21),

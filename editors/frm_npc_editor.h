@@ -12,7 +12,7 @@ namespace forms {
 
 class frmNpcEditor : public pf::Form, public RecordEditorWindow {
 public:
-    frmNpcEditor();
+    explicit frmNpcEditor(pf::FormKey);
 
     // Left column.
     pf::Label Label1;

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-frmQuestEditor::frmQuestEditor()
+frmQuestEditor::frmQuestEditor(pf::FormKey)
     : pf::Form("frmQuestEditor"),
       lblMaxMsg(this, "lblMaxMsg", 8, 8, 96, 17, "Keyword Count"),
       txtMaxMsg(this, "txtMaxMsg", 112, 6, 64, 21),

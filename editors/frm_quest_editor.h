@@ -10,7 +10,7 @@ namespace forms {
 
 class frmQuestEditor : public pf::Form {
 public:
-    frmQuestEditor();
+    explicit frmQuestEditor(pf::FormKey);
 
     pf::Label lblMaxMsg;
     pf::TextBox txtMaxMsg;

@@ -43,7 +43,7 @@ void Refuse(const std::string& text) {
 
 }  // namespace
 
-frmShopEditor::frmShopEditor()
+frmShopEditor::frmShopEditor(pf::FormKey)
     : pf::Form("frmShopEditor"),
       lblName(this, "lblName", 8, 8, 80, 17, "Name"),
       txtName(this, "txtName", 96, 8, 296, 21),

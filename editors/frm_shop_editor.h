@@ -12,7 +12,7 @@ namespace forms {
 
 class frmShopEditor : public pf::Form, public RecordEditorWindow {
 public:
-    frmShopEditor();
+    explicit frmShopEditor(pf::FormKey);
 
     pf::Label lblName;
     pf::TextBox txtName;

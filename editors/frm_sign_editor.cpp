@@ -10,7 +10,7 @@
 
 namespace forms {
 
-frmSignEditor::frmSignEditor()
+frmSignEditor::frmSignEditor(pf::FormKey)
     : pf::Form("frmSignEditor"),
       txtSignNum(this, "txtSignNum", 8, 8, 64, 21),
       txtSignTxt(this, "txtSignTxt", 80, 8, 320, 21),

@@ -11,7 +11,7 @@ namespace forms {
 
 class frmSignEditor : public pf::Form, public RecordEditorWindow {
 public:
-    frmSignEditor();
+    explicit frmSignEditor(pf::FormKey);
 
     pf::TextBox txtSignNum;
     pf::TextBox txtSignTxt;

@@ -41,7 +41,7 @@ long long BarValue(const pf::ScrollBar& bar, bool openedWithRecord, long long st
 
 }  // namespace
 
-frmSpellEditor::frmSpellEditor()
+frmSpellEditor::frmSpellEditor(pf::FormKey)
     : pf::Form("frmSpellEditor"),
       Label1(this, "Label1", 8, 8, 80, 17, "Name"),
       txtName(this, "txtName", 90, 8, 210, 21),

@@ -12,7 +12,7 @@ namespace forms {
 
 class frmSpellEditor : public pf::Form, public RecordEditorWindow {
 public:
-    frmSpellEditor();
+    explicit frmSpellEditor(pf::FormKey);
 
     // Left column: the fields every spell has.
     pf::Label Label1;

@@ -42,7 +42,7 @@ constexpr const char* kParagraphs[] = {
 
 }  // namespace
 
-frmAgreement::frmAgreement()
+frmAgreement::frmAgreement(pf::FormKey)
     : pf::Form("frmAgreement"),
       txtCredits(this, "txtCredits", 16, 16, 505, 356),
       chkTrust(this, "chkTrust", 16, 380, 505, 36,
@@ -115,7 +115,9 @@ void frmAgreement::AppendTerms(std::string_view text, long colour, bool title) {
 }
 
 // The watch ends before the controls go: the window's own teardown sends events to the filter.
-frmAgreement::~frmAgreement() { txtCredits.viewport()->removeEventFilter(this); }
+frmAgreement::~frmAgreement() {
+    txtCredits.viewport()->removeEventFilter(this);
+}
 
 void frmAgreement::cmdAgree_Click() {
     if (chkTrust.Value() == 0) {

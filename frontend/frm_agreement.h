@@ -14,7 +14,7 @@ namespace forms {
 
 class frmAgreement : public pf::Form {
 public:
-    frmAgreement();
+    explicit frmAgreement(pf::FormKey);
     ~frmAgreement() override;
 
     pf::RichTextBox txtCredits;

@@ -70,7 +70,7 @@ void StyleValue(pf::Label& label) {
 
 }  // namespace
 
-frmChars::frmChars()
+frmChars::frmChars(pf::FormKey)
     : pf::Form("frmChars"),
       fraAvatar(this, "fraAvatar", 16, 16, 208, 208),
       picAvatar(&fraAvatar, "picAvatar", 8, 8, 192, 192),

@@ -19,7 +19,7 @@ namespace forms {
 
 class frmChars : public pf::Form {
 public:
-    frmChars();
+    explicit frmChars(pf::FormKey);
 
     // The portrait panel and the sprite's frame.
     pf::Frame fraAvatar;

@@ -87,7 +87,7 @@ constexpr Entry kCredits[] = {
 
 }  // namespace
 
-frmCredits::frmCredits()
+frmCredits::frmCredits(pf::FormKey)
     : pf::Form("frmCredits"),
       imgGarg(this, "imgGarg", 104, 8, 185, 174),
       txtCredits(this, "txtCredits", 16, 190, 361, 288),

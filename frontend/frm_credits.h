@@ -13,7 +13,7 @@ namespace forms {
 
 class frmCredits : public pf::Form {
 public:
-    frmCredits();
+    explicit frmCredits(pf::FormKey);
 
     pf::Image imgGarg;
     pf::RichTextBox txtCredits;

@@ -10,7 +10,7 @@
 
 namespace forms {
 
-frmDeleteAccount::frmDeleteAccount()
+frmDeleteAccount::frmDeleteAccount(pf::FormKey)
     : pf::Form("frmDeleteAccount"),
       lblInfo(this, "lblInfo", 88, 120, 361, 17,
               "Enter the account name and password you wish to delete"),

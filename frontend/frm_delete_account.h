@@ -10,7 +10,7 @@ namespace forms {
 
 class frmDeleteAccount : public pf::Form {
 public:
-    frmDeleteAccount();
+    explicit frmDeleteAccount(pf::FormKey);
 
     pf::Label lblInfo;
     pf::Label lblName;

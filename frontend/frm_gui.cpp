@@ -25,7 +25,7 @@ std::string StoredSkin() {
 
 }  // namespace
 
-frmGUI::frmGUI()
+frmGUI::frmGUI(pf::FormKey)
     : pf::Form("frmGUI"),
       Picture1(this, "Picture1", 38, 12, 433, 257),
       picExample(&Picture1, "picExample", 0, 0, kPreviewWidth, kPreviewHeight),

@@ -10,7 +10,7 @@ namespace forms {
 
 class frmGUI : public pf::Form {
 public:
-    frmGUI();
+    explicit frmGUI(pf::FormKey);
 
     // The viewport that clips the preview, and the preview itself.
     pf::PictureBox Picture1;

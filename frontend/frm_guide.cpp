@@ -28,7 +28,7 @@ std::string GuideHomeAddress() {
 
 namespace forms {
 
-frmGuide::frmGuide()
+frmGuide::frmGuide(pf::FormKey)
     : pf::Form("frmGuide"),
       txtURL(this, "txtURL", 8, 8, 400, 22),
       txtWebSearch(this, "txtWebSearch", 480, 8, 304, 22),

@@ -16,7 +16,7 @@ namespace forms {
 
 class frmGuide : public pf::Form {
 public:
-    frmGuide();
+    explicit frmGuide(pf::FormKey);
 
     // The guide's home address, and a second address of the player's choosing.
     pf::TextBox txtURL;

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-frmIntro::frmIntro()
+frmIntro::frmIntro(pf::FormKey)
     : pf::Form("frmIntro"),
       ShockwaveFlash1(this, "ShockwaveFlash1", 0, 0, 665, 465),
       Label1(this, "Label1", 0, 465, 665, 12, "click here to continue"),

@@ -10,7 +10,7 @@ namespace forms {
 
 class frmIntro : public pf::Form {
 public:
-    frmIntro();
+    explicit frmIntro(pf::FormKey);
 
     // Given the intro's address by the main menu.
     pf::MoviePlayer ShockwaveFlash1;

@@ -32,7 +32,7 @@ std::string StatusPageAddress() {
 
 namespace forms {
 
-frmLogin::frmLogin()
+frmLogin::frmLogin(pf::FormKey)
     : pf::Form("frmLogin"),
       Image1(this, "Image1", 0, 0, 32, 32),
       Image2(this, "Image2", 0, 0, 32, 32),

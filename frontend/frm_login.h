@@ -19,7 +19,7 @@ namespace forms {
 
 class frmLogin : public pf::Form {
 public:
-    frmLogin();
+    explicit frmLogin(pf::FormKey);
 
     // Decoration without behaviour.
     pf::Image Image1;

@@ -71,7 +71,7 @@ std::string UpdatesPageAddress() {
 
 namespace forms {
 
-frmMainMenu::frmMainMenu()
+frmMainMenu::frmMainMenu(pf::FormKey)
     : pf::Form("frmMainMenu"),
       imgOpenFlame(this, "imgOpenFlame", 120, 104, 309, 357),
       imgFlame(this, "imgFlame", 40, 416, 65, 97),

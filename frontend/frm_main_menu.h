@@ -18,7 +18,7 @@ namespace forms {
 
 class frmMainMenu : public pf::Form {
 public:
-    frmMainMenu();
+    explicit frmMainMenu(pf::FormKey);
 
     // Decoration without behaviour; made first so every control lies above it.
     pf::Image imgOpenFlame;

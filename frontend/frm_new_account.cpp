@@ -27,7 +27,7 @@ void WhiteLabel(pf::Label& label) {
 
 namespace forms {
 
-frmNewAccount::frmNewAccount()
+frmNewAccount::frmNewAccount(pf::FormKey)
     : pf::Form("frmNewAccount"),
       lblInfo(this, "lblInfo", 112, 104, 313, 17, "Enter an account name and password."),
       lblName(this, "lblName", 152, 134, 240, 17, "Name"),

@@ -11,7 +11,7 @@ namespace forms {
 
 class frmNewAccount : public pf::Form {
 public:
-    frmNewAccount();
+    explicit frmNewAccount(pf::FormKey);
 
     pf::Label lblInfo;
     pf::Label lblName;

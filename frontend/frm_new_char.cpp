@@ -174,7 +174,7 @@ bool CharacterNameValid(const std::string& trimmedName) {
 
 namespace forms {
 
-frmNewChar::frmNewChar()
+frmNewChar::frmNewChar(pf::FormKey)
     : pf::Form("frmNewChar"),
       imgTitle(this, "imgTitle", 0, 8, 537, 48),
       lblNotice(this, "lblNotice", 24, 64, 489, 30,

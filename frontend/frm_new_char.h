@@ -15,7 +15,7 @@ namespace forms {
 
 class frmNewChar : public pf::Form {
 public:
-    frmNewChar();
+    explicit frmNewChar(pf::FormKey);
 
     // The window's title, drawn with the window.
     pf::Image imgTitle;

@@ -13,7 +13,7 @@
 
 namespace forms {
 
-frmNewPassword::frmNewPassword()
+frmNewPassword::frmNewPassword(pf::FormKey)
     : pf::Form("frmNewPassword"),
       lblName(this, "lblName", 96, 22, 200, 17, "Name"),
       txtName(this, "txtName", 96, 40, 200, 21),

@@ -10,7 +10,7 @@ namespace forms {
 
 class frmNewPassword : public pf::Form {
 public:
-    frmNewPassword();
+    explicit frmNewPassword(pf::FormKey);
 
     pf::Label lblName;
     pf::TextBox txtName;

@@ -49,7 +49,7 @@ QImage BarSegment(int width, int height) {
 
 }  // namespace
 
-frmSendGetData::frmSendGetData()
+frmSendGetData::frmSendGetData(pf::FormKey)
     : pf::Form("frmSendGetData"),
       imgLoadBar(this, "imgLoadBar", Pixels(3000), Pixels(600), Pixels(1890), Pixels(330)),
       Label1(this, "Label1", 0, 60, 527, 14, "press ESC to exit"),

@@ -15,7 +15,7 @@ namespace forms {
 
 class frmSendGetData : public pf::Form {
 public:
-    frmSendGetData();
+    explicit frmSendGetData(pf::FormKey);
 
     // The two walkers, index 0 and 1.
     pf::PictureBox& picSprite(long index);

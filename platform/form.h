@@ -9,6 +9,22 @@
 
 namespace pf {
 
+template <typename T>
+T& Use();
+template <typename T>
+T& NewInstance();
+
+// Only the accessors create windows. Every window's constructor takes this key, so that a call
+// such as frmChat() inside the windows' own namespace, where the name means the class rather than
+// the accessor, fails to build instead of quietly making a second, throwaway window.
+class FormKey {
+    FormKey() = default;
+    template <typename T>
+    friend T& Use();
+    template <typename T>
+    friend T& NewInstance();
+};
+
 class Form : public QWidget {
 public:
     // `name` is the window's name in the program (frmLogin); it is also its Qt object name.
@@ -72,7 +88,7 @@ struct FormSlot {
 template <typename T>
 T& Use() {
     if (!FormSlot<T>::instance) {
-        T* form = new T();
+        T* form = new T(FormKey{});
         FormSlot<T>::instance = form;
         form->forget_ = [] { FormSlot<T>::instance = nullptr; };
         form->RunLoad();
@@ -85,7 +101,7 @@ T& Use() {
 // lives until it is unloaded.
 template <typename T>
 T& NewInstance() {
-    T* form = new T();
+    T* form = new T(FormKey{});
     form->RunLoad();
     return *form;
 }

@@ -48,7 +48,7 @@ const StorageKind kBackpack = {
 
 }  // namespace
 
-frmBackpack::frmBackpack()
+frmBackpack::frmBackpack(pf::FormKey)
     : pf::Form("frmBackpack"),
       Label2(this, "Label2", 8, 8, 200, 45,
              "To Deposit an item, Highlight it in your Inventory and press Deposit Item Below"),

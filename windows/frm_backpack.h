@@ -12,7 +12,7 @@ namespace forms {
 
 class frmBackpack : public pf::Form {
 public:
-    frmBackpack();
+    explicit frmBackpack(pf::FormKey);
 
     pf::Label Label2;
     pf::CommandButton cmdDepositItem;

@@ -48,7 +48,7 @@ const StorageKind kBank = {
 
 }  // namespace
 
-frmBank::frmBank()
+frmBank::frmBank(pf::FormKey)
     : pf::Form("frmBank"),
       Label2(this, "Label2", 8, 8, 200, 45,
              "To Deposit an item, Highlight it in your Inventory and press Deposit Item Below"),

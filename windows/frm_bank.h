@@ -12,7 +12,7 @@ namespace forms {
 
 class frmBank : public pf::Form {
 public:
-    frmBank();
+    explicit frmBank(pf::FormKey);
 
     pf::Label Label2;
     pf::CommandButton cmdDepositItem;

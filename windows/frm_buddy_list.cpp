@@ -11,7 +11,7 @@
 
 namespace forms {
 
-frmBuddyList::frmBuddyList()
+frmBuddyList::frmBuddyList(pf::FormKey)
     : pf::Form("frmBuddyList"),
       Label1(this, "Label1", 8, 8, 176, 17, "Brindlewood Buddy List"),
       lstOnline(this, "lstOnline", 8, 32, 176, 232),

@@ -13,7 +13,7 @@ namespace forms {
 
 class frmBuddyList : public pf::Form {
 public:
-    frmBuddyList();
+    explicit frmBuddyList(pf::FormKey);
 
     pf::Label Label1;
     pf::ListBox lstOnline;

@@ -14,7 +14,7 @@ void SheetBox::SetPicture(const QImage& picture) {
     if (!picture.isNull()) resize(picture.size());
 }
 
-frmChat::frmChat()
+frmChat::frmChat(pf::FormKey)
     : pf::Form("frmChat"),
       picItems(this, "picItems", 0, 0, 1, 1),
       picSpells(this, "picSpells", 0, 0, 1, 1),

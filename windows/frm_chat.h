@@ -20,7 +20,7 @@ public:
 
 class frmChat : public pf::Form {
 public:
-    frmChat();
+    explicit frmChat(pf::FormKey);
 
     SheetBox picItems;
     SheetBox picSpells;

@@ -18,7 +18,7 @@ constexpr int kAdminBox = 4;
 
 }  // namespace
 
-frmChatMenu::frmChatMenu()
+frmChatMenu::frmChatMenu(pf::FormKey)
     : pf::Form("frmChatMenu"), lblReset(this, "lblReset", 8, 176, 160, 17, "Reset All Chats") {
     SetCaption("Chat View Menu");
     SetClientSize(176, 200);

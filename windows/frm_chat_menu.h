@@ -10,7 +10,7 @@ namespace forms {
 
 class frmChatMenu : public pf::Form {
 public:
-    frmChatMenu();
+    explicit frmChatMenu(pf::FormKey);
 
     // 0 Default, 1 Local, 2 Broadcast, 3 Auction, 4 Admin, 5 Guild; 1 ticked, 0 clear.
     pf::ControlArray<pf::CheckBox, 0, 5> chkDefault;

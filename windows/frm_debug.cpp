@@ -6,7 +6,7 @@
 
 namespace forms {
 
-frmDebug::frmDebug()
+frmDebug::frmDebug(pf::FormKey)
     : pf::Form("frmDebug"),
       txtDebug(this, "txtDebug", 8, 8, 464, 288),
       Command1(this, "Command1", 192, 304, 96, 25, "Close Me") {

@@ -9,7 +9,7 @@ namespace forms {
 
 class frmDebug : public pf::Form {
 public:
-    frmDebug();
+    explicit frmDebug(pf::FormKey);
 
     pf::MultiLineTextBox txtDebug;
     pf::CommandButton Command1;

@@ -20,7 +20,7 @@ const AmountDialogKind kDrop = {
 
 }  // namespace
 
-frmDrop::frmDrop()
+frmDrop::frmDrop(pf::FormKey)
     : pf::Form("frmDrop"),
       Label1(this, "Label1", 8, 8, 216, 33),
       lblName(this, "lblName", 8, 44, 216, 17),

@@ -9,7 +9,7 @@ namespace forms {
 
 class frmDrop : public pf::Form {
 public:
-    frmDrop();
+    explicit frmDrop(pf::FormKey);
 
     pf::Label Label1;
     pf::Label lblName;

@@ -51,7 +51,7 @@ bool EveryOutcomeFits(std::int64_t bet, std::int32_t s) {
 
 }  // namespace
 
-frmGamble::frmGamble()
+frmGamble::frmGamble(pf::FormKey)
     : pf::Form("frmGamble"),
       lblHeading(this, "lblHeading", 16, 8, 265, 25, "Slot Machine"),
       imgSlot1(this, "imgSlot1", 24, 40, 73, 89),

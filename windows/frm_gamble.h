@@ -12,7 +12,7 @@ namespace forms {
 
 class frmGamble : public pf::Form {
 public:
-    frmGamble();
+    explicit frmGamble(pf::FormKey);
 
     pf::Label lblHeading;
     pf::Image imgSlot1;

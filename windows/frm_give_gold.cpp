@@ -24,7 +24,7 @@ const AmountDialogKind kGive = {
 
 }  // namespace
 
-frmGiveGold::frmGiveGold()
+frmGiveGold::frmGiveGold(pf::FormKey)
     : pf::Form("frmGiveGold"),
       Label1(this, "Label1", 8, 8, 218, 33),
       lblName(this, "lblName", 8, 44, 218, 17),

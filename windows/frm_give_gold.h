@@ -9,7 +9,7 @@ namespace forms {
 
 class frmGiveGold : public pf::Form {
 public:
-    frmGiveGold();
+    explicit frmGiveGold(pf::FormKey);
 
     pf::Label Label1;
     pf::Label lblName;

@@ -84,7 +84,7 @@ void ShowRefusal(const std::string& text, pf::Icon icon = pf::Icon::None) {
 
 }  // namespace
 
-frmGuilds::frmGuilds()
+frmGuilds::frmGuilds(pf::FormKey)
     : pf::Form("frmGuilds"),
       lblCharRate(this, "lblCharRate", 0, 120, 271, 21),
       lblGuildRate(this, "lblGuildRate", 272, 120, 271, 21),

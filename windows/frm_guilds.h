@@ -16,7 +16,7 @@ namespace forms {
 
 class frmGuilds : public pf::Form {
 public:
-    frmGuilds();
+    explicit frmGuilds(pf::FormKey);
 
     // 0..2 the box headings, 3 the title, 4..10 the rank legend, 11 the chat heading, 12 and 13
     // the list headings, 14 "VS", 15 "@", 16 the cost note.

@@ -54,7 +54,7 @@ std::string Percent(double count, double total) {
 
 }  // namespace
 
-frmInvest::frmInvest()
+frmInvest::frmInvest(pf::FormKey)
     : pf::Form("frmInvest"),
       scrlVan(this, "scrlVan", Qt::Vertical, 376, 16, 17, 121),
       picVan(this, "picVan", 224, 16, 145, 121),

@@ -14,7 +14,7 @@ namespace forms {
 
 class frmInvest : public pf::Form {
 public:
-    frmInvest();
+    explicit frmInvest(pf::FormKey);
 
     pf::ScrollBar scrlVan;
     pf::PictureBox picVan;

@@ -17,7 +17,7 @@ const QColor kWhite(255, 255, 255);
 
 }  // namespace
 
-frmItemInfo::frmItemInfo()
+frmItemInfo::frmItemInfo(pf::FormKey)
     : pf::Form("frmItemInfo"),
       picBack(this, "picBack", 0, 0, kWidth, kHeight),
       lblMove(&picBack, "lblMove", -40, 0, 345, 11),

@@ -15,7 +15,7 @@ namespace forms {
 
 class frmItemInfo : public pf::Form {
 public:
-    frmItemInfo();
+    explicit frmItemInfo(pf::FormKey);
 
     pf::PictureBox picBack;
     pf::PictureBox lblMove;

@@ -22,7 +22,7 @@ constexpr int kRows = 16;
 
 }  // namespace
 
-frmMap::frmMap()
+frmMap::frmMap(pf::FormKey)
     : pf::Form("frmMap"),
       picLoc(this, "picLoc", 488, 8, kCellSize, kCellSize),
       txtMap(this, "txtMap", 8, kFirstCellTop + kCellStep * kRows + 8, 224, 21),

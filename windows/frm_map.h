@@ -15,7 +15,7 @@ public:
     static constexpr long kLastZone = 335;
     static constexpr int kColumns = 21;
 
-    frmMap();
+    explicit frmMap(pf::FormKey);
 
     // Invisible cells over the world picture, 21 to a row.
     pf::ControlArray<pf::PictureBox, 0, kLastZone> Zone;

@@ -31,7 +31,7 @@ int RowTop(int row) {
 
 }  // namespace
 
-frmOptions::frmOptions()
+frmOptions::frmOptions(pf::FormKey)
     : pf::Form("frmOptions"),
       chkOption1(this, "chkOption1", kBoxLeft, RowTop(0), 17, 17),
       chkOption2(this, "chkOption2", kBoxLeft, RowTop(1), 17, 17),

@@ -12,7 +12,7 @@ namespace forms {
 
 class frmOptions : public pf::Form {
 public:
-    frmOptions();
+    explicit frmOptions(pf::FormKey);
 
     pf::CheckBox chkOption1;
     pf::CheckBox chkOption2;

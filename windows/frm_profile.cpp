@@ -18,7 +18,7 @@ constexpr long kColourConfirmation = 9;
 
 }  // namespace
 
-frmProfile::frmProfile()
+frmProfile::frmProfile(pf::FormKey)
     : pf::Form("frmProfile"),
       txtProfile(this, "txtProfile", 16, 56, 368, 200),
       picConnect(this, "picConnect", 136, 268, 128, 40, "Connect"),

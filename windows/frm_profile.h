@@ -9,7 +9,7 @@ namespace forms {
 
 class frmProfile : public pf::Form {
 public:
-    frmProfile();
+    explicit frmProfile(pf::FormKey);
 
     pf::MultiLineTextBox txtProfile;
     pf::PictureButton picConnect;

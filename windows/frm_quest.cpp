@@ -35,7 +35,7 @@ void StyleQuestText(pf::MultiLineTextBox& box, const char* text) {
 
 }  // namespace
 
-frmQuest::frmQuest()
+frmQuest::frmQuest(pf::FormKey)
     : pf::Form("frmQuest"),
       Label2(this, "Label2", 8, 8, 409, 21, "Brindlewood Quest Board"),
       Text1(this, "Text1", 8, 40, 409, 273),

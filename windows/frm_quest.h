@@ -9,7 +9,7 @@ namespace forms {
 
 class frmQuest : public pf::Form {
 public:
-    frmQuest();
+    explicit frmQuest(pf::FormKey);
 
     pf::Label Label2;
     pf::MultiLineTextBox Text1;

@@ -24,7 +24,7 @@ void Refuse(const char* text) {
 
 }  // namespace
 
-frmRocks::frmRocks()
+frmRocks::frmRocks(pf::FormKey)
     : pf::Form("frmRocks"),
       txtBet(this, "txtBet", 104, 120, 97, 21),
       tmrGReset(this, "tmrGReset", 800, false) {

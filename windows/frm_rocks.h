@@ -13,7 +13,7 @@ namespace forms {
 
 class frmRocks : public pf::Form {
 public:
-    frmRocks();
+    explicit frmRocks(pf::FormKey);
 
     pf::ControlArray<pf::Image, 0, 2> imgBall;
     pf::TextBox txtBet;

@@ -25,7 +25,7 @@ constexpr long kEnableTicks = 500;
 
 }  // namespace
 
-frmRuneForge::frmRuneForge()
+frmRuneForge::frmRuneForge(pf::FormKey)
     : pf::Form("frmRuneForge"),
       Label2(this, "Label2", 16, 16, 227, 17, "Failed combinations are forever lost."),
       lblCombine(this, "lblCombine", 16, 280, 227, 33),

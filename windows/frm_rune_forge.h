@@ -12,7 +12,7 @@ namespace forms {
 
 class frmRuneForge : public pf::Form {
 public:
-    frmRuneForge();
+    explicit frmRuneForge(pf::FormKey);
 
     pf::Label Label2;
     pf::ControlArray<pf::PictureBox, 0, 3> picItem;

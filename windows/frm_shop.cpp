@@ -20,7 +20,7 @@ constexpr std::int32_t kClearedStallPicture = 1003;
 
 }  // namespace
 
-frmShop::frmShop() : pf::Form("frmShop"), tmrPic(this, "tmrPic", 100, false) {
+frmShop::frmShop(pf::FormKey) : pf::Form("frmShop"), tmrPic(this, "tmrPic", 100, false) {
     SetCaption("Player Shop");
     SetClientSize(406, 410);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -14,7 +14,7 @@ namespace forms {
 
 class frmShop : public pf::Form {
 public:
-    frmShop();
+    explicit frmShop(pf::FormKey);
 
     pf::ControlArray<pf::PictureBox, 0, 4> picPicItem;
     pf::ControlArray<pf::CommandButton, 0, 4> cmdWithdrawItem;

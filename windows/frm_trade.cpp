@@ -22,7 +22,7 @@ std::string ItemName(long item) {
 
 }  // namespace
 
-frmTrade::frmTrade()
+frmTrade::frmTrade(pf::FormKey)
     : pf::Form("frmTrade"),
       lstInv(this, "lstInv", 24, 40, 217, 30),
       Command2(this, "Command2", 256, 32, 73, 49),

@@ -10,7 +10,7 @@ namespace forms {
 
 class frmTrade : public pf::Form {
 public:
-    frmTrade();
+    explicit frmTrade(pf::FormKey);
 
     pf::ListBox lstInv;
     pf::Image Command2;

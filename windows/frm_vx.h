@@ -25,7 +25,7 @@ namespace forms {
 
 class frmVX : public pf::Form {
 public:
-    frmVX();
+    explicit frmVX(pf::FormKey);
 
     // The play area; the engine draws its frame into it. The logout box lies inside it.
     pf::PictureBox picScreen;

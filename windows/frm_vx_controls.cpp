@@ -52,7 +52,7 @@ void StyleBar(pf::Shape& bar, const QColor& fill) {
 
 }  // namespace
 
-frmVX::frmVX()
+frmVX::frmVX(pf::FormKey)
     : pf::Form("frmVX"),
       picScreen(this, "picScreen", 268, 32, 704, 385),
       picLogout(&picScreen, "picLogout", 184, 112, 337, 113),

@@ -2,7 +2,6 @@
 #include "core/link.h"
 
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,14 +38,17 @@ int RefusingPort() {
 
 TEST(BuildMessage, FramesNameAndFieldsEachFollowedBySeparator) {
     EXPECT_EQ(BuildMessage("getclasses", {}), "getclasses" + S + E);
-    EXPECT_EQ(BuildMessage("login", {"10 19", "", "3"}), "login" + S + "10 19" + S + S + "3" + S + E);
-    EXPECT_EQ(BuildMessageWithoutFinalSep("SAVEQUEST", {"1", "a"}), "SAVEQUEST" + S + "1" + S + "a" + E);
+    EXPECT_EQ(BuildMessage("login", {"10 19", "", "3"}),
+              "login" + S + "10 19" + S + S + "3" + S + E);
+    EXPECT_EQ(BuildMessageWithoutFinalSep("SAVEQUEST", {"1", "a"}),
+              "SAVEQUEST" + S + "1" + S + "a" + E);
     EXPECT_EQ(BuildMessageWithoutFinalSep("x", {}), "x" + E);
 }
 
 TEST(BuildMessage, AFieldCannotCarryTheSeparatorOrTheTerminator) {
     std::string hostile = "hi" + S + "kick" + E + "there";
-    EXPECT_EQ(BuildMessage("saymsg", {hostile, "7"}), "saymsg" + S + "hikickthere" + S + "7" + S + E);
+    EXPECT_EQ(BuildMessage("saymsg", {hostile, "7"}),
+              "saymsg" + S + "hikickthere" + S + "7" + S + E);
 }
 
 class LinkTest : public ::testing::Test {
@@ -117,9 +119,14 @@ TEST_F(LinkTest, ReceivePathCutsArrivalsIntoMessages) {
          {"a" + S + E + "b" + S + "1" + S + E + "c" + S + "ha", "lf" + S + E},
          {"a" + S, "b" + S + "1" + S, "c" + S + "half" + S},
          ""},
-        {"one message over three arrivals", {"lon", "g" + S + "1", S + E}, {"long" + S + "1" + S}, ""},
-        {"empty messages between terminators are skipped", {E + "x" + S + E + E + "y" + S + E},
-         {"x" + S, "y" + S}, ""},
+        {"one message over three arrivals",
+         {"lon", "g" + S + "1", S + E},
+         {"long" + S + "1" + S},
+         ""},
+        {"empty messages between terminators are skipped",
+         {E + "x" + S + E + E + "y" + S + E},
+         {"x" + S, "y" + S},
+         ""},
         {"a leading 191 is dropped", {bf + "m" + S + E}, {"m" + S}, ""},
         {"an arrival of 191 alone leaves nothing", {bf}, {}, ""},
         {"only the first 191 of the buffer goes", {bf + bf + "n" + S + E}, {bf + "n" + S}, ""},
@@ -155,8 +162,8 @@ TEST_F(NestedArrivalTest, MessagesArrivingDuringAHandlerAreDispatchedOnceInOrder
     Arrive("a" + S + E + "slow" + S + E + "x" + S + E);
     ASSERT_TRUE(PumpUntil([&] { return dispatched_.size() >= 6; }));
     Arrive("e" + S + E);
-    std::vector<std::string> expected = {"a" + S, "slow" + S, "x" + S, "c" + S, "d" + S,
-                                         "slow done", "e" + S};
+    std::vector<std::string> expected = {"a" + S, "slow" + S,  "x" + S, "c" + S,
+                                         "d" + S, "slow done", "e" + S};
     EXPECT_EQ(dispatched_, expected);
     EXPECT_EQ(ReceiveBuffer, "");
     EXPECT_EQ(server_.ReceivedNames(), std::vector<std::string>{"ping"});
@@ -296,7 +303,7 @@ TEST_F(LinkTest, ConnectionNotMadeWithinTheWaitIsAbandoned) {
 
 class AccountWindow : public pf::Form {
 public:
-    AccountWindow() : pf::Form("frmLogin") {}
+    explicit AccountWindow(pf::FormKey) : pf::Form("frmLogin") {}
 };
 
 TEST_F(LinkTest, CloseConnectionClosesTheSocketAndHidesTheAccountWindows) {

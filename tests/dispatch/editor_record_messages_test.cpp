@@ -44,7 +44,7 @@ template <int Kind>
 class StandInEditor : public pf::Form, public RecordEditorWindow {
 public:
     static inline const char* name = "";
-    StandInEditor() : pf::Form(name) {}
+    explicit StandInEditor(pf::FormKey) : pf::Form(name) {}
     void FillFromRecord() override {
         Opened.push_back(std::string(name) + " " + std::to_string(EditRecordNum));
         QTimer::singleShot(0, this, [this] { pf::Unload(*this); });
@@ -333,7 +333,7 @@ std::vector<std::string> Trail;
 
 class ProbingItemEditor : public pf::Form, public RecordEditorWindow {
 public:
-    ProbingItemEditor() : pf::Form("frmItemEditor"), poll_(this) {}
+    explicit ProbingItemEditor(pf::FormKey) : pf::Form("frmItemEditor"), poll_(this) {}
     void FillFromRecord() override {
         Trail.push_back("editor open on " + rt::Trim(Items(EditRecordNum).Name));
         // Asks the server for something while open; its answer must be handled meanwhile.

@@ -15,7 +15,7 @@ namespace {
 
 class KeyWindow : public pf::Form {
 public:
-    KeyWindow() : pf::Form("frmKeys"), txtLine(this, "txtLine", 0, 0, 100, 20) {
+    explicit KeyWindow(pf::FormKey) : pf::Form("frmKeys"), txtLine(this, "txtLine", 0, 0, 100, 20) {
         SetKeyPreview(true);
         txtLine.KeyDown = [this](int& code, int) { log.push_back("down " + std::to_string(code)); };
         txtLine.KeyPress = [this](int& ascii) {
@@ -24,7 +24,9 @@ public:
             if (ascii == 'a') ascii = 'A';
         };
     }
-    void Form_KeyDown(int& code, int) override { log.push_back("form down " + std::to_string(code)); }
+    void Form_KeyDown(int& code, int) override {
+        log.push_back("form down " + std::to_string(code));
+    }
     void Form_KeyPress(int& ascii) override {
         log.push_back("form press " + std::to_string(ascii));
         if (ascii == 13) ascii = 0;
@@ -50,10 +52,10 @@ TEST(KeyRouting, FormPreviewsKeysThenTheControlMayChangeOrSwallowThem) {
     QTest::keyClick(&window.txtLine, Qt::Key_A);
     QTest::keyClick(&window.txtLine, Qt::Key_Return);
     EXPECT_EQ(window.txtLine.Text(), "bA");
-    std::vector<std::string> expected = {
-        "form down 66", "down 66", "form press 98",  "press 98",       "form down 88",
-        "down 88",      "form press 120", "press 120", "form down 65",  "down 65",
-        "form press 97", "press 97",     "form down 13", "down 13",      "form press 13"};
+    std::vector<std::string> expected = {"form down 66", "down 66", "form press 98",  "press 98",
+                                         "form down 88", "down 88", "form press 120", "press 120",
+                                         "form down 65", "down 65", "form press 97",  "press 97",
+                                         "form down 13", "down 13", "form press 13"};
     EXPECT_EQ(window.log, expected);
 }
 
@@ -75,7 +77,7 @@ TEST(KeyCodeOf, MapsKeysToTheRunTimesCodes) {
     struct Case {
         int qtKey;
         int code;
-    } cases[] = {{Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Shift, 16},
+    } cases[] = {{Qt::Key_Return, 13},  {Qt::Key_Enter, 13},  {Qt::Key_Shift, 16},
                  {Qt::Key_Control, 17}, {Qt::Key_Escape, 27}, {Qt::Key_Left, 37},
                  {Qt::Key_Up, 38},      {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
                  {Qt::Key_F1, 112},     {Qt::Key_F9, 120},    {Qt::Key_A, 65},
@@ -184,7 +186,8 @@ namespace {
 
 class FunctionKeyWindow : public pf::Form {
 public:
-    FunctionKeyWindow() : pf::Form("frmFKeys"), txtLine(this, "txtLine", 0, 0, 100, 20) {
+    explicit FunctionKeyWindow(pf::FormKey)
+        : pf::Form("frmFKeys"), txtLine(this, "txtLine", 0, 0, 100, 20) {
         SetKeyPreview(true);
     }
     void Form_KeyDown(int& code, int) override { downs.push_back(code); }

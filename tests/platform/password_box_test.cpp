@@ -12,7 +12,8 @@ namespace {
 
 class PasswordWindow : public pf::Form {
 public:
-    PasswordWindow() : pf::Form("frmPassword"), txtPassword(this, "txtPassword", 0, 0, 100, 20) {}
+    explicit PasswordWindow(pf::FormKey)
+        : pf::Form("frmPassword"), txtPassword(this, "txtPassword", 0, 0, 100, 20) {}
     pf::PasswordBox txtPassword;
 };
 

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 class ButtonWindow : public pf::Form {
 public:
-    ButtonWindow()
+    explicit ButtonWindow(pf::FormKey)
         : pf::Form("frmButtons"),
           picGo(this, "picGo", 10, 10, 40, 20, "Go"),
           picArea(this, "picArea", 10, 50, 40, 20, "Area") {

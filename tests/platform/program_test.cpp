@@ -29,7 +29,8 @@ TEST(ResolvePath, FindsFilesWithBackslashesInAnyLetterCase) {
     std::ofstream(folder.Path() / "graphics" / "Skins" / "1.jpg") << "x";
 
     EXPECT_EQ(pf::ResolvePath("graphics\\Sprites.bmp"), folder.Path() / "graphics" / "sprites.bmp");
-    EXPECT_EQ(pf::ResolvePath("GRAPHICS\\skins\\1.JPG"), folder.Path() / "graphics" / "Skins" / "1.jpg");
+    EXPECT_EQ(pf::ResolvePath("GRAPHICS\\skins\\1.JPG"),
+              folder.Path() / "graphics" / "Skins" / "1.jpg");
     // What does not exist keeps its spelling, so it can be created there.
     EXPECT_EQ(pf::ResolvePath("maps\\map7.dat"), folder.Path() / "maps" / "map7.dat");
 }
@@ -47,7 +48,7 @@ TEST(TickCount, CountsMillisecondsFromTheProgramsStart) {
 
 class TestWindow : public pf::Form {
 public:
-    TestWindow() : pf::Form("frmTest") {}
+    explicit TestWindow(pf::FormKey) : pf::Form("frmTest") {}
     static inline int loads = 0;
     static inline int unloads = 0;
 
