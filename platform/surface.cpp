@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -80,8 +81,8 @@ const std::vector<Font::Run>& Font::ShapeOf(std::string_view text) const {
     return shapes_.emplace(std::string(text), std::move(runs)).first->second;
 }
 
-const std::vector<Font::StyledRun>& Font::StyledShapeOf(std::string_view text,
-                                                        std::span<const QPoint> offsets) const {
+const Font::StyledShape& Font::StyledShapeOf(std::string_view text,
+                                             std::span<const QPoint> offsets) const {
     // The text, then the offsets' bytes; built in one kept buffer, so a lookup allocates nothing.
     static std::string key;
     key.assign(text);
@@ -90,10 +91,9 @@ const std::vector<Font::StyledRun>& Font::StyledShapeOf(std::string_view text,
     if (found != styledShapes_.end()) return found->second;
     if (styledShapes_.size() >= kMaxShapes) styledShapes_.clear();
     const std::vector<Run>& runs = ShapeOf(text);
-    std::vector<StyledRun> styled;
+    StyledShape shape;
     if (!runs.empty()) {
-        // Paint every copy into a small grid in drawing order, later copies over earlier ones,
-        // then read the grid back as runs of one kind.
+        // Paint every copy into the grid in drawing order, later copies over earlier ones.
         int left = 0, top = 0, right = 0, bottom = 0;
         bool first = true;
         auto extend = [&](const QPoint& at) {
@@ -109,31 +109,22 @@ const std::vector<Font::StyledRun>& Font::StyledShapeOf(std::string_view text,
         };
         for (const QPoint& offset : offsets) extend(offset);
         extend(QPoint(0, 0));
-        const int width = right - left;
-        std::vector<std::uint8_t> grid(static_cast<std::size_t>(width) * (bottom - top), 0);
-        auto paint = [&](const QPoint& at, std::uint8_t kind) {
+        shape.left = left;
+        shape.top = top;
+        shape.width = right - left;
+        shape.height = bottom - top;
+        shape.kinds.assign(static_cast<std::size_t>(shape.width) * shape.height, kUncovered);
+        auto paint = [&](const QPoint& at, StyledKind kind) {
             for (const Run& run : runs) {
-                std::uint8_t* row =
-                    grid.data() + static_cast<std::size_t>(at.y() + run.y - top) * width;
+                std::uint8_t* row = shape.kinds.data() +
+                                    static_cast<std::size_t>(at.y() + run.y - top) * shape.width;
                 std::fill_n(row + (at.x() + run.x - left), run.length, kind);
             }
         };
-        for (const QPoint& offset : offsets) paint(offset, 1);
-        paint(QPoint(0, 0), 2);
-        for (int y = 0; y < bottom - top; ++y) {
-            const std::uint8_t* row = grid.data() + static_cast<std::size_t>(y) * width;
-            for (int x = 0; x < width;) {
-                if (row[x] == 0) {
-                    ++x;
-                    continue;
-                }
-                int start = x;
-                while (x < width && row[x] == row[start]) ++x;
-                styled.push_back({start + left, y + top, x - start, row[start] == 2});
-            }
-        }
+        for (const QPoint& offset : offsets) paint(offset, kOutline);
+        paint(QPoint(0, 0), kText);
     }
-    return styledShapes_.emplace(key, std::move(styled)).first->second;
+    return styledShapes_.emplace(key, std::move(shape)).first->second;
 }
 
 void DeviceContext::SelectFont(const Font& font) {
@@ -179,23 +170,60 @@ void DeviceContext::TextOutAt(std::span<const QPoint> points, std::string_view t
     }
 }
 
+namespace {
+
+// One row of a styled text: each covered pixel takes the text or the outline colour, the rest
+// keep theirs. Four pixels at a time where the processor has SSE2, by masks instead of branches.
+void StyledRow(const std::uint8_t* kinds, QRgb* to, int width, QRgb text, QRgb outline) {
+    int column = 0;
+#if defined(__SSE2__)
+    const __m128i textColour = _mm_set1_epi32(static_cast<int>(text));
+    const __m128i outlineColour = _mm_set1_epi32(static_cast<int>(outline));
+    const __m128i textKind = _mm_set1_epi32(Font::kText);
+    const __m128i outlineKind = _mm_set1_epi32(Font::kOutline);
+    const __m128i zero = _mm_setzero_si128();
+    for (; column + 4 <= width; column += 4) {
+        std::int32_t four;
+        std::memcpy(&four, kinds + column, sizeof four);
+        __m128i kind = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
+        __m128i isText = _mm_cmpeq_epi32(kind, textKind);
+        __m128i isOutline = _mm_cmpeq_epi32(kind, outlineKind);
+        __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + column));
+        __m128i result = _mm_or_si128(_mm_or_si128(_mm_and_si128(isText, textColour),
+                                                   _mm_and_si128(isOutline, outlineColour)),
+                                      _mm_andnot_si128(_mm_or_si128(isText, isOutline), target));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + column), result);
+    }
+#endif
+    for (; column < width; ++column) {
+        if (kinds[column] == Font::kText) {
+            to[column] = text;
+        } else if (kinds[column] == Font::kOutline) {
+            to[column] = outline;
+        }
+    }
+}
+
+}  // namespace
+
 void DeviceContext::TextOutStyled(int x, int y, std::span<const QPoint> offsets, Colour outline,
                                   std::string_view text) {
     if (text.empty()) return;
-    const std::vector<Font::StyledRun>& runs =
-        (font_ ? *font_ : FallbackFont()).StyledShapeOf(text, offsets);
-    const int width = image_.width();
-    const int height = image_.height();
+    const Font::StyledShape& shape = (font_ ? *font_ : FallbackFont()).StyledShapeOf(text, offsets);
+    // The shape's box clipped to the surface.
+    const int left = std::max(x + shape.left, 0);
+    const int right = std::min(x + shape.left + shape.width, image_.width());
+    const int top = std::max(y + shape.top, 0);
+    const int bottom = std::min(y + shape.top + shape.height, image_.height());
+    if (left >= right || top >= bottom) return;
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (const Font::StyledRun& run : runs) {
-        const int row = y + run.y;
-        if (row < 0 || row >= height) continue;
-        const int left = std::max(x + run.x, 0);
-        const int right = std::min(x + run.x + run.length, width);
-        if (left >= right) continue;
+    for (int row = top; row < bottom; ++row) {
+        const std::uint8_t* kinds = shape.kinds.data() +
+                                    static_cast<std::size_t>(row - y - shape.top) * shape.width +
+                                    (left - x - shape.left);
         QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
-        std::fill(line + left, line + right, run.text ? textColour_ : outline);
+        StyledRow(kinds, line + left, right - left, textColour_, outline);
     }
 }
 

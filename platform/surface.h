@@ -60,21 +60,23 @@ public:
     const std::vector<Run>& ShapeOf(std::string_view text) const;
 
     // An outlined or shadowed text as it ends up: the copies at the offsets in turn in the outline
-    // colour, then the text itself at (0, 0); each run says which of the two colours it takes.
-    // Labels are drawn pass after pass, so drawing the result once beats drawing every copy.
-    struct StyledRun {
-        int x;
-        int y;
-        int length;
-        bool text;
+    // colour, then the text itself at (0, 0). Labels are drawn pass after pass, so drawing the
+    // result once beats drawing every copy; it is kept as a grid over the box it covers, one kind
+    // per pixel, which a row is drawn from four pixels at a time.
+    enum StyledKind : std::uint8_t { kUncovered = 0, kOutline = 1, kText = 2 };
+    struct StyledShape {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> kinds;  // row after row, `width` a row
     };
-    const std::vector<StyledRun>& StyledShapeOf(std::string_view text,
-                                                std::span<const QPoint> offsets) const;
+    const StyledShape& StyledShapeOf(std::string_view text, std::span<const QPoint> offsets) const;
 
 private:
     QFont font_;
     mutable std::unordered_map<std::string, std::vector<Run>> shapes_;
-    mutable std::unordered_map<std::string, std::vector<StyledRun>> styledShapes_;
+    mutable std::unordered_map<std::string, StyledShape> styledShapes_;
 };
 
 class Surface;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <span>
+#include <vector>
 
 #include "platform/picture.h"
 
@@ -163,6 +165,45 @@ TEST(Surface, TextThroughTheContextIsDrawnInItsColourOnATransparentBackground) {
     EXPECT_GT(red, 20);
     EXPECT_EQ(other, 0) << "no background box and no blended edge";
     EXPECT_NE(target.GetDC(), nullptr) << "the context can be taken again once given back";
+}
+
+// An outlined label drawn at once must leave exactly the pixels its copies drawn one after the
+// other leave, wherever it lands: inside, across each edge, and off the surface.
+TEST(Surface, StyledTextLeavesThePixelsOfItsCopiesDrawnInTurn) {
+    const pf::Font font("Arial", 12);
+    const QPoint outline[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const QPoint shadow[] = {{1, 1}};
+    const QPoint places[] = {{10, 8}, {-7, 8}, {50, 8}, {10, -5}, {10, 20}, {-20, -9}, {200, 8}};
+    for (std::span<const QPoint> offsets :
+         {std::span<const QPoint>(outline), std::span<const QPoint>(shadow)}) {
+        for (const QPoint& at : places) {
+            pf::Surface inTurn(64, 24), atOnce(64, 24);
+            // A background of many colours, so a pixel written that should be kept shows.
+            for (int y = 0; y < 24; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const pf::Colour colour = pf::Rgb(x * 4, y * 10, (x * y) & 0xff);
+                    inTurn.Image().setPixel(x, y, colour);
+                    atOnce.Image().setPixel(x, y, colour);
+                }
+            }
+            std::vector<QPoint> copies;
+            for (const QPoint& offset : offsets) copies.push_back(at + offset);
+            pf::DeviceContext* dc = inTurn.GetDC();
+            dc->SelectFont(font);
+            dc->SetTextColour(kGreen);
+            dc->TextOutAt(copies, "Wren the Bold");
+            dc->SetTextColour(kRed);
+            dc->TextOut(at.x(), at.y(), "Wren the Bold");
+            inTurn.ReleaseDC(dc);
+            dc = atOnce.GetDC();
+            dc->SelectFont(font);
+            dc->SetTextColour(kRed);
+            dc->TextOutStyled(at.x(), at.y(), offsets, kGreen, "Wren the Bold");
+            atOnce.ReleaseDC(dc);
+            EXPECT_EQ(atOnce.Image(), inTurn.Image())
+                << "at " << at.x() << "," << at.y() << " with " << offsets.size() << " copies";
+        }
+    }
 }
 
 TEST(DisplayDevice, ReportsALossOnlyUntilRestored) {
