@@ -40,9 +40,8 @@ TryoutBelongings::TryoutBelongings() {
 }
 
 std::string TryoutBelongings::OnEntry() const {
-    // updateitem: number, name, picture, type, five bonuses, item class; updatespell: number,
-    // name, picture, range, cast time, sound, style.
-    return Frame("updateitem", {Num(kArrows), "Arrows", "4", "0", "0", "0", "0", "0", "0", "0"}) +
+    // updatespell: number, name, picture, range, cast time, sound, style.
+    return pockets::Definition(kArrows) +
            Frame("updatespell", {Num(kSpark), "Spark", "1", "3", "0", "0", "0"}) +
            Frame("updatespell", {Num(kFrostRing), "Frost Ring", "2", "2", "0", "0", "1"}) +
            WornEq();

@@ -6,6 +6,8 @@
 #include "core/maps.h"
 #include "platform/runtime.h"
 #include "support/scripted_server.h"
+#include "support/tryout_belongings.h"
+#include "support/tryout_storage.h"
 #include "support/tryout_wire.h"
 
 namespace testsupport {
@@ -46,8 +48,8 @@ std::string TryoutFight::OnEntry(const std::string& name) const {
     // updateitem: number, name, picture, type, five bonuses, item class.
     std::string frames =
         Frame("updateitem", {"1", "Gold", "0", "12", "0", "0", "0", "0", "0", "0"}) +
-        Frame("updateitem", {"2", "Meadow Herb", "1", "5", "0", "0", "0", "0", "0", "0"}) +
-        Frame("updateitem", {"3", "Oak Staff", "2", "1", "2", "0", "0", "0", "0", "6"}) +
+        pockets::Definition(TryoutBelongings::kHerb) +
+        pockets::Definition(TryoutBelongings::kStaff) +
         Frame("updatenpc", {Num(kWolfNpc), "Meadow Wolf", "2", "0", "", "0"}) +
         Frame("updateshop", {Num(kShop), "Meadow Trader"});
     Fields stats;

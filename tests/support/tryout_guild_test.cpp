@@ -1,7 +1,5 @@
 // The try-out world's guild: the guild panel's commands and chat answered as a newcomer would see
 // them.
-#include "support/tryout_world.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
+#include "support/tryout_world.h"
 #include "windows/frm_guilds.h"
 #include "windows/frm_vx.h"
 

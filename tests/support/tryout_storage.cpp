@@ -29,10 +29,35 @@ bool Stacks(long item) {
            item == TryoutBelongings::kEmberStone || item == TryoutStorage::kFireSalve;
 }
 
-std::string Definition(long item, const char* name, int picture, long type) {
-    // number, name, picture, type, five bonuses, item class
-    return Frame("updateitem",
-                 {Num(item), name, Num(picture), Num(type), "0", "0", "0", "0", "0", "0"});
+// Every item the world gives, as it tells the client of it.
+struct ItemDefinition {
+    long item;
+    const char* name;
+    long picture;
+    long type;
+    long strength;
+    long itemClass;
+};
+
+constexpr ItemDefinition kDefinitions[] = {
+    {TryoutBelongings::kHerb, "Meadow Herb", 1, kItemPotionAddHp, 0, 0},
+    {TryoutBelongings::kStaff, "Oak Staff", 2, kItemWeapon, 2, 6},
+    {TryoutBelongings::kArrows, "Arrows", 4, 0, 0, 0},
+    {TryoutBelongings::kBackpack, "Leather Backpack", 6, kItemBackpack, 0, 0},
+    {TryoutBelongings::kEmberStone, "Ember Stone", 7, 0, 0, 0},
+    {TryoutStorage::kFireSalve, "Fire Salve", 8, kItemPotionAddHp, 0, 0},
+    {TryoutTrade::kWoodenShield, "Wooden Shield", 3, kItemShield, 0, 0},
+    {TryoutTrade::kCopperRing, "Copper Ring", 5, 0, 0, 0},
+    {TryoutTrade::kLantern, "Lantern", 10, 0, 0, 0},
+    {TryoutWorld::kGoldItem, "Gold", 12, kItemCurrency, 0, 0},
+    {TryoutStorage::kEmptySlotItem, "- empty -", 39, 0, 0, 0},
+};
+
+const ItemDefinition* DefinitionOf(long item) {
+    for (const ItemDefinition& definition : kDefinitions) {
+        if (definition.item == item) return &definition;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -40,30 +65,24 @@ std::string Definition(long item, const char* name, int picture, long type) {
 namespace pockets {
 
 std::string NameOf(long item) {
-    switch (item) {
-        case TryoutBelongings::kHerb:
-            return "Meadow Herb";
-        case TryoutBelongings::kStaff:
-            return "Oak Staff";
-        case TryoutBelongings::kArrows:
-            return "Arrows";
-        case TryoutBelongings::kBackpack:
-            return "Leather Backpack";
-        case TryoutBelongings::kEmberStone:
-            return "Ember Stone";
-        case TryoutStorage::kFireSalve:
-            return "Fire Salve";
-        case TryoutTrade::kWoodenShield:
-            return "Wooden Shield";
-        case TryoutTrade::kCopperRing:
-            return "Copper Ring";
-        case TryoutTrade::kLantern:
-            return "Lantern";
-        case TryoutWorld::kGoldItem:
-            return "Gold";
-        default:
-            return "item";
-    }
+    const ItemDefinition* definition = DefinitionOf(item);
+    return definition ? definition->name : "item";
+}
+
+long PictureOf(long item) {
+    // An empty place shows the empty slot's picture.
+    const ItemDefinition* definition =
+        DefinitionOf(item == 0 ? TryoutStorage::kEmptySlotItem : item);
+    return definition ? definition->picture : 0;
+}
+
+std::string Definition(long item) {
+    const ItemDefinition* definition = DefinitionOf(item);
+    if (!definition) return "";
+    // number, name, picture, type, five bonuses, item class
+    return Frame("updateitem",
+                 {Num(item), definition->name, Num(definition->picture), Num(definition->type),
+                  Num(definition->strength), "0", "0", "0", "0", Num(definition->itemClass)});
 }
 
 long Find(const TryoutWorld& world, long item) {
@@ -119,10 +138,9 @@ void TryoutStorage::MarkPlaces(Map& map) {
 }
 
 std::string TryoutStorage::OnEntry() {
-    return Definition(TryoutBelongings::kBackpack, "Leather Backpack", 6, kItemBackpack) +
-           Definition(TryoutBelongings::kEmberStone, "Ember Stone", 7, 0) +
-           Definition(kFireSalve, "Fire Salve", 8, kItemPotionAddHp) +
-           Definition(kEmptySlotItem, "- empty -", 39, 0);
+    return pockets::Definition(TryoutBelongings::kBackpack) +
+           pockets::Definition(TryoutBelongings::kEmberStone) + pockets::Definition(kFireSalve) +
+           pockets::Definition(kEmptySlotItem);
 }
 
 std::string TryoutStorage::OnStep(int x, int y) const {

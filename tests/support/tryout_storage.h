@@ -30,6 +30,10 @@ std::string TakeOne(TryoutWorld& world, long slot, Held& taken);
 bool Give(TryoutWorld& world, const Held& held, std::string& frames);
 // The name the world gives an item.
 std::string NameOf(long item);
+// The item sheet's row of the item's picture; an empty place (0) shows the empty slot's.
+long PictureOf(long item);
+// The "updateitem" that tells the client of the item.
+std::string Definition(long item);
 }  // namespace pockets
 
 class TryoutStorage {

@@ -21,34 +21,6 @@ using tryout::Num;
 using tryout::Says;
 using Held = TryoutBelongings::Held;
 
-// The item sheet's row of each item's picture, as the definitions give it.
-long PictureOf(long item) {
-    switch (item) {
-        case 0:
-            return 39;
-        case TryoutBelongings::kHerb:
-            return 1;
-        case TryoutBelongings::kStaff:
-            return 2;
-        case TryoutTrade::kWoodenShield:
-            return 3;
-        case TryoutBelongings::kArrows:
-            return 4;
-        case TryoutTrade::kCopperRing:
-            return 5;
-        case TryoutBelongings::kBackpack:
-            return 6;
-        case TryoutBelongings::kEmberStone:
-            return 7;
-        case TryoutStorage::kFireSalve:
-            return 8;
-        case TryoutTrade::kLantern:
-            return 10;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 TryoutTrade::TryoutTrade() {
@@ -60,14 +32,8 @@ TryoutTrade::TryoutTrade() {
 }
 
 std::string TryoutTrade::OnEntry() {
-    // updateitem: number, name, picture, type, five bonuses, item class.
-    std::string frames;
-    for (auto [item, type] :
-         {std::pair{kWoodenShield, long{kItemShield}}, {kCopperRing, 0L}, {kLantern, 0L}}) {
-        frames += Frame("updateitem", {Num(item), pockets::NameOf(item), Num(PictureOf(item)),
-                                       Num(type), "0", "0", "0", "0", "0", "0"});
-    }
-    return frames;
+    return pockets::Definition(kWoodenShield) + pockets::Definition(kCopperRing) +
+           pockets::Definition(kLantern);
 }
 
 std::string TryoutTrade::OnMap() {
@@ -202,7 +168,7 @@ std::string TryoutTrade::ShowStall(long owner) const {
     for (const Offer& offer : stall) {
         items.push_back(Num(offer.held.item));
         prices.push_back(Num(offer.price));
-        pictures.push_back(Num(PictureOf(offer.held.item)));
+        pictures.push_back(Num(pockets::PictureOf(offer.held.item)));
     }
     Fields shop = items;
     shop.insert(shop.end(), prices.begin(), prices.end());

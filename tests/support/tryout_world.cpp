@@ -14,7 +14,9 @@
 #include "dispatch/map_data.h"
 #include "platform/runtime.h"
 #include "support/play_sheets.h"
+#include "support/tryout_belongings.h"
 #include "support/tryout_looks.h"
+#include "support/tryout_storage.h"
 
 namespace testsupport {
 
@@ -164,9 +166,7 @@ std::string TryoutWorld::MapNpcData() {
 }
 
 std::string TryoutWorld::GoldItem() {
-    // n, name, picture, type, five bonuses, item class
-    return ScriptedServer::Frame("updateitem", {Num(kGoldItem), "Gold", "12", Num(kItemCurrency),
-                                                "0", "0", "0", "0", "0", "0"});
+    return pockets::Definition(kGoldItem);
 }
 
 std::string TryoutWorld::PlayerInv() const {
@@ -436,8 +436,8 @@ void TryoutServer::Answer(const std::string& message) {
         if (herb) answer += fight_.Heal();
         Reply(answer);
     } else if (!AnswerGuild(name, fields)) {
-        std::string answer = fight_.Answer(
-            name, Fields(fields.begin() + 1, fields.end()), world_.characters.front(), x_, y_, dir_);
+        std::string answer = fight_.Answer(name, Fields(fields.begin() + 1, fields.end()),
+                                           world_.characters.front(), x_, y_, dir_);
         if (!answer.empty()) Reply(answer);
     }
 }
