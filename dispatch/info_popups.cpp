@@ -45,8 +45,7 @@ forms::frmItemInfo& OpenPopup(bool besideInventory) {
     pf::DoEvents();
     forms::frmVX& vx = frmVX();
     forms::frmItemInfo& popup = NewItemInfoWindow();
-    popup.setParent(&vx, popup.windowFlags());
-    popup.Show();
+    popup.Show(vx);
     popup.move(besideInventory && vx.VisInventory.VisibleFlag() ? kBesideInventory
                                                                 : QCursor::pos());
     return popup;

@@ -9,6 +9,7 @@
 #include "core/trade_state.h"
 #include "platform/msgbox.h"
 #include "windows/frm_trade.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ Next HandleOpenNewTrade(const Fields& fields) {
         return Next::ChatTail;
     }
     forms::frmTrade& trade = frmTrade();
-    trade.Show();
+    trade.Show(frmVX());
     // A new partner starts a new offer: picks left from an earlier trade must not go out with it.
     TradeWantItem = 0;
     TradeGiveItem = 0;

@@ -192,7 +192,7 @@ void frmEditor::btnMapeditor_Click() {
     if (!Allowed({2})) return;
     Hide();
     pf::Form* mapEditor = EditorWindow("frmMapEditor");
-    if (mapEditor) mapEditor->Show();
+    if (mapEditor) mapEditor->Show(::frmVX());
     SendRequestEditMap();
     ::frmVX().UseCustomCursor(false);
     if (mapEditor && StaffAccess() == kOwnerLevel) {

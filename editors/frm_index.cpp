@@ -53,6 +53,7 @@ frmIndex::frmIndex(pf::FormKey)
     SetClientSize(312, 436);
     // Only its own buttons close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet("QWidget#frmIndex { background-color: #1D1D1D; }");
     lstIndex.setStyleSheet(
         "QListWidget { background-color: #808080; color: white; font-weight: bold; "

@@ -135,6 +135,7 @@ frmItemEditor::frmItemEditor(pf::FormKey)
     SetCaption("Item Editor");
     SetClientSize(588, 378);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
 
     Bar(scrlPic, 0, 1199);
     for (pf::ScrollBar* bonus : {&cmbStat1, &cmbStat2, &cmbBonus1, &scrlDEXADD, &scrlINTADD})

@@ -84,6 +84,7 @@ frmMapProperties::frmMapProperties(pf::FormKey)
     SetCaption("Map Properties");
     SetClientSize(816, 372);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setFont(QFont("Arial", 12));
     txtName.SetMaxLength(static_cast<int>(kNameLength));
     for (long k = 0; k < 20; ++k) {

@@ -31,6 +31,8 @@ public:
     pf::ComboBox cmbAllNpcs;
     pf::CommandButton cmdSetAllNpcs;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::CommandButton cmdOk;
 
     void Form_Load() override;

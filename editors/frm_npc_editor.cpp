@@ -133,6 +133,7 @@ frmNpcEditor::frmNpcEditor(pf::FormKey)
     SetCaption("Npc Editor");
     SetClientSize(640, 558);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setFont(QFont("Verdana"));
     picSprite.SetBackColor(Qt::black);
     QFont big = cmdOk.font();

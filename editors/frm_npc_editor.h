@@ -112,6 +112,8 @@ public:
 
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrSprite;
 
     void FillFromRecord() override;

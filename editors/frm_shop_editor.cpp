@@ -68,6 +68,7 @@ frmShopEditor::frmShopEditor(pf::FormKey)
     SetClientSize(400, 352);
     // No close box: only Ok and Cancel end the edit, so the editing flag is always cleared.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet(
         "QWidget#frmShopEditor { background-color: black; } "
         "QLineEdit, QComboBox, QListWidget { background-color: #C0C0C0; } "

@@ -33,6 +33,8 @@ public:
     pf::ListBox lstTradeItem;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void FillFromRecord() override;
     void ListShopTrades();

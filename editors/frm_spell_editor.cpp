@@ -103,6 +103,7 @@ frmSpellEditor::frmSpellEditor(pf::FormKey)
     SetClientSize(610, 326);
     // No close box: only Ok and Cancel end the edit, so the editing flag is always cleared.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet(
         "QWidget#frmSpellEditor { background-color: #404040; } "
         "QLabel, QGroupBox { color: white; }");

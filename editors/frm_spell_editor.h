@@ -72,6 +72,8 @@ public:
     pf::ComboBox cmbElement;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrPic;
 
     void FillFromRecord() override;

@@ -1,6 +1,7 @@
 // The timer control over QTimer.
 #include "platform/timer.h"
 
+#include "platform/form.h"
 #include "platform/program.h"
 
 namespace pf {
@@ -10,7 +11,9 @@ Timer::Timer(QObject* owner, const char* name, int intervalMs, bool enabled)
     setObjectName(name);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Tick) RunEvent(Tick);
+        // An unloaded window's timers stop, even while a handler of the window still runs.
+        Form* form = FormOf(this);
+        if (Tick && !(form && form->Unloaded())) RunHandler(this, Tick);
     });
     Apply();
 }

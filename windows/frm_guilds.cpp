@@ -70,7 +70,7 @@ public:
     FocusWatcher(QObject* owner, std::function<void()> gotFocus)
         : QObject(owner), gotFocus_(std::move(gotFocus)) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) pf::RunEvent(gotFocus_);
+        if (event->type() == QEvent::FocusIn) pf::RunHandler(parent(), gotFocus_);
         return false;
     }
 
@@ -122,6 +122,7 @@ frmGuilds::frmGuilds(pf::FormKey)
     // A fixed dialog frame with its close box only.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreScreen);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         move(area.center() - rect().center());

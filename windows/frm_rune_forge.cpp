@@ -36,6 +36,7 @@ frmRuneForge::frmRuneForge(pf::FormKey)
     SetCaption("Item Combine");
     SetClientSize(259, 417);
     setWindowFlags(Qt::Tool);
+    SetStartPosition(StartPosition::CentreScreen);
     for (long i = 0; i <= 3; ++i) {
         int top = 48 + 56 * static_cast<int>(i);
         picItem.Create(i, this, "picItem", 24, top, 32, 32).SetBackColor(Qt::black);

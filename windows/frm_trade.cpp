@@ -38,6 +38,7 @@ frmTrade::frmTrade(pf::FormKey)
     SetClientSize(589, 487);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreScreen);
     pf::SetFormBackColor(*this, Qt::black);
     Command1.SetFont("Arial", 18, true);
     Command1.SetForeColor(Qt::white);

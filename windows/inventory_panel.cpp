@@ -232,7 +232,7 @@ void frmVX::lblGiveItem_Click() {
     if (Items(item).Type == kItemCurrency) {
         if (pf::MsgBox("Give more then one gold?", pf::Buttons::YesNo, pf::Icon::None,
                        kProductName) == pf::Answer::Yes) {
-            ::frmGiveGold().Show();
+            ::frmGiveGold().Show(::frmVX());
             return;
         }
     }
