@@ -31,6 +31,35 @@ void Forget(Form& form) {
     }
 }
 
+constexpr const char* kHiddenWithOwner = "hiddenWithOwner";
+
+// Owned windows go out of sight with their owner and come back with it.
+class OwnerWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Hide && event->type() != QEvent::Show) return false;
+        auto* owner = dynamic_cast<Form*>(watched);
+        if (!owner) return false;
+        for (QObject* child : owner->children()) {
+            auto* form = dynamic_cast<Form*>(child);
+            if (!form) continue;
+            if (event->type() == QEvent::Hide && form->isVisible()) {
+                form->setProperty(kHiddenWithOwner, true);
+                form->hide();
+            } else if (event->type() == QEvent::Show && form->property(kHiddenWithOwner).toBool()) {
+                form->setProperty(kHiddenWithOwner, false);
+                if (!form->Unloaded()) form->show();
+            }
+        }
+        return false;
+    }
+};
+
+OwnerWatch& OwnerWatcher() {
+    static OwnerWatch watcher;
+    return watcher;
+}
+
 }  // namespace
 
 Form* FormOf(QObject* origin) {
@@ -44,6 +73,7 @@ Form::Form(std::string name) : QWidget(nullptr), name_(std::move(name)) {
     setObjectName(QString::fromStdString(name_));
     setAttribute(Qt::WA_DeleteOnClose, false);
     InstallKeyRouter();
+    installEventFilter(&OwnerWatcher());
     LoadedForms().emplace(name_, this);
 }
 
@@ -63,18 +93,16 @@ std::string Form::Caption() const {
 
 // An owned window is a top-level window with its owner as parent widget: the window system keeps
 // it above the owner (its transient parent) and Qt hides it with the owner.
-void Form::TakeOwner(Form* owner) {
-    if (owner == this || parentWidget() == owner) return;
-    setParent(owner, windowFlags() | Qt::Window);
+void Form::TakeOwner(Form& owner) {
+    if (&owner == this || parentWidget() == &owner) return;
+    setParent(&owner, windowFlags() | Qt::Window);
 }
 
-void Form::Show() {
-    TakeOwner(nullptr);
-    show();
-}
+// A plain show leaves the window with the owner it has.
+void Form::Show() { show(); }
 
 void Form::Show(Form& owner) {
-    TakeOwner(&owner);
+    TakeOwner(owner);
     show();
 }
 
@@ -83,7 +111,6 @@ void Form::Hide() {
 }
 
 void Form::ShowModal() {
-    TakeOwner(nullptr);
     setWindowModality(Qt::ApplicationModal);
     show();
     // An unloaded window is hidden at once: the wait ends then, while the object lives on until
@@ -94,7 +121,7 @@ void Form::ShowModal() {
 }
 
 void Form::ShowModal(Form& owner) {
-    TakeOwner(&owner);
+    TakeOwner(owner);
     setWindowModality(Qt::ApplicationModal);
     show();
     QPointer<Form> self(this);

@@ -38,7 +38,8 @@ public:
     std::string Caption() const;
 
     void Show();
-    // Shows the window owned by `owner`: it stays above its owner and is hidden with it.
+    // Shows the window owned by `owner`: it stays above its owner and is hidden with it. A plain
+    // Show leaves the window with the owner it has.
     void Show(Form& owner);
     void Hide();
     // Shows the window modal and runs the event queue until it is hidden or unloaded. Timers, the
@@ -96,7 +97,7 @@ private:
     friend T& NewInstance();
     void RunLoad();
 
-    void TakeOwner(Form* owner);
+    void TakeOwner(Form& owner);
     void Destroy();
 
     std::string name_;

@@ -3,8 +3,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 #include <array>
 #include <functional>
 #include <string_view>
@@ -123,10 +121,6 @@ frmGuilds::frmGuilds(pf::FormKey)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetStartPosition(StartPosition::CentreScreen);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
     pf::SetFormBackColor(*this, Qt::black);
     QFont font("Verdana");
     font.setPointSizeF(8.25);

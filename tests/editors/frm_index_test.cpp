@@ -99,7 +99,12 @@ const SearchCase kSearches[] = {
 
 class ChooserSearch : public ::testing::TestWithParam<SearchCase> {
 protected:
-    void SetUp() override { boxes_.Listen(); }
+    void SetUp() override {
+        // In play the game window, which owns the chooser, is up before any editor message; its
+        // skin warnings here are not the chooser's.
+        frmVX();
+        boxes_.Listen();
+    }
     dispatchtest::Boxes boxes_;
 };
 

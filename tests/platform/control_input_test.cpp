@@ -40,6 +40,11 @@ public:
     std::vector<Move> moves;
 };
 
+// Ctrl+V as X11 gives it: with the character 22.
+void PressCtrlV(QWidget& box) {
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+}
+
 InputWindow& ShownWithFocus() {
     InputWindow& window = pf::Use<InputWindow>();
     window.Show();
@@ -75,7 +80,7 @@ TEST(KeyRouting, EditingKeysEditTheBoxWithoutAKeyPress) {
     EXPECT_TRUE(window.presses.empty());
 
     QApplication::clipboard()->setText("");
-    QTest::keyClick(&window.txtAmount, Qt::Key_V, Qt::ControlModifier);
+    PressCtrlV(window.txtAmount);
     QTest::keyClick(&window.txtAmount, Qt::Key_Backspace);
     EXPECT_EQ(window.presses, (std::vector<int>{22, 8}));
 }
@@ -103,7 +108,7 @@ TEST(TextBox, PastedTextKeepsToTheMaximumLengthAndTheFirstLine) {
         box.SetText(c.before);
         box.setSelection(c.selectFrom, c.selectLength);
         QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        PressCtrlV(box);
         EXPECT_EQ(box.Text(), c.after) << c.what;
         // Shift+Insert pastes the same way.
         box.SetText(c.before);

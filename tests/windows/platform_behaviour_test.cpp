@@ -60,7 +60,9 @@ protected:
 
     static void Paste(QWidget& box, const QString& text) {
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        // Ctrl+V as X11 gives it: with the character 22.
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QString(QChar(0x16)),
+                            Qt::ControlModifier);
     }
 
     // Centred, to the pixel that halving an odd difference leaves.
