@@ -133,6 +133,9 @@ TEST_F(StorageWindowsTest, StorePicturesFollowTheSheetsIconRule) {
     forms::frmBank& bank = frmBank();
     bank.Show();
     Deliver("sendplayerbank", {"5", "0", "0", "0", "0", "0", "0", "0"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        return bank.lstItemBank.ListCount() > 0 && bank.lstItemBank.List(0) == "Iron Sword";
+    }));
     auto top = [&] { return bank.picPicItem1.Picture().pixel(4, 4) | 0xff000000u; };
     const pf::Colour tall = testsupport::TallItemColour(testsupport::kTallRow);
     Items(5).Pic = testsupport::kTallRow;
