@@ -24,6 +24,7 @@
 #include "frontend/frm_send_get_data.h"
 #include "frontend/status.h"
 #include "platform/control.h"
+#include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "windows/frm_debug.h"
@@ -455,6 +456,13 @@ void GameLoop() {
     GameLoopState state;
     StartGameLoop(state);
     while (GameActive != 0) GameLoopPass(state);
+    // Play ends when the link drops; the player is told why before the program closes.
+    if (!IsConnected()) {
+        pf::PassOverErrors([] {
+            pf::MsgBox("The connection to the server was lost.", pf::Buttons::Ok,
+                       pf::Icon::Exclamation, "Brindlewood");
+        });
+    }
     LeaveGameLoop();
 }
 

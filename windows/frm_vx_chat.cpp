@@ -218,6 +218,9 @@ void frmVX::MesPM_Click() {
         return;
     }
     txtSayMsg.SetText("!" + treeUsers.NodeText(node));
+    // The player list keeps the focus after its node was picked; the message is typed next.
+    txtSayMsg.SetFocus();
+    txtSayMsg.SetSelStart(static_cast<long>(txtSayMsg.Text().size()));
 }
 
 void frmVX::MesParty_Click() {

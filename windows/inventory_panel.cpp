@@ -235,10 +235,11 @@ void frmVX::lblGiveItem_Click() {
             ::frmGiveGold().Show(::frmVX());
             return;
         }
+        // The box yields: an update may have emptied the slot or put another item in it, and
+        // only the gold asked about may go.
+        if (ItemIn(slot) != item) return;
     }
-    // Read again: the inventory may have changed while the box was open.
-    SendToServer(
-        BuildMessage("GIVEITEM", {rt::NumberText(static_cast<long long>(ItemIn(slot))), "1"}));
+    SendToServer(BuildMessage("GIVEITEM", {rt::NumberText(static_cast<long long>(item)), "1"}));
 }
 
 // The slot is fixed at the click; the sale goes out only when the slot still holds the item

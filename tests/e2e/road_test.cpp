@@ -98,6 +98,8 @@ TEST_F(MainRoad, DroppedLinkEndsThePlayAndTheNextRunUsesTheCachedMap) {
     ASSERT_FALSE(EnterPlay().empty());
 
     Wire().CloseClient();
+    // The player is told the link was lost; the box's OK lets the program end.
+    AnswerYes();
     ExpectEndedWell();
 
     // Again: the saved name and password, and the map from the cache.
@@ -115,6 +117,8 @@ TEST_F(MainRoad, DroppedLinkEndsThePlayAndTheNextRunUsesTheCachedMap) {
     EXPECT_EQ(Split(*answer), (std::vector<std::string>{"needmap", "no", ""}));
     ASSERT_TRUE(e2e::WaitFor([&] { return Count("fightmsg") == 2; })) << "play never began again";
     Wire().CloseClient();
+    // The player is told the link was lost; the box's OK lets the program end.
+    AnswerYes();
     ExpectEndedWell();
 }
 

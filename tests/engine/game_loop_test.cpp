@@ -411,6 +411,23 @@ TEST_F(GameLoopPassTest, AdminPanelIsShownWithoutWaiting) {
     EXPECT_EQ(frmEditor().txtReason.Text(), "Reason");
 }
 
+TEST_F(GameLoopPassTest, ADroppedLinkIsToldInABoxBeforeTheProgramEnds) {
+    Disconnect();
+    EXPECT_EXIT(
+        {
+            // Printed as the box is shown: the game has not been torn down yet.
+            pf::SetMsgBoxResponder([](const pf::MsgBoxCall& box) {
+                std::fprintf(stderr, "box=[%s|%s|%d] masked=%d\n", box.text.c_str(),
+                             box.title.c_str(), static_cast<int>(box.icon),
+                             BackBuffer() == nullptr);
+                return pf::Answer::Ok;
+            });
+            GameLoop();
+        },
+        ::testing::ExitedWithCode(0),
+        "box=\\[The connection to the server was lost.\\|Brindlewood\\|3\\] masked=0");
+}
+
 TEST_F(GameLoopPassTest, LeavingTheLoopTearsTheGameDownAndEndsTheProgram) {
     Disconnect();
     frmVX().GameData.SetEnabled(true);

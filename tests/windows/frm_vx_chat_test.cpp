@@ -216,6 +216,22 @@ TEST_F(ChatArea, PlayerListButtonsActOnTheSelectedPlayer) {
     EXPECT_TRUE(ChatLines().empty());
 }
 
+// A node picked with the mouse holds the focus; PM hands it to the chat line so that what is typed
+// next completes the private message and Enter sends it.
+TEST_F(ChatArea, PmLeavesTheChatLineReadyForTheMessage) {
+    AddPlayers();
+    forms::frmVX& vx = frmVX();
+    vx.activateWindow();
+    QTest::mouseClick(vx.treeUsers.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      vx.treeUsers.visualItemRect(vx.treeUsers.topLevelItem(0)).center());
+    ASSERT_EQ(vx.treeUsers.SelectedNode(), 1);
+    vx.treeUsers.setFocus();
+    Click(vx.MesPM);
+    EXPECT_EQ(QApplication::focusWidget(), &vx.txtSayMsg);
+    QTest::keyClicks(QApplication::focusWidget(), " hello");
+    EXPECT_EQ(vx.txtSayMsg.Text(), "!Ann hello");
+}
+
 TEST_F(ChatArea, BuddyOnAFullListSaysSoAndStillShowsTheList) {
     AddPlayers();
     LoadBuddyList();

@@ -8,10 +8,12 @@
 #include "core/content.h"
 #include "core/players.h"
 #include "platform/form.h"
+#include "support/play_sheets.h"
 #include "support/pump.h"
 #include "support/scripted_server.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
+#include "windows/frm_chat.h"
 #include "windows/frm_drop.h"
 #include "windows/frm_give_gold.h"
 #include "windows/frm_quest.h"
@@ -123,6 +125,26 @@ TEST_F(StorageWindowsTest, BackpackDepositsTheWholeStackAndDrawsAgainWhenShownAg
     Deliver("openbackpack", {});
     EXPECT_TRUE(backpack.tmrPic.Enabled());
     pf::Unload(backpack);
+}
+
+// The store's pictures draw every icon row the sheet holds whole, and nothing of a row it cuts.
+TEST_F(StorageWindowsTest, StorePicturesFollowTheSheetsIconRule) {
+    frmChat().picItems.SetPicture(testsupport::MakeTallItemSheet());
+    forms::frmBank& bank = frmBank();
+    bank.Show();
+    Deliver("sendplayerbank", {"5", "0", "0", "0", "0", "0", "0", "0"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        return bank.lstItemBank.ListCount() > 0 && bank.lstItemBank.List(0) == "Iron Sword";
+    }));
+    auto top = [&] { return bank.picPicItem1.Picture().pixel(4, 4) | 0xff000000u; };
+    const pf::Colour tall = testsupport::TallItemColour(testsupport::kTallRow);
+    Items(5).Pic = testsupport::kTallRow;
+    bank.storage.Tick();
+    EXPECT_EQ(top(), tall);
+    Items(5).Pic = testsupport::kCutRow;
+    bank.storage.Tick();
+    EXPECT_EQ(top(), tall) << "left as it was";
+    pf::Unload(bank);
 }
 
 TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
