@@ -40,36 +40,47 @@ void ShowOnList(pf::ComboBox& list, long long position) {
 }
 
 void UserChanges::Mark(const QWidget* control) {
-    if (started_) changed_.insert(control);
+    if (started_) acted_.insert(control);
 }
 
-// The value changes cover the program's changes in answer to the user; the user's own actions
-// also count where they leave the value as it was (End on a bar already at its end, choosing the
-// entry already shown).
+// The user's actions count even where they leave the value as it was (End on a bar already at
+// its end, choosing the entry already shown); the program's changes in answer to the user (a list
+// set from another, a box following its bar) show as a value other than the one at the start.
 void UserChanges::Watch(pf::ScrollBar& bar) {
-    connect(&bar, &QScrollBar::valueChanged, this, [this, &bar] { Mark(&bar); });
     connect(&bar, &QScrollBar::actionTriggered, this, [this, &bar] { Mark(&bar); });
+    watched_.push_back({&bar, [&bar] { return std::to_string(bar.Value()); }, {}});
 }
 
 void UserChanges::Watch(pf::ComboBox& list) {
-    connect(&list, &QComboBox::currentIndexChanged, this, [this, &list] { Mark(&list); });
     connect(&list, &QComboBox::activated, this, [this, &list] { Mark(&list); });
-    connect(&list, &QComboBox::editTextChanged, this, [this, &list] { Mark(&list); });
+    if (QLineEdit* typed = list.lineEdit())
+        connect(typed, &QLineEdit::textEdited, this, [this, &list] { Mark(&list); });
+    watched_.push_back(
+        {&list, [&list] { return std::to_string(list.ListIndex()) + ":" + list.Text(); }, {}});
 }
 
 void UserChanges::Watch(pf::TextBox& box) {
-    connect(&box, &QLineEdit::textChanged, this, [this, &box] { Mark(&box); });
     connect(&box, &QLineEdit::textEdited, this, [this, &box] { Mark(&box); });
+    watched_.push_back({&box, [&box] { return box.Text(); }, {}});
 }
 
 void UserChanges::Watch(pf::CheckBox& box) {
-    connect(&box, &QCheckBox::stateChanged, this, [this, &box] { Mark(&box); });
     connect(&box, &QCheckBox::clicked, this, [this, &box] { Mark(&box); });
+    watched_.push_back({&box, [&box] { return std::to_string(box.Value()); }, {}});
 }
 
 void UserChanges::Start() {
-    changed_.clear();
+    acted_.clear();
+    for (Watched& watched : watched_) watched.atStart = watched.value();
     started_ = true;
+}
+
+bool UserChanges::Changed(const QWidget& control) const {
+    if (acted_.count(&control) != 0) return true;
+    for (const Watched& watched : watched_) {
+        if (watched.control == &control) return started_ && watched.value() != watched.atStart;
+    }
+    return false;
 }
 
 std::optional<double> ReadNumber(std::string_view text, Reading reading, Rounding rounding) {

@@ -6,10 +6,12 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/picture.h"
@@ -37,16 +39,23 @@ public:
     void Watch(pf::CheckBox& box);
     // Called once the record is shown: the opening's own changes do not count, later ones do.
     void Start();
-    bool Changed(const QWidget& control) const { return changed_.count(&control) != 0; }
+    // Acted on by the user since the start, or holding another value than it did then.
+    bool Changed(const QWidget& control) const;
     // The control's value when the user changed it, the stored value otherwise.
     long long Kept(const QWidget& control, long long shown, long long stored) const {
         return Changed(control) ? shown : stored;
     }
 
 private:
+    struct Watched {
+        const QWidget* control;
+        std::function<std::string()> value;
+        std::string atStart;
+    };
     void Mark(const QWidget* control);
     bool started_ = false;
-    std::set<const QWidget*> changed_;
+    std::vector<Watched> watched_;
+    std::set<const QWidget*> acted_;
 };
 
 // The chosen entry of an editable combo, -1 when the text typed into it is not the chosen entry.

@@ -385,12 +385,12 @@ TEST_F(MapEditorTest, EveryOptionShowsItsCaptionReadablyOnItsFrame) {
         return best;
     };
     for (const Case& c : layers) {
-        EXPECT_EQ(c.option->Caption(), c.caption);
+        EXPECT_EQ(c.option->text().toStdString(), c.caption);
         EXPECT_GT(contrast(*c.option), 128) << c.caption;
     }
     Choose(e.optAttribs);
     for (const Case& c : attributes) {
-        EXPECT_EQ(c.option->Caption(), c.caption);
+        EXPECT_EQ(c.option->text().toStdString(), c.caption);
         EXPECT_GT(contrast(*c.option), 128) << c.caption;
     }
 }

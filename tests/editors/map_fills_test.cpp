@@ -237,7 +237,9 @@ TEST_F(MapFillButtonsTest, AWarpFillWarpsEveryTileWhereTheWarpDialogSaid) {
     Choose(Editor().optAttribs);
     testsupport::WhenShown("frmMapWarp", [] {
         forms::frmMapWarp& warp = frmMapWarp();
-        testsupport::TypeInto(warp, warp.txtMap, "37");
+        // Typed over the whole text: an emptied box would put "1" back at once.
+        warp.txtMap.selectAll();
+        QTest::keyClicks(&warp.txtMap, "37");
         testsupport::BarTo(warp.scrlX, 5);
         testsupport::BarTo(warp.scrlY, 6);
         testsupport::TypeInto(warp, warp.txtMinLVL, "10");
