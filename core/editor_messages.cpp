@@ -130,8 +130,10 @@ void SendMapData() {
     const Map& map = CurrentMap;
     std::vector<std::string> fields;
     fields.reserve(3734);
-    // The server reads field 1 as the map number, so it must be the map we stand on.
-    AppendNumbers(fields, GetPlayerMap(OwnIndex));
+    // The server reads field 1 as the map number, so it must be the map we stand on: the map of
+    // the row that logged in, whose rights the staff checks also read. A "Change Chr" row only
+    // changes how the world is looked at; the server edits the account's own map.
+    AppendNumbers(fields, GetPlayerMap(LoginIndex));
     fields.push_back(rt::Trim(map.Name));
     AppendNumbers(fields, map.Version, map.Moral, map.Up, map.Down, map.Left, map.Right, map.Music,
                   map.BootMap, map.BootX, map.BootY, map.Shop);

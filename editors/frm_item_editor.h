@@ -5,6 +5,7 @@
 
 #include "core/content.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -102,11 +103,9 @@ private:
     void BarMoved(pf::ScrollBar& bar, pf::TextBox& box, pf::Label& label);
 
     // The row as it was when the editor opened: what the controls could not show goes back as it
-    // came.
+    // came unless the user changed the control.
     Item opened_;
-    std::string shownReq_;
-    std::string shownDur_;
-    std::string shownStr_;
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 // it reaches the server with the map when the editor saves.
 #pragma once
 
+#include "editors/editor_fields.h"
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -40,6 +41,10 @@ public:
     void cmdSetAllNpcs_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
+
+private:
+    // A header value its list cannot show is kept unless the user changes that list.
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

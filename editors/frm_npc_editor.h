@@ -3,6 +3,7 @@
 
 #include "core/content.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -125,8 +126,9 @@ private:
     void RefreshLabels();
 
     // The row as it was when the editor opened: what the controls could not show goes back as it
-    // came.
+    // came unless the user changed the control.
     Npc opened_;
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 
 #include "core/content.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -90,6 +91,7 @@ private:
     // The row as it was when the editor opened: what the controls could not show goes back as it
     // came.
     Spell opened_;
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

@@ -164,7 +164,7 @@ TEST_F(EditorMessages, RecordTextsCarryingTheFramingBytesNeverSplitAMessage) {
 }
 
 TEST_F(EditorMessages, MapDataSendsTheWholeMapAsTheOneWeStandOn) {
-    OwnIndex = 4;
+    OwnIndex = LoginIndex = 4;
     Players(4).Map = 12;
     Map& map = CurrentMap;
     map.Name = rt::FixedText("Town", kNameLength);

@@ -425,17 +425,23 @@ TEST_F(AttributeDialogs, LevelAndAmountThatDoNotFitAreRefusedAndTheDialogStaysOp
         TypeInto(d, d.txtMinLVL, "99999999999");
         Click(d.cmdOk);
         EXPECT_TRUE(d.isVisible());
+        // Too large to hold at all: once read as 0 and stored.
+        TypeInto(d, d.txtMinLVL, "1e999");
+        Click(d.cmdOk);
+        EXPECT_TRUE(d.isVisible());
         TypeInto(d, d.txtMinLVL, "lots");
         Click(d.cmdOk);
     });
     EXPECT_EQ(Attr.WarpMinLevel, 0);
     EXPECT_EQ(Attr.WarpMap, 1);
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text,
-              "Level Required must be a whole number from -2147483648 to 2147483647.");
-    EXPECT_EQ(boxes_[0].title, "Brindlewood");
+    ASSERT_EQ(boxes_.size(), 2u);
+    for (const pf::MsgBoxCall& box : boxes_) {
+        EXPECT_EQ(box.text,
+                  "Level Required must be a whole number from -2147483648 to 2147483647.");
+        EXPECT_EQ(box.title, "Brindlewood");
+    }
 
-    for (const char* amount : {"ten", "", "2147483648", "-2147483649"}) {
+    for (const char* amount : {"ten", "", "2147483648", "-2147483649", "1e999"}) {
         SCOPED_TRACE(amount);
         boxes_.clear();
         OpenAndAct(&forms::frmMapEditor::optItem, "frmMapItem", [amount] {
