@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "frontend/startup.h"
+
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
+    // What start-up does first: the game window reads the link, the dispatcher handles it.
+    ConnectLinkToGame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

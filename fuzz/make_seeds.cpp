@@ -7,12 +7,12 @@
 #include <iostream>
 #include <string>
 
-#include "core/buddy_list.h"
 #include "core/map_cache.h"
 #include "core/maps.h"
 #include "core/settings.h"
 #include "fuzz/receive_seeds.h"
 #include "platform/program.h"
+#include "windows/buddy_list.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "core/link.h"
 #include "core/settings.h"
 #include "platform/program.h"
-#include "windows/frm_vx.h"
 
 namespace testsupport {
 
@@ -20,8 +19,8 @@ constexpr std::uint32_t kSettleMs = 30;
 void LinkFixture::SetUp() {
     folder_.UseAsProgramFolder();
     WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
-    InitSocketSettings();
-    frmVX().Socket.SetRemotePort(server_.Port());
+    InitLinkSettings();
+    LinkSocket().SetRemotePort(server_.Port());
     ASSERT_TRUE(ConnectToServer());
     ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));
 }
@@ -49,7 +48,7 @@ void LinkFixture::ExpectGoldenMessages(const std::vector<GoldenMessage>& table) 
 }
 
 void LinkFixture::Disconnect() {
-    frmVX().Socket.Close();
+    LinkSocket().Close();
     EXPECT_FALSE(IsConnected());
 }
 

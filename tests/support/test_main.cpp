@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frontend/startup.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     pf::SetMsgBoxResponder(FirstButton);
+    // What start-up does first: the game window reads the link, the dispatcher handles it.
+    ConnectLinkToGame();
     // The program asks about smaller screens; the tests run on the smallest screen it supports.
     pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
     return RUN_ALL_TESTS();
