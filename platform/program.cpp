@@ -7,11 +7,15 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cxxabi.h>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
+#include <typeinfo>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "platform/msgbox.h"
@@ -28,6 +32,20 @@ std::filesystem::path& Folder() {
         return error ? std::filesystem::current_path() : exe.parent_path();
     }();
     return folder;
+}
+
+FaultListener& Listener() {
+    static FaultListener listener;
+    return listener;
+}
+
+// The exception's type as the source names it ("std::out_of_range").
+std::string TypeName(const std::exception& fault) {
+    const char* mangled = typeid(fault).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : mangled;
 }
 
 std::vector<std::function<void()>>& EndActions() {
@@ -106,6 +124,19 @@ void WaitForEvents(std::uint32_t maxMs) {
     wake.stop();
 }
 
+void ReportFault(const std::exception& fault, const std::source_location& where) {
+    std::string line = "Unexpected error " + TypeName(fault) + ": " + fault.what() + " (caught in " +
+                       where.function_name() + " at " + where.file_name() + ":" +
+                       std::to_string(where.line()) + ")";
+    WriteErrorLog(line);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (Listener()) Listener()(line);
+}
+
+FaultListener SetFaultListener(FaultListener listener) {
+    return std::exchange(Listener(), std::move(listener));
+}
+
 void RunEvent(const std::function<void()>& body) {
     try {
         body();
@@ -115,9 +146,9 @@ void RunEvent(const std::function<void()>& body) {
         WriteErrorLog(text);
         MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
     } catch (const std::exception& error) {
-        std::string text = std::string("Unexpected error: ") + error.what();
-        WriteErrorLog(text);
-        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+        ReportFault(error, std::source_location::current());
+        MsgBox(std::string("Unexpected error: ") + error.what(), Buttons::Ok, Icon::Critical,
+               "Brindlewood");
     }
 }
 
@@ -125,11 +156,8 @@ void PostEvent(std::function<void()> body) {
     QTimer::singleShot(0, QCoreApplication::instance(), [body = std::move(body)] { RunEvent(body); });
 }
 
-void PassOverErrors(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception&) {
-    }
+void PassOverErrors(const std::function<void()>& body, const std::source_location& where) {
+    GuardErrors(body, [](const rt::Error&) {}, where);
 }
 
 void AtProgramEnd(std::function<void()> action) { EndActions().push_back(std::move(action)); }

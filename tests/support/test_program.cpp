@@ -10,6 +10,7 @@
 
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ int RunTestProgram(int argc, char** argv, void (*startUp)()) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     pf::SetMsgBoxResponder(FirstButton);
+    // A C++ fault that the program caught and went on from fails the test that caused it; a test
+    // that provokes one on purpose installs its own listener.
+    pf::SetFaultListener(
+        [](const std::string& line) { ADD_FAILURE() << "a fault was caught: " << line; });
     // The program asks about smaller screens; the tests run on the smallest screen it supports.
     pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
     if (startUp) startUp();
