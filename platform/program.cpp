@@ -34,6 +34,11 @@ std::filesystem::path& Folder() {
     return folder;
 }
 
+std::string& Product() {
+    static std::string name;
+    return name;
+}
+
 FaultListener& Listener() {
     static FaultListener listener;
     return listener;
@@ -87,6 +92,10 @@ void WriteErrorLog(const std::string& text) {
 }
 
 }  // namespace
+
+const std::string& ProductName() { return Product(); }
+
+void SetProductName(std::string name) { Product() = std::move(name); }
 
 const std::filesystem::path& ProgramFolder() { return Folder(); }
 
@@ -144,11 +153,11 @@ void RunEvent(const std::function<void()>& body) {
         std::string text = "Run-time error " + std::to_string(error.Number()) + ": " +
                            error.Description();
         WriteErrorLog(text);
-        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+        MsgBox(text, Buttons::Ok, Icon::Critical, ProductName());
     } catch (const std::exception& error) {
         ReportFault(error, std::source_location::current());
         MsgBox(std::string("Unexpected error: ") + error.what(), Buttons::Ok, Icon::Critical,
-               "Brindlewood");
+               ProductName());
     }
 }
 
@@ -174,7 +183,7 @@ bool AnotherInstanceRunning() {
     static int lockFile = -1;
     static bool other = false;
     if (lockFile != -1 || other) return other;
-    std::string path = (ProgramFolder() / ".brindlewood.lock").string();
+    std::string path = (ProgramFolder() / ("." + rt::ToLower(ProductName()) + ".lock")).string();
     lockFile = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFile == -1) return false;
     if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {

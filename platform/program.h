@@ -13,6 +13,11 @@
 
 namespace pf {
 
+// The program's name, as the program gives it once at its start: the title of a message box that
+// names none, and the names of the program's own files outside its folder.
+const std::string& ProductName();
+void SetProductName(std::string name);
+
 // The folder the program's files are addressed below (where the executable lies; tests set it).
 const std::filesystem::path& ProgramFolder();
 void SetProgramFolder(const std::filesystem::path& folder);

@@ -15,6 +15,7 @@
 
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/protection.h"
 #include "platform/runtime.h"
 #include "platform/timer.h"
 #include "support/temp_folder.h"
@@ -226,6 +227,15 @@ TEST(GuardErrors, AFaultFailsTheRunningTest) {
     folder.UseAsProgramFolder();
     EXPECT_NONFATAL_FAILURE(pf::PassOverErrors([] { throw std::length_error("too long"); }),
                             "std::length_error: too long");
+}
+
+// The platform layer names the program's own files as the program told it at its start.
+TEST(ProductName, NamesTheProgramsOwnFilesOutsideItsFolder) {
+    ASSERT_EQ(pf::ProductName(), "Brindlewood");
+    EXPECT_EQ(pf::ProtectionKeyPath().parent_path().filename(), "brindlewood");
+    pf::SetProductName("Heathmoor");
+    EXPECT_EQ(pf::ProtectionKeyPath().parent_path().filename(), "heathmoor");
+    pf::SetProductName("Brindlewood");
 }
 
 TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {

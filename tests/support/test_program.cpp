@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/program_version.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -40,6 +41,7 @@ namespace testsupport {
 int RunTestProgram(int argc, char** argv, void (*startUp)()) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    pf::SetProductName(kProgramName);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     pf::SetMsgBoxResponder(FirstButton);
