@@ -6,6 +6,7 @@
 #include "core/link.h"
 #include "core/settings.h"
 #include "platform/program.h"
+#include "support/link_set_up.h"
 
 namespace testsupport {
 
@@ -14,12 +15,16 @@ namespace {
 constexpr std::uint32_t kDeadlineMs = 2000;
 constexpr std::uint32_t kSettleMs = 30;
 
+void (*linkSetUp)() = InitLinkSettings;
+
 }  // namespace
+
+void SetLinkSetUp(void (*setUp)()) { linkSetUp = setUp; }
 
 void LinkFixture::SetUp() {
     folder_.UseAsProgramFolder();
     WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
-    InitLinkSettings();
+    linkSetUp();
     LinkSocket().SetRemotePort(server_.Port());
     ASSERT_TRUE(ConnectToServer());
     ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));

@@ -1,8 +1,13 @@
 // The test programs of the game: the common start, then what the program's start-up does first.
+#include "frontend/socket_settings.h"
 #include "frontend/startup.h"
+#include "support/link_set_up.h"
 #include "support/test_program.h"
 
 int main(int argc, char** argv) {
-    // The game window reads the link, and the dispatcher handles what it receives.
-    return testsupport::RunTestProgram(argc, argv, ConnectLinkToGame);
+    return testsupport::RunTestProgram(argc, argv, [] {
+        // The game window reads the link, and the dispatcher handles what it receives.
+        ConnectLinkToGame();
+        testsupport::SetLinkSetUp(InitSocketSettings);
+    });
 }
