@@ -16,6 +16,7 @@
 #include "engine/chat_output.h"
 #include "platform/msgbox.h"
 #include "windows/frm_vx.h"
+#include "windows/map_upload.h"
 
 namespace forms {
 

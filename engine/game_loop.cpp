@@ -66,20 +66,15 @@ void Report(const rt::Error& error) {
 // Runs one step of the pass. Whatever it raises is reported or passed over, and the pass goes on
 // with what follows it: the failed step is never tried again in this pass.
 template <typename Step>
-void Guard(Step&& step) {
-    try {
-        step();
-    } catch (const rt::Error& error) {
-        Report(error);
-    } catch (const std::exception&) {
-    }
+void Guard(Step&& step, const std::source_location& where = std::source_location::current()) {
+    pf::GuardErrors(step, Report, where);
 }
 
 // A test of the pass; a test that fails counts as not met, so what it guards is left out.
 template <typename Test>
-bool Check(Test&& test) {
+bool Check(Test&& test, const std::source_location& where = std::source_location::current()) {
     bool met = false;
-    Guard([&] { met = test(); });
+    Guard([&] { met = test(); }, where);
     return met;
 }
 

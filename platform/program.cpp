@@ -7,11 +7,15 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cxxabi.h>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
+#include <typeinfo>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "platform/msgbox.h"
@@ -28,6 +32,25 @@ std::filesystem::path& Folder() {
         return error ? std::filesystem::current_path() : exe.parent_path();
     }();
     return folder;
+}
+
+std::string& Product() {
+    static std::string name;
+    return name;
+}
+
+FaultListener& Listener() {
+    static FaultListener listener;
+    return listener;
+}
+
+// The exception's type as the source names it ("std::out_of_range").
+std::string TypeName(const std::exception& fault) {
+    const char* mangled = typeid(fault).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : mangled;
 }
 
 std::vector<std::function<void()>>& EndActions() {
@@ -70,6 +93,10 @@ void WriteErrorLog(const std::string& text) {
 
 }  // namespace
 
+const std::string& ProductName() { return Product(); }
+
+void SetProductName(std::string name) { Product() = std::move(name); }
+
 const std::filesystem::path& ProgramFolder() { return Folder(); }
 
 void SetProgramFolder(const std::filesystem::path& folder) { Folder() = folder; }
@@ -106,6 +133,19 @@ void WaitForEvents(std::uint32_t maxMs) {
     wake.stop();
 }
 
+void ReportFault(const std::exception& fault, const std::source_location& where) {
+    std::string line = "Unexpected error " + TypeName(fault) + ": " + fault.what() + " (caught in " +
+                       where.function_name() + " at " + where.file_name() + ":" +
+                       std::to_string(where.line()) + ")";
+    WriteErrorLog(line);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (Listener()) Listener()(line);
+}
+
+FaultListener SetFaultListener(FaultListener listener) {
+    return std::exchange(Listener(), std::move(listener));
+}
+
 void RunEvent(const std::function<void()>& body) {
     try {
         body();
@@ -113,11 +153,11 @@ void RunEvent(const std::function<void()>& body) {
         std::string text = "Run-time error " + std::to_string(error.Number()) + ": " +
                            error.Description();
         WriteErrorLog(text);
-        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+        MsgBox(text, Buttons::Ok, Icon::Critical, ProductName());
     } catch (const std::exception& error) {
-        std::string text = std::string("Unexpected error: ") + error.what();
-        WriteErrorLog(text);
-        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+        ReportFault(error, std::source_location::current());
+        MsgBox(std::string("Unexpected error: ") + error.what(), Buttons::Ok, Icon::Critical,
+               ProductName());
     }
 }
 
@@ -125,11 +165,8 @@ void PostEvent(std::function<void()> body) {
     QTimer::singleShot(0, QCoreApplication::instance(), [body = std::move(body)] { RunEvent(body); });
 }
 
-void PassOverErrors(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception&) {
-    }
+void PassOverErrors(const std::function<void()>& body, const std::source_location& where) {
+    GuardErrors(body, [](const rt::Error&) {}, where);
 }
 
 void AtProgramEnd(std::function<void()> action) { EndActions().push_back(std::move(action)); }
@@ -146,7 +183,7 @@ bool AnotherInstanceRunning() {
     static int lockFile = -1;
     static bool other = false;
     if (lockFile != -1 || other) return other;
-    std::string path = (ProgramFolder() / ".brindlewood.lock").string();
+    std::string path = (ProgramFolder() / ("." + rt::ToLower(ProductName()) + ".lock")).string();
     lockFile = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFile == -1) return false;
     if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {

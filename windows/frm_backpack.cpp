@@ -3,6 +3,7 @@
 
 #include "core/players.h"
 #include "core/trade_messages.h"
+#include "windows/item_requests.h"
 
 namespace forms {
 

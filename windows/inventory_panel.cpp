@@ -21,6 +21,7 @@
 #include "windows/frm_give_gold.h"
 #include "windows/frm_vx.h"
 #include "windows/item_pictures.h"
+#include "windows/item_requests.h"
 
 long SelectedInvIndex = 0;
 

@@ -3,6 +3,7 @@
 // through.
 #include "dispatch/dispatcher.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,12 +100,16 @@ TEST(Fields, NumbersStoredIntoAFieldAreRoundedHalfToEvenAndChecked) {
 }
 
 TEST(Fields, AStepGivesWayToOtherErrorsButNotToReportedOnes) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
     int steps = 0;
     RunStep([&] {
         ++steps;
         rt::Raise(rt::kInvalidArgument);
     });
-    RunStep([&] { throw std::runtime_error("refused"); });
+    // A fault of the program is passed over too, but never without a trace.
+    EXPECT_NONFATAL_FAILURE(RunStep([] { throw std::runtime_error("refused"); }),
+                            "std::runtime_error: refused");
     ++steps;
     EXPECT_EQ(steps, 2);
     for (int number : {rt::kOverflow, rt::kSubscript, rt::kTypeMismatch}) {

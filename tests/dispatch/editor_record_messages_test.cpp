@@ -21,6 +21,7 @@
 #include "editors/frm_quest_editor.h"
 #include "editors/map_editing.h"
 #include "engine/game_loop.h"
+#include "frontend/socket_settings.h"
 #include "frontend/startup.h"
 #include "platform/list_box.h"
 #include "platform/program.h"

@@ -13,6 +13,7 @@
 #include "dispatch/dispatch_fixture.h"
 #include "engine/game_loop.h"
 #include "engine/weather.h"
+#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/play_sheets.h"

@@ -13,6 +13,7 @@
 
 #include "core/link.h"
 #include "core/settings.h"
+#include "frontend/socket_settings.h"
 #include "frontend/user_home.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"

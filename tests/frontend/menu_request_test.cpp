@@ -22,6 +22,7 @@
 #include "frontend/frm_new_password.h"
 #include "frontend/frm_send_get_data.h"
 #include "frontend/sheet_files.h"
+#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/pump.h"

@@ -1,15 +1,21 @@
 // The program's folder, path resolution, events, windows and the end of the program.
 #include "platform/program.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/protection.h"
 #include "platform/runtime.h"
 #include "platform/timer.h"
 #include "support/temp_folder.h"
@@ -133,6 +139,103 @@ TEST(PassOverErrors, SwallowsRunTimeErrors) {
         rt::Raise(rt::kOverflow);
     });
     EXPECT_EQ(reached, 1);
+}
+
+// Records the faults told to the listener while it lives, in place of the test program's own
+// listener, which fails the running test.
+class FaultsHeard {
+public:
+    FaultsHeard()
+        : previous_(pf::SetFaultListener([this](const std::string& line) { lines_.push_back(line); })) {}
+    ~FaultsHeard() { pf::SetFaultListener(std::move(previous_)); }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    pf::FaultListener previous_;
+    std::vector<std::string> lines_;
+};
+
+// A fault that the program goes on from was once passed over without a box, a log line or a word.
+TEST(GuardErrors, AFaultIsLoggedWithItsTypeAndWhereItWasCaughtAndTheCallerGoesOn) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        const char* type;
+    } cases[] = {
+        {"a subscript past the end", [] { (void)std::vector<int>{}.at(3); }, "std::out_of_range"},
+        {"memory", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {"a conversion", [] { (void)std::stoi("x"); }, "std::invalid_argument"},
+    };
+    for (const Case& c : cases) {
+        FaultsHeard heard;
+        bool after = false;
+        pf::PassOverErrors(c.fault);
+        after = true;
+        EXPECT_TRUE(after) << c.what;
+        ASSERT_EQ(heard.Lines().size(), 1u) << c.what;
+        const std::string& line = heard.Lines()[0];
+        EXPECT_NE(line.find(std::string("Unexpected error ") + c.type), std::string::npos) << line;
+        EXPECT_NE(line.find("program_test.cpp"), std::string::npos) << line;
+        EXPECT_NE(ReadAll(folder.Path() / "debug.txt").find(line), std::string::npos) << c.what;
+    }
+}
+
+TEST(GuardErrors, RunTimeErrorsGoToTheirHandlerAndLeaveNoTrace) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    FaultsHeard heard;
+    std::vector<int> handled;
+    pf::GuardErrors([] { rt::Raise(rt::kSubscript); },
+                    [&](const rt::Error& error) { handled.push_back(error.Number()); });
+    pf::PassOverErrors([] { rt::Raise(rt::kOverflow); });
+    EXPECT_EQ(handled, std::vector<int>{9});
+    EXPECT_TRUE(heard.Lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "debug.txt"));
+}
+
+TEST(GuardErrors, AHandlerMayThrowTheRunTimeErrorOn) {
+    FaultsHeard heard;
+    EXPECT_THROW(pf::GuardErrors([] { rt::Raise(rt::kTypeMismatch); },
+                                 [](const rt::Error&) { throw; }),
+                 rt::Error);
+    EXPECT_TRUE(heard.Lines().empty());
+}
+
+TEST(RunEvent, AnEscapedFaultIsLoggedWithWhereItWasCaughtAndShownOnce) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    FaultsHeard heard;
+    std::vector<pf::MsgBoxCall> boxes;
+    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
+        boxes.push_back(call);
+        return pf::Answer::Ok;
+    });
+    pf::RunEvent([] { (void)std::vector<int>{}.at(1); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Brindlewood");
+    EXPECT_EQ(boxes[0].text.rfind("Unexpected error: ", 0), 0u);
+    ASSERT_EQ(heard.Lines().size(), 1u);
+    EXPECT_NE(ReadAll(folder.Path() / "debug.txt").find("Unexpected error std::out_of_range"),
+              std::string::npos);
+}
+
+// The test program's own listener fails the test in which a fault was passed over.
+TEST(GuardErrors, AFaultFailsTheRunningTest) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    EXPECT_NONFATAL_FAILURE(pf::PassOverErrors([] { throw std::length_error("too long"); }),
+                            "std::length_error: too long");
+}
+
+// The platform layer names the program's own files as the program told it at its start.
+TEST(ProductName, NamesTheProgramsOwnFilesOutsideItsFolder) {
+    ASSERT_EQ(pf::ProductName(), "Brindlewood");
+    EXPECT_EQ(pf::ProtectionKeyPath().parent_path().filename(), "brindlewood");
+    pf::SetProductName("Heathmoor");
+    EXPECT_EQ(pf::ProtectionKeyPath().parent_path().filename(), "heathmoor");
+    pf::SetProductName("Brindlewood");
 }
 
 TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {

@@ -6,7 +6,7 @@
 #include "core/link.h"
 #include "core/settings.h"
 #include "platform/program.h"
-#include "windows/frm_vx.h"
+#include "support/link_set_up.h"
 
 namespace testsupport {
 
@@ -15,13 +15,17 @@ namespace {
 constexpr std::uint32_t kDeadlineMs = 2000;
 constexpr std::uint32_t kSettleMs = 30;
 
+void (*linkSetUp)() = InitLinkSettings;
+
 }  // namespace
+
+void SetLinkSetUp(void (*setUp)()) { linkSetUp = setUp; }
 
 void LinkFixture::SetUp() {
     folder_.UseAsProgramFolder();
     WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
-    InitSocketSettings();
-    frmVX().Socket.SetRemotePort(server_.Port());
+    linkSetUp();
+    LinkSocket().SetRemotePort(server_.Port());
     ASSERT_TRUE(ConnectToServer());
     ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));
 }
@@ -49,7 +53,7 @@ void LinkFixture::ExpectGoldenMessages(const std::vector<GoldenMessage>& table) 
 }
 
 void LinkFixture::Disconnect() {
-    frmVX().Socket.Close();
+    LinkSocket().Close();
     EXPECT_FALSE(IsConnected());
 }
 

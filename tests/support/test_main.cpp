@@ -1,44 +1,13 @@
-// Every test program runs with an application object, as the program does, on the offscreen
-// platform and the silent audio driver unless told otherwise.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <cstdio>
-#include <cstdlib>
-
-#include "platform/desktop.h"
-#include "platform/msgbox.h"
-
-namespace {
-
-// A real modal box would wait forever on the offscreen platform: until a test installs its own
-// responder, every box is answered with its first button and noted on the error stream.
-pf::Answer FirstButton(const pf::MsgBoxCall& call) {
-    std::fprintf(stderr, "[message box] %s: %s\n", call.title.c_str(), call.text.c_str());
-    switch (call.buttons) {
-        case pf::Buttons::Ok:
-        case pf::Buttons::OkCancel:
-            return pf::Answer::Ok;
-        case pf::Buttons::AbortRetryIgnore:
-            return pf::Answer::Abort;
-        case pf::Buttons::YesNoCancel:
-        case pf::Buttons::YesNo:
-            return pf::Answer::Yes;
-        case pf::Buttons::RetryCancel:
-            return pf::Answer::Retry;
-    }
-    return pf::Answer::Ok;
-}
-
-}  // namespace
+// The test programs of the game: the common start, then what the program's start-up does first.
+#include "frontend/socket_settings.h"
+#include "frontend/startup.h"
+#include "support/link_set_up.h"
+#include "support/test_program.h"
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    pf::SetMsgBoxResponder(FirstButton);
-    // The program asks about smaller screens; the tests run on the smallest screen it supports.
-    pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
-    return RUN_ALL_TESTS();
+    return testsupport::RunTestProgram(argc, argv, [] {
+        // The game window reads the link, and the dispatcher handles what it receives.
+        ConnectLinkToGame();
+        testsupport::SetLinkSetUp(InitSocketSettings);
+    });
 }

@@ -9,6 +9,7 @@
 #include "core/link.h"
 #include "core/players.h"
 #include "core/settings.h"
+#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"

@@ -17,6 +17,7 @@
 #include "dispatch/map_data.h"
 #include "support/link_fixture.h"
 #include "support/tryout_world.h"
+#include "windows/map_upload.h"
 
 namespace testsupport {
 namespace {

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "dispatch/dispatcher.h"
 #include "engine/game_loop.h"
+#include "frontend/socket_settings.h"
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "support/play_sheets.h"

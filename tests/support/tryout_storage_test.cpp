@@ -7,6 +7,7 @@
 #include "core/trade_messages.h"
 #include "core/trade_state.h"
 #include "core/world_messages.h"
+#include "engine/movement.h"
 #include "support/tryout_play.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"

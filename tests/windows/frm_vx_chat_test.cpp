@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/buddy_list.h"
 #include "engine/chat_line.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "support/play_fixture.h"
+#include "windows/buddy_list.h"
 #include "windows/frm_buddy_list.h"
 #include "windows/frm_vx.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "frontend/frm_send_get_data.h"
+#include "frontend/socket_settings.h"
 #include "platform/program.h"
 #include "support/pump.h"
 #include "support/scripted_server.h"

@@ -1,5 +1,5 @@
 // The buddy list and its file.
-#include "core/buddy_list.h"
+#include "windows/buddy_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The buddy list and its file: each slot a 16-bit little-endian length followed by the text.
-#include "core/buddy_list.h"
+#include "windows/buddy_list.h"
 
 #include <algorithm>
 #include <cstdint>
