@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/fonts.h"
+#include "platform/form_picture.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
@@ -43,11 +45,17 @@ void Form::SetCaption(std::string_view caption) {
     setAccessibleName(ToQt(caption));
 }
 
-std::string Form::Caption() const { return FromQt(windowTitle()); }
+std::string Form::Caption() const {
+    return FromQt(windowTitle());
+}
 
-void Form::Show() { show(); }
+void Form::Show() {
+    show();
+}
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+    hide();
+}
 
 void Form::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
@@ -58,10 +66,14 @@ void Form::ShowModal() {
     if (self) self->setWindowModality(Qt::NonModal);
 }
 
-void Form::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void Form::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void Form::RunLoad() {
+    InstallFontStandIns();
     RunEvent([this] { Form_Load(); });
+    LoadControlPictures(*this, name_);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

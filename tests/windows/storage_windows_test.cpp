@@ -9,7 +9,7 @@
 #include "core/players.h"
 #include "platform/form.h"
 #include "support/pump.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
 #include "windows/frm_drop.h"

@@ -1,0 +1,29 @@
+// Font stand-ins.
+#include "platform/fonts.h"
+
+#include <QFont>
+
+namespace pf {
+
+void InstallFontStandIns() {
+    static const bool installed = [] {
+        const struct {
+            const char* family;
+            const char* standIn;
+        } kStandIns[] = {
+            {"Arial", "Liberation Sans"},
+            {"MS Sans Serif", "Liberation Sans"},
+            {"Times New Roman", "Liberation Serif"},
+            {"Courier New", "Liberation Mono"},
+            {"Verdana", "DejaVu Sans"},
+            {"Tahoma", "DejaVu Sans Condensed"},
+            {"Georgia", "DejaVu Serif"},
+            {"Comic Sans MS", "DejaVu Sans"},
+        };
+        for (const auto& font : kStandIns) QFont::insertSubstitution(font.family, font.standIn);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace pf
