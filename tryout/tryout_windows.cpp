@@ -2,6 +2,7 @@
 #include "tryout/tryout_windows.h"
 
 #include <string>
+#include <type_traits>
 
 #include "editors/frm_attribute_dialogs.h"
 #include "editors/frm_editor.h"
@@ -61,7 +62,12 @@ template <typename T>
 void Visit(const std::function<void(pf::Form&)>& visit) {
     T& form = pf::Use<T>();
     visit(form);
-    pf::Unload(form);
+    // Unloading the game window ends the program; it is hidden instead.
+    if constexpr (std::is_same_v<T, forms::frmVX>) {
+        form.hide();
+    } else {
+        pf::Unload(form);
+    }
 }
 
 }  // namespace

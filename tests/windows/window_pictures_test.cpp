@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "platform/picture.h"
 #include "platform/picture_button.h"
 #include "support/temp_folder.h"
-#include "tryout/tryout_art.h"
 #include "tryout/tryout_control_art.h"
 #include "tryout/tryout_windows.h"
 #include "windows/frm_trade.h"
@@ -29,6 +29,14 @@ bool ShowsInWindow(const QWidget& control, const QWidget& form) {
         if (w->isHidden()) return false;
     }
     return true;
+}
+
+// The pictures as the try-out tool writes them, from a process of its own: drawing them opens
+// every window, and the game window, once open, stays for the rest of the process.
+void WriteTryoutPictures(const testsupport::TempFolder& folder) {
+    std::string command =
+        std::string(TRYOUT_BINARY) + " --sheets '" + folder.Path().string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
 std::string Where(const pf::Form& form, const QWidget& control) {
@@ -57,7 +65,7 @@ TEST(WindowPictures, TheTradeArrowsComeFromTheirFileAndKeepTheOutlineWithoutIt) 
 TEST(WindowPictures, NoWindowShowsAPictureControlWithoutItsPicture) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
-    testsupport::WriteTryoutPictures(folder.Path());
+    WriteTryoutPictures(folder);
     std::vector<std::string> bare;
     int checked = 0;
     testsupport::ForEveryWindow([&](pf::Form& form) {
@@ -87,7 +95,7 @@ QSize Needed(const QWidget& control, const QString& text, bool wrap, int extra) 
 TEST(WindowPictures, EveryCaptionFitsItsControl) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
-    testsupport::WriteTryoutPictures(folder.Path());
+    WriteTryoutPictures(folder);
     std::vector<std::string> cut;
     testsupport::ForEveryWindow([&](pf::Form& form) {
         auto check = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
