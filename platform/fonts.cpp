@@ -1,6 +1,7 @@
 // Font stand-ins.
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 
 namespace pf {
@@ -21,6 +22,9 @@ void InstallFontStandIns() {
             {"Comic Sans MS", "DejaVu Sans"},
         };
         for (const auto& font : kStandIns) QFont::insertSubstitution(font.family, font.standIn);
+        // A control that names no font of its own shows the run time's default.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::setFont(QFont("MS Sans Serif", 8.25));
         return true;
     }();
     (void)installed;
