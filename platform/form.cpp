@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/fonts.h"
+#include "platform/form_picture.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
@@ -141,7 +143,9 @@ bool Form::CloseBox() const {
 }
 
 void Form::RunLoad() {
+    InstallFontStandIns();
     RunHandler(this, [this] { Form_Load(); });
+    LoadControlPictures(*this, name_);
 }
 
 void Form::showEvent(QShowEvent* event) {

@@ -16,7 +16,7 @@
 #include "dispatch/dispatcher.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_options.h"
 

@@ -17,7 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/play_sheets.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace {

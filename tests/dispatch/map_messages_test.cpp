@@ -10,7 +10,7 @@
 #include "core/maps.h"
 #include "core/players.h"
 #include "dispatch/dispatch_fixture.h"
-#include "dispatch/map_data.h"
+#include "tryout/map_data.h"
 #include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "engine/movement.h"

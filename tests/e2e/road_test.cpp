@@ -48,9 +48,7 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 22; ++x) {
             ++places;
-            if (PlaceColour(shot, x, y) ==
-                (testsupport::TileColour(TryoutWorld::GroundAt(x, y)) & 0xFFFFFF))
-                ++matching;
+            if (PlaceColour(shot, x, y) == TileCentre(TryoutWorld::GroundAt(x, y))) ++matching;
         }
     }
     EXPECT_GE(matching * 10, places * 9) << matching << " of " << places << " places as drawn";

@@ -13,7 +13,7 @@
 #include "core/maps.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/map_data.h"
+#include "tryout/map_data.h"
 #include "editors/editor_cycle.h"
 #include "editors/editor_test_support.h"
 #include "editors/frm_gathering_dialogs.h"

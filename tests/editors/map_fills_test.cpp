@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/maps.h"
-#include "dispatch/map_data.h"
+#include "tryout/map_data.h"
 #include "editor_test_support.h"
 #include "editors/editor_cycle.h"
 #include "editors/frm_attribute_dialogs.h"

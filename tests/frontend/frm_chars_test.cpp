@@ -19,7 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/link_fixture.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_chat.h"
 

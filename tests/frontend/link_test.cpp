@@ -11,7 +11,7 @@
 #include "frontend/socket_settings.h"
 #include "platform/program.h"
 #include "support/pump.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 

@@ -26,7 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/pump.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 
 namespace testsupport {

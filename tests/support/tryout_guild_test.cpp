@@ -13,7 +13,7 @@
 #include "platform/msgbox.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 #include "windows/frm_guilds.h"
 #include "windows/frm_vx.h"
 

@@ -1,6 +1,6 @@
 // The try-out world's looks: a right-click on the own figure, a wolf, an item on the meadow or an
 // inventory item, answered as the client's popups read them.
-#include "support/tryout_looks.h"
+#include "tryout/tryout_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "core/players.h"
 #include "dispatch/dispatcher.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_item_info.h"
 

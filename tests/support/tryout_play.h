@@ -20,7 +20,7 @@
 #include "support/play_sheets.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 #include "windows/frm_vx.h"
 
 namespace testsupport {

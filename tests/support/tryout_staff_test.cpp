@@ -14,7 +14,7 @@
 #include "editors/frm_map_list.h"
 #include "frontend/startup.h"
 #include "platform/form.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 
 namespace {
 

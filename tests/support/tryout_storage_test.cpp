@@ -1,6 +1,6 @@
 // The try-out world's bank, backpack and combine, played through the real windows: deposits come
 // back whole, refusals are said, and the combine makes its one recipe and gives a refused mix back.
-#include "support/tryout_storage.h"
+#include "tryout/tryout_storage.h"
 
 #include <gtest/gtest.h>
 

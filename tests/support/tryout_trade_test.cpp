@@ -1,7 +1,7 @@
 // The try-out world's trader and stalls, played through the real windows: Bram trades item for
 // item, asks his own price for his ring, sells from his stall, and the player's own stall is set
 // up and cleared.
-#include "support/tryout_trade.h"
+#include "tryout/tryout_trade.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/form.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
 #include "windows/frm_chat.h"

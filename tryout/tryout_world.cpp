@@ -1,22 +1,18 @@
 // The try-out world and the server thread that answers the client from it.
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 
-#include <QColor>
-#include <QImage>
-#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <tuple>
 #include <utility>
 
 #include "core/content.h"
-#include "dispatch/map_data.h"
 #include "platform/runtime.h"
-#include "support/play_sheets.h"
-#include "support/tryout_belongings.h"
-#include "support/tryout_looks.h"
-#include "support/tryout_storage.h"
+#include "tryout/map_data.h"
+#include "tryout/tryout_art.h"
+#include "tryout/tryout_belongings.h"
+#include "tryout/tryout_looks.h"
+#include "tryout/tryout_storage.h"
 
 namespace testsupport {
 
@@ -104,6 +100,11 @@ Map TryoutWorld::MakeMap() {
     map.Tile(kGamesX, kGamesY).Type = kTileGamble;
     TryoutStorage::MarkPlaces(map);
     TryoutQuests::MarkPlace(map);
+    // Each place that does something shows what it is on the mask layer over the ground.
+    map.Tile(kGamesX, kGamesY).Mask = tile::kGamesMark;
+    map.Tile(TryoutStorage::kBankX, TryoutStorage::kBankY).Mask = tile::kBankMark;
+    map.Tile(TryoutStorage::kCombineX, TryoutStorage::kCombineY).Mask = tile::kCombineMark;
+    map.Tile(TryoutQuests::kBoardX, TryoutQuests::kBoardY).Mask = tile::kQuestMark;
     for (std::size_t slot = 0; slot < std::size(kNpcs); ++slot)
         map.Npc(static_cast<long>(slot + 1)) = static_cast<std::int16_t>(kNpcs[slot].num);
     return map;
@@ -300,16 +301,6 @@ std::string TryoutWorld::MapList() {
     return ScriptedServer::Frame("maplistclear") +
            ScriptedServer::Frame("maplistadd", {Num(kMapNum), "Tryout Meadow"}) +
            ScriptedServer::Frame("maplistend");
-}
-
-void WriteTryoutPictures(const std::filesystem::path& folder) {
-    WritePlaySheets(folder);
-    for (auto [name, width, height] :
-         {std::tuple{"GUI1.jpg", 990, 717}, {"GUIBar1.jpg", 268, 717}}) {
-        QImage skin(width, height, QImage::Format_RGB32);
-        skin.fill(QColor(40, 34, 28));
-        skin.save(QString::fromStdString((folder / "graphics" / name).string()), "JPG");
-    }
 }
 
 TryoutServer::TryoutServer(std::uint16_t port) : server_(port), thread_([this] { Run(); }) {}

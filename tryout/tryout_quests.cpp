@@ -1,13 +1,13 @@
 // The try-out world's quest board.
-#include "support/tryout_quests.h"
+#include "tryout/tryout_quests.h"
 
 #include <algorithm>
 
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_storage.h"
-#include "support/tryout_wire.h"
-#include "support/tryout_world.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_storage.h"
+#include "tryout/tryout_wire.h"
+#include "tryout/tryout_world.h"
 
 namespace testsupport {
 

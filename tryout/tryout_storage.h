@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/maps.h"
-#include "support/tryout_belongings.h"
+#include "tryout/tryout_belongings.h"
 
 namespace testsupport {
 

@@ -2,14 +2,14 @@
 // it writes the generated picture sheets into FOLDER/graphics and ends.
 #include <unistd.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "support/play_sheets.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_art.h"
+#include "tryout/tryout_world.h"
 
 namespace {
 volatile std::sig_atomic_t stop = 0;
@@ -21,7 +21,7 @@ void Stop(int) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--sheets") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
+        QApplication app(argc, argv);
         testsupport::WriteTryoutPictures(argv[2]);
         std::printf("sheets written to %s/graphics\n", argv[2]);
         return 0;

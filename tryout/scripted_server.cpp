@@ -1,5 +1,5 @@
 // A game server on loopback for tests: one poll loop owns every socket; callers only queue work.
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

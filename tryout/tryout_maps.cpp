@@ -1,13 +1,13 @@
 // The try-out world's map editing: who may edit, how a saved map is read, and what goes back.
-#include "support/tryout_maps.h"
+#include "tryout/tryout_maps.h"
 
 #include <charconv>
 #include <limits>
 
-#include "dispatch/map_data.h"
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_world.h"
+#include "tryout/map_data.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_world.h"
 
 namespace testsupport {
 

@@ -1,14 +1,14 @@
 // The try-out world's fight, figures and shop.
-#include "support/tryout_fight.h"
+#include "tryout/tryout_fight.h"
 
 #include <algorithm>
 
 #include "core/maps.h"
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_belongings.h"
-#include "support/tryout_storage.h"
-#include "support/tryout_wire.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_belongings.h"
+#include "tryout/tryout_storage.h"
+#include "tryout/tryout_wire.h"
 
 namespace testsupport {
 

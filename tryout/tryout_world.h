@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "core/maps.h"
-#include "support/scripted_server.h"
-#include "support/tryout_belongings.h"
-#include "support/tryout_fight.h"
-#include "support/tryout_maps.h"
-#include "support/tryout_quests.h"
-#include "support/tryout_social.h"
-#include "support/tryout_storage.h"
-#include "support/tryout_trade.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_belongings.h"
+#include "tryout/tryout_fight.h"
+#include "tryout/tryout_maps.h"
+#include "tryout/tryout_quests.h"
+#include "tryout/tryout_social.h"
+#include "tryout/tryout_storage.h"
+#include "tryout/tryout_trade.h"
 
 namespace testsupport {
 
@@ -28,7 +28,7 @@ struct TryoutWorld {
     static constexpr long kOwnRow = 1;
     static constexpr long kMapNum = 1;
     // Raised whenever the meadow's tiles change, so a copy cached by an earlier try is replaced.
-    static constexpr std::int32_t kMapVersion = 5;
+    static constexpr std::int32_t kMapVersion = 6;
     static constexpr int kStartX = 10;
     static constexpr int kStartY = 6;
     // The ground tile values: the meadow, the path through it, and the wall around it.
@@ -96,10 +96,6 @@ struct TryoutWorld {
     // The name of the item lying on the meadow at (x, y); empty where nothing lies.
     static std::string ItemLyingAt(int x, int y);
 };
-
-// The generated picture sheets and a plain skin for the game window (GUI1.jpg, GUIBar1.jpg),
-// written into folder/graphics.
-void WriteTryoutPictures(const std::filesystem::path& folder);
 
 // The scripted server on the game's port with the world behind it: a thread of its own reads
 // what the client sent and answers it by name and fields.

@@ -1,13 +1,13 @@
 // The try-out character's belongings and magic.
-#include "support/tryout_belongings.h"
+#include "tryout/tryout_belongings.h"
 
 #include <algorithm>
 
 #include "core/content.h"
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_storage.h"
-#include "support/tryout_wire.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_storage.h"
+#include "tryout/tryout_wire.h"
 
 namespace testsupport {
 

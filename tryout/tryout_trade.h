@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/tryout_belongings.h"
+#include "tryout/tryout_belongings.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 
 namespace testsupport::tryout {
 

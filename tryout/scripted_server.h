@@ -18,7 +18,7 @@ namespace testsupport {
 // test can run its event loop in the test's thread. Every public method is thread-safe.
 // All texts are raw bytes as on the wire (Windows-1252); nothing is converted.
 class ScriptedServer {
-  public:
+public:
     static constexpr char kSep = '\x00';
     static constexpr char kEnd = '\xED';
 
@@ -64,7 +64,7 @@ class ScriptedServer {
     // Closes the connection and the listening socket and ends the thread. The destructor calls it.
     void Stop();
 
-  private:
+private:
     void Run();
     void Accept();
     void Serve();

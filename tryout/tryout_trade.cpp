@@ -1,15 +1,16 @@
 // The try-out world's trader and stalls.
-#include "support/tryout_trade.h"
+#include "tryout/tryout_trade.h"
 
 #include <algorithm>
 
 #include "core/content.h"
 #include "core/maps.h"
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_storage.h"
-#include "support/tryout_wire.h"
-#include "support/tryout_world.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_art.h"
+#include "tryout/tryout_storage.h"
+#include "tryout/tryout_wire.h"
+#include "tryout/tryout_world.h"
 
 namespace testsupport {
 
@@ -39,9 +40,10 @@ std::string TryoutTrade::OnEntry() {
 std::string TryoutTrade::OnMap() {
     // playerdata: row, name, sprite, map, x, y, dir, access, pk, guild, guild access, title,
     // class, afk, weapon, sleeping.
-    return Frame("playerdata", {Num(kTraderRow), kTraderName, "2", Num(TryoutWorld::kMapNum),
-                                Num(kTraderX), Num(kTraderY), Num(kDirDown), "0", "0", "Oakhollow",
-                                "1", "Trader", "0", "0", "0", "0"});
+    return Frame("playerdata",
+                 {Num(kTraderRow), kTraderName, Num(sprite::kTrader), Num(TryoutWorld::kMapNum),
+                  Num(kTraderX), Num(kTraderY), Num(kDirDown), "0", "0", "Oakhollow", "1", "Trader",
+                  "0", "0", "0", "0"});
 }
 
 bool TryoutTrade::Handles(const std::string& name, const Fields& fields, int x, int y) {

@@ -1,10 +1,10 @@
 // The try-out world's other player online and the social answers.
-#include "support/tryout_social.h"
+#include "tryout/tryout_social.h"
 
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_trade.h"
-#include "support/tryout_wire.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_trade.h"
+#include "tryout/tryout_wire.h"
 
 namespace testsupport {
 

@@ -1,11 +1,11 @@
 // The try-out world's looks: the popups describing the own character, a wolf and an inventory
 // item, and a line naming an item that lies on the meadow.
-#include "support/tryout_looks.h"
+#include "tryout/tryout_looks.h"
 
 #include "core/content.h"
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_fight.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_fight.h"
 
 namespace testsupport {
 

@@ -1,14 +1,14 @@
 // The try-out world's bank, backpack and item combine.
-#include "support/tryout_storage.h"
+#include "tryout/tryout_storage.h"
 
 #include <algorithm>
 
 #include "core/content.h"
 #include "platform/runtime.h"
-#include "support/scripted_server.h"
-#include "support/tryout_trade.h"
-#include "support/tryout_wire.h"
-#include "support/tryout_world.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_trade.h"
+#include "tryout/tryout_wire.h"
+#include "tryout/tryout_world.h"
 
 namespace testsupport {
 

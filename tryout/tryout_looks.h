@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 
 namespace testsupport {
 
