@@ -282,7 +282,7 @@ Next HandleItemStats(const Fields& fields) {
     ItemKind kind = KindOf(type);
     popup.shpDur(0).SetVisible(kind.bar);
     popup.shpDur(1).SetVisible(kind.bar);
-    if (type == kItemCurrency) {
+    if (type == static_cast<double>(kItemCurrency)) {
         popup.IType.SetCaption("Currency (" + N(fields, 23) + ")");
     } else {
         popup.IType.SetCaption(kind.word);

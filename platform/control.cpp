@@ -121,7 +121,7 @@ public:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         Form* form = FormOf(target);
-        if (!form || target != QApplication::focusWidget() && target != form) return false;
+        if (!form || (target != QApplication::focusWidget() && target != form)) return false;
         // A key the focused control leaves unhandled travels on to its window: routed already.
         if (target == form && form->isAncestorOf(QApplication::focusWidget())) return false;
         auto* key = static_cast<QKeyEvent*>(event);

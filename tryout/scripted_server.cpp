@@ -128,6 +128,14 @@ bool ScriptedServer::WaitForMessages(std::size_t count, std::chrono::millisecond
     return changed_.wait_for(lock, timeout, [&] { return received_.size() >= count; });
 }
 
+void ScriptedServer::Sync() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t ticket = ++syncAsked_;
+    Wake();
+    changed_.wait_for(lock, std::chrono::seconds(2),
+                      [&] { return syncDone_ >= ticket || stopping_; });
+}
+
 bool ScriptedServer::Connected() const {
     std::lock_guard lock(mutex_);
     return client_ >= 0;
@@ -180,8 +188,13 @@ void ScriptedServer::Run() {
         }
         lock.lock();
         if (stopping_) break;
+        const std::uint64_t asked = syncAsked_;
         if (client_ < 0) Accept();
         if (client_ >= 0) Serve();
+        if (syncDone_ != asked) {
+            syncDone_ = asked;
+            changed_.notify_all();
+        }
     }
     DropClient();
     CloseFd(listener_);

@@ -50,6 +50,10 @@ public:
     std::size_t ReceivedCount() const;
     // Blocks until `count` messages have arrived in all; false on timeout.
     bool WaitForMessages(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Returns once the server has read what had reached it when called, and sent the replies.
+    // On loopback the bytes of a send are there for the peer when the send returns, so after
+    // the client's last send this holds every message it sent.
+    void Sync();
 
     bool Connected() const;
     // Connections accepted so far, the current one included.
@@ -88,6 +92,8 @@ private:
     std::map<std::string, std::vector<std::string>> rules_;
     std::size_t connections_ = 0;
     bool closeRequested_ = false;
+    std::uint64_t syncAsked_ = 0;
+    std::uint64_t syncDone_ = 0;
     bool stopping_ = false;
 
     std::thread thread_;

@@ -155,8 +155,7 @@ TEST_P(VersionCheck, Answer) {
     StagingMap = Map{};
     HandleServerMessage(row.message);
     if (row.answer.empty()) {
-        std::uint32_t start = pf::TickCount();
-        while (pf::TicksBetween(start, pf::TickCount()) < 200) pf::WaitForEvents(10);
+        testsupport::SettleLink(server_);
         EXPECT_EQ(server_.ReceivedCount(), 0u);
     } else {
         ASSERT_TRUE(PumpUntil([&] { return server_.ReceivedCount() > 0; }));

@@ -18,6 +18,7 @@
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/pump.h"
 #include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
@@ -82,7 +83,8 @@ protected:
     }
     // Lets a request that should not go out have its chance to, then tells whether none did.
     bool NothingSent() {
-        pf::WaitForEvents(100);
+        testsupport::DrainEvents();
+        server_.Sync();
         return server_.ConnectionCount() == 0 && server_.ReceivedCount() == 0;
     }
 

@@ -267,7 +267,8 @@ TEST_F(MenuRequestTest, StatusSiteIsASettingWithADefault) {
 TEST_F(MenuRequestTest, UnknownStateSendsNothing) {
     ASSERT_TRUE(ConnectToServer());
     RunMenuRequest(3);
-    pf::WaitForEvents(50);
+    testsupport::DrainEvents();
+    server_.Sync();
     EXPECT_EQ(server_.ReceivedCount(), 0u);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(frmSendGetData().Caption(), "Connecting to server...- Brindlewood");
@@ -303,7 +304,8 @@ TEST_F(MenuRequestTest, NewCharacterThatCannotBeAskedForKeepsTheWindow) {
         frmNewChar().txtName.SetText("Zed");
         frmNewChar().Show();
         RunMenuRequest(kRequestAddChar);
-        pf::WaitForEvents(50);
+        testsupport::DrainEvents();
+        server_.Sync();
         EXPECT_EQ(server_.ReceivedCount(), 0u);
         EXPECT_TRUE(frmNewChar().Visible());
         EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/protection.h"
@@ -253,6 +254,126 @@ TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {
     int stopped = ticks;
     pf::WaitForEvents(40);
     EXPECT_EQ(ticks, stopped);
+}
+
+// Releases the clock however the test ends, so the next test of the process finds it running.
+struct ClockHold {
+    ClockHold() { pf::HoldClock(); }
+    ~ClockHold() { pf::ReleaseClock(); }
+};
+
+TEST(HeldClock, StandsStillMovesOnWhenToldAndNeverGoesBack) {
+    std::uint32_t before = pf::TickCount();
+    std::uint32_t held;
+    {
+        ClockHold hold;
+        held = pf::TickCount();
+        EXPECT_GE(held, before);
+        auto started = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(20)) {
+        }
+        EXPECT_EQ(pf::TickCount(), held) << "the system's time does not move it";
+        pf::AdvanceClock(5000);
+        EXPECT_EQ(pf::TickCount(), held + 5000);
+    }
+    EXPECT_FALSE(pf::ClockHeld());
+    EXPECT_GE(pf::TickCount(), held + 5000) << "running again from where it stood";
+    EXPECT_LT(pf::TickCount(), held + 6000);
+}
+
+TEST(HeldClock, TimersTickAtTheirTimesInOrder) {
+    ClockHold hold;
+    QObject owner;
+    pf::Timer fast(&owner, "tmrFast", 100, true);
+    pf::Timer slow(&owner, "tmrSlow", 250, true);
+    const std::uint32_t start = pf::TickCount();
+    std::vector<std::pair<std::string, std::uint32_t>> ticks;
+    fast.Tick = [&] { ticks.emplace_back("fast", pf::TickCount() - start); };
+    slow.Tick = [&] {
+        ticks.emplace_back("slow", pf::TickCount() - start);
+        slow.SetEnabled(false);
+    };
+    pf::AdvanceClock(99);
+    EXPECT_TRUE(ticks.empty());
+    pf::AdvanceClock(1);
+    pf::AdvanceClock(300);
+    using Tick = std::pair<std::string, std::uint32_t>;
+    EXPECT_EQ(ticks,
+              (std::vector<Tick>{
+                  {"fast", 100}, {"fast", 200}, {"slow", 250}, {"fast", 300}, {"fast", 400}}));
+    EXPECT_EQ(pf::TickCount() - start, 400u);
+
+    // Enabling again counts the interval afresh from now.
+    ticks.clear();
+    slow.SetEnabled(true);
+    fast.SetInterval(0);
+    pf::AdvanceClock(249);
+    EXPECT_TRUE(ticks.empty());
+    pf::AdvanceClock(1);
+    EXPECT_EQ(ticks, (std::vector<Tick>{{"slow", 650}}));
+}
+
+// A tick that waits for events moves the clock on inside itself; the same timer does not tick
+// again inside its own tick, and the clock never goes back.
+TEST(HeldClock, ATickThatWaitsIsNotEnteredAgain) {
+    ClockHold hold;
+    QObject owner;
+    pf::Timer timer(&owner, "tmrWait", 10, true);
+    int depth = 0;
+    int deepest = 0;
+    int ticks = 0;
+    timer.Tick = [&] {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        if (ticks == 1) pf::AdvanceClock(50);
+        --depth;
+    };
+    const std::uint32_t start = pf::TickCount();
+    pf::AdvanceClock(10);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(pf::TickCount() - start, 60u);
+    pf::AdvanceClock(10);
+    EXPECT_GE(ticks, 2);
+}
+
+// While the program waits, the held clock moves on by the time the wait took, and a held timer
+// that falls due ends the wait.
+TEST(HeldClock, WaitingMovesItOnByTheTimeWaitedAndTimersEndTheWait) {
+    ClockHold hold;
+    QObject owner;
+    pf::Timer timer(&owner, "tmrDue", 30, true);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    const std::uint32_t start = pf::TickCount();
+    auto started = std::chrono::steady_clock::now();
+    while (ticks == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(2))
+        pf::WaitForEvents(1000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_GE(pf::TickCount() - start, 30u);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+}
+
+// Timers made while the clock ran follow it when held and go back to the system's time after.
+TEST(HeldClock, TimersFollowTheClockBothWays) {
+    QObject owner;
+    pf::Timer timer(&owner, "tmrBoth", 20, true);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    {
+        ClockHold hold;
+        pf::DoEvents();
+        auto started = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(60)) {
+        }
+        pf::DoEvents();
+        EXPECT_EQ(ticks, 0) << "no system timer behind a held one";
+        pf::AdvanceClock(20);
+        EXPECT_EQ(ticks, 1);
+    }
+    auto started = std::chrono::steady_clock::now();
+    while (ticks < 2 && std::chrono::steady_clock::now() - started < std::chrono::seconds(2))
+        pf::WaitForEvents(50);
+    EXPECT_GE(ticks, 2);
 }
 
 TEST(EndProgramDeathTest, RunsTheEndActionsAndNothingAfter) {

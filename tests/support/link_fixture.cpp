@@ -7,19 +7,31 @@
 #include "core/settings.h"
 #include "platform/program.h"
 #include "support/link_set_up.h"
+#include "support/pump.h"
 
 namespace testsupport {
 
 namespace {
 
 constexpr std::uint32_t kDeadlineMs = 2000;
-constexpr std::uint32_t kSettleMs = 30;
 
 void (*linkSetUp)() = InitLinkSettings;
 
 }  // namespace
 
 void SetLinkSetUp(void (*setUp)()) { linkSetUp = setUp; }
+
+void SettleLink(ScriptedServer& server) {
+    // What reaches the server makes no event on the program's side, so once the queue has run dry
+    // and the server has read its side, the wire is caught up. A message that arrived meanwhile
+    // may have had a reply that sets the program off again, hence another round.
+    std::size_t before;
+    do {
+        before = server.ReceivedCount();
+        DrainEvents();
+        server.Sync();
+    } while (server.ReceivedCount() != before);
+}
 
 void LinkFixture::SetUp() {
     folder_.UseAsProgramFolder();
@@ -31,13 +43,8 @@ void LinkFixture::SetUp() {
 }
 
 std::vector<std::string> LinkFixture::SentMessages(std::size_t count) {
-    std::uint32_t start = pf::TickCount();
-    while (server_.ReceivedCount() < count &&
-           pf::TicksBetween(start, pf::TickCount()) < kDeadlineMs) {
-        pf::WaitForEvents(10);
-    }
-    std::uint32_t settled = pf::TickCount();
-    while (pf::TicksBetween(settled, pf::TickCount()) < kSettleMs) pf::WaitForEvents(10);
+    PumpUntil([&] { return server_.ReceivedCount() >= count; }, kDeadlineMs);
+    SettleLink(server_);
     std::vector<std::string> messages = server_.Received();
     for (std::string& message : messages) message += ScriptedServer::kEnd;
     return messages;

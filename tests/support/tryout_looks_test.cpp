@@ -71,14 +71,20 @@ TEST(TryoutLooks, RightClicksAnswerWithThePopupsOfWhatIsThere) {
         auto* popup = dynamic_cast<forms::frmItemInfo*>(window);
         if (!popup || !popup->Visible()) continue;
         std::string name = popup->IName.Caption();
-        if (name == "Wren") EXPECT_EQ(popup->IType.Caption(), "Wayfarer");
-        if (name == "Meadow Wolf") EXPECT_EQ(popup->IType.Caption(), "Aggressive");
+        if (name == "Wren") {
+            EXPECT_EQ(popup->IType.Caption(), "Wayfarer");
+        }
+        if (name == "Meadow Wolf") {
+            EXPECT_EQ(popup->IType.Caption(), "Aggressive");
+        }
         if (name == "Oak Staff") {
             EXPECT_EQ(popup->IType.Caption(), "Weapon (worn)");
             EXPECT_EQ(popup->IClass.Caption(), "Staff");
             EXPECT_EQ(popup->IDurability.Caption(), "Dur: 20 / 30");
         }
-        if (name == "Gold") EXPECT_EQ(popup->IType.Caption(), "Currency (300)");
+        if (name == "Gold") {
+            EXPECT_EQ(popup->IType.Caption(), "Currency (300)");
+        }
     }
 }
 

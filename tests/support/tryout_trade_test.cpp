@@ -49,7 +49,9 @@ TEST_F(TryoutTradeRound, BramTradesAsksHisPriceAndClosesTheTrade) {
                        "Do you wish to accept Bram's offer of Copper Ring for a Oak Staff?");
         }));
         boxes_.clear();
-        if (answer == pf::Answer::No) ASSERT_TRUE(ChatSays("Bram keeps his Copper Ring."));
+        if (answer == pf::Answer::No) {
+            ASSERT_TRUE(ChatSays("Bram keeps his Copper Ring."));
+        }
     }
     ASSERT_TRUE(SlotHolds(TryoutBelongings::kStaffSlot, TryoutTrade::kCopperRing));
     EXPECT_EQ(ValueIn(TryoutBelongings::kHerbSlot), 3) << "the herb was never taken";

@@ -125,7 +125,9 @@ TEST_F(WorldMessages, DroppingABackpackHidesTheShownBackpackWindow) {
         EXPECT_EQ(pf::IsLoaded<forms::frmBackpack>() && frmBackpack().Visible(), c.shownAfter)
             << c.what;
         // Only hidden: the server's next "openbackpack" shows the same window again.
-        if (c.shown) EXPECT_TRUE(pf::IsLoaded<forms::frmBackpack>()) << c.what;
+        if (c.shown) {
+            EXPECT_TRUE(pf::IsLoaded<forms::frmBackpack>()) << c.what;
+        }
         if (pf::IsLoaded<forms::frmBackpack>()) frmBackpack().Hide();
     }
     std::string drop = "MAPDROPITEM" + S + "4" + S + "1" + S + E;

@@ -166,8 +166,9 @@ TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
         Mark();
         Click(drop.cmdOk);
         EXPECT_EQ(drop.lblName.Caption(), c.outcome) << c.typed;
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("MAPDROPITEM", {"2", "40"})});
+        }
     }
     // Drop All takes the selected stack, not a larger one elsewhere.
     Carry(7, 90);
