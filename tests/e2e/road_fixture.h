@@ -150,7 +150,7 @@ protected:
     void CreateCharacter(const std::string& name) {
         std::string chars = screen_.FindWindow(kChars);
         ASSERT_FALSE(chars.empty()) << "no character list";
-        screen_.Click(chars, 300, 124);  // the second entry
+        screen_.Click(chars, 300, 116);  // the second entry (rows of the 8.25-point default font)
         screen_.Click(chars, 388, 256);  // New Character
         std::string newChar = screen_.FindWindow(kNewChar);
         ASSERT_FALSE(newChar.empty()) << "no new character window";
