@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +73,7 @@ constexpr bool IsReportedError(int number) {
 // Runs one step of a handler: a reported error goes on to the dispatcher, any other error is
 // passed over and the handler goes on with its next step.
 template <typename Step>
-void RunStep(Step&& step, const std::source_location& where = std::source_location::current()) {
+void RunStep(Step&& step, const pf::CodePlace& where = pf::CodePlace::Current()) {
     pf::GuardErrors(
         step,
         [](const rt::Error& error) {

@@ -66,13 +66,13 @@ void Report(const rt::Error& error) {
 // Runs one step of the pass. Whatever it raises is reported or passed over, and the pass goes on
 // with what follows it: the failed step is never tried again in this pass.
 template <typename Step>
-void Guard(Step&& step, const std::source_location& where = std::source_location::current()) {
+void Guard(Step&& step, const pf::CodePlace& where = pf::CodePlace::Current()) {
     pf::GuardErrors(step, Report, where);
 }
 
 // A test of the pass; a test that fails counts as not met, so what it guards is left out.
 template <typename Test>
-bool Check(Test&& test, const std::source_location& where = std::source_location::current()) {
+bool Check(Test&& test, const pf::CodePlace& where = pf::CodePlace::Current()) {
     bool met = false;
     Guard([&] { met = test(); }, where);
     return met;

@@ -209,7 +209,7 @@ void WaitForEvents(std::uint32_t maxMs) {
             static_cast<std::uint32_t>(std::min<std::int64_t>(SystemMs() - started, maxMs)));
 }
 
-void ReportFault(const std::exception& fault, const std::source_location& where) {
+void ReportFault(const std::exception& fault, const CodePlace& where) {
     std::string line = "Unexpected error " + TypeName(fault) + ": " + fault.what() + " (caught in " +
                        where.function_name() + " at " + where.file_name() + ":" +
                        std::to_string(where.line()) + ")";
@@ -231,7 +231,7 @@ void RunEvent(const std::function<void()>& body) {
         WriteErrorLog(text);
         MsgBox(text, Buttons::Ok, Icon::Critical, ProductName());
     } catch (const std::exception& error) {
-        ReportFault(error, std::source_location::current());
+        ReportFault(error, CodePlace::Current());
         MsgBox(std::string("Unexpected error: ") + error.what(), Buttons::Ok, Icon::Critical,
                ProductName());
     }
@@ -242,7 +242,7 @@ void PostEvent(std::function<void()> body) {
                        [body = std::move(body)] { RunEvent(body); });
 }
 
-void PassOverErrors(const std::function<void()>& body, const std::source_location& where) {
+void PassOverErrors(const std::function<void()>& body, const CodePlace& where) {
     GuardErrors(body, [](const rt::Error&) {}, where);
 }
 
