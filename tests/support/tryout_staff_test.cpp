@@ -15,6 +15,7 @@
 #include "frontend/startup.h"
 #include "platform/form.h"
 #include "tryout/tryout_world.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ void Dispatch(const std::string& frames) {
 }
 
 TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
+    // In play the game window, which owns the chooser, is up before any editor message; its skin
+    // warnings here are not the staff tools'.
+    frmVX();
     dispatchtest::Boxes boxes;
     boxes.Listen();
     testsupport::TryoutWorld world;
