@@ -7,21 +7,9 @@
 #include "core/content.h"
 #include "core/link.h"
 #include "core/maps.h"
+#include "core/number_fields.h"
 #include "core/players.h"
 #include "platform/runtime.h"
-
-namespace {
-
-std::string Num(long long value) {
-    return rt::NumberText(value);
-}
-
-template <typename... Values>
-void AppendNumbers(std::vector<std::string>& fields, Values... values) {
-    (fields.push_back(Num(values)), ...);
-}
-
-}  // namespace
 
 void SendSaveItem(std::int32_t n) {
     const Item& item = Items(n);

@@ -6,22 +6,10 @@
 
 #include "core/link.h"
 #include "core/maps.h"
+#include "core/number_fields.h"
 #include "core/players.h"
 #include "platform/runtime.h"
 #include "windows/location_label.h"
-
-namespace {
-
-std::string Num(long long value) {
-    return rt::NumberText(value);
-}
-
-template <typename... Values>
-void AppendNumbers(std::vector<std::string>& fields, Values... values) {
-    (fields.push_back(Num(values)), ...);
-}
-
-}  // namespace
 
 void SendMapData() {
     const Map& map = CurrentMap;
