@@ -53,6 +53,13 @@ void AppendField(std::string& message, std::string_view field) {
     message += SEP;
 }
 
+// Drops every byte received so far and what was known about them.
+void EmptyReceiveBuffer() {
+    ReceiveBuffer.clear();
+    searchedBytes = 0;
+    consumedBytes = 0;
+}
+
 }  // namespace
 
 const std::size_t kReceiveBufferLimit = 32 * kLargestMapData;
@@ -61,12 +68,6 @@ pf::Socket& LinkSocket() {
     // Lives as long as the process: the program's end closes what is open without destructors.
     static pf::Socket* socket = new pf::Socket(nullptr, "Socket");
     return *socket;
-}
-
-void EmptyReceiveBuffer() {
-    ReceiveBuffer.clear();
-    searchedBytes = 0;
-    consumedBytes = 0;
 }
 
 std::string FieldText(std::string_view text) {

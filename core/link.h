@@ -35,8 +35,6 @@ pf::Socket& LinkSocket();
 // The link's part of setting up the connection: the framing bytes, an empty receive buffer, and
 // the server from Setup.ini on port 4600.
 void InitLinkSettings();
-// Drops every byte received so far and what was known about them.
-void EmptyReceiveBuffer();
 // A connection not made within the wait is abandoned, so it cannot come up later on its own.
 bool ConnectToServer();
 bool IsConnected();

@@ -3,6 +3,7 @@
 
 #include "core/content.h"
 #include "core/link.h"
+#include "core/number_fields.h"
 #include "core/players.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -10,10 +11,6 @@
 using rt::NumberText;
 
 namespace {
-
-std::string Num(long long value) {
-    return NumberText(value);
-}
 
 bool Confirmed(const char* question) {
     return pf::MsgBox(question, pf::Buttons::YesNo, pf::Icon::None, "Brindlewood") ==

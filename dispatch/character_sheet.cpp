@@ -55,9 +55,9 @@ void ShowExperience(forms::frmVX& vx, const Fields& fields) {
     if (vx.shpXP.FillColor() != colour) SetFill(vx.shpXP, colour);
 }
 
-// The stored alignment, not the figure of this message, sizes the bar and picks the word. Widths
-// between the colour bands keep the colour the bar had.
-void ShowAlignment(forms::frmVX& vx) {
+// The stored alignment, not the figure of this message, sizes and colours the bar and picks the
+// word. Widths between the colour bands keep the colour the bar had.
+void ShowAlignmentBarAndWord(forms::frmVX& vx) {
     long alignment = GetPlayerAlignment(OwnIndex);
     vx.shpALGN.SetWidth(static_cast<float>(alignment / 100.0 * kFullBar));
     float width = vx.shpALGN.Width();
@@ -119,7 +119,7 @@ Next HandlePicrStats(const Fields& fields) {
     vx.lblName(1).SetCaption(fields.Trimmed(26));
     vx.lblName(2).SetCaption("The " + fields.Trimmed(27));
     vx.lblSKILL20.SetCaption(fields.Text(28));
-    ShowAlignment(vx);
+    ShowAlignmentBarAndWord(vx);
 
     n = 29;
     for (pf::Label* label : {&vx.lblSKILL17, &vx.lblMining, &vx.lblFishing, &vx.lblSmithing})

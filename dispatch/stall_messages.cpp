@@ -6,14 +6,13 @@
 
 #include "core/content.h"
 #include "core/players.h"
+#include "dispatch/empty_slot_item.h"
 #include "engine/game_loop.h"
 #include "windows/frm_shop.h"
 
 namespace {
 
 constexpr long kSlots = 5;
-// An empty stall slot is shown under this item's name.
-constexpr std::int32_t kEmptySlotItem = 1200;
 
 using Setter = void (*)(long, long);
 constexpr std::array<Setter, kSlots> kItemSetters = {SetPlayerStallItem1, SetPlayerStallItem2,
@@ -36,7 +35,7 @@ Stall ReadStrictly(const Fields& fields) {
     for (long k = 1; k <= kSlots; ++k) stall.prices[k - 1] = rt::ToInt32(fields.Strict(5 + k));
     stall.offered = stall.items;
     for (auto& item : stall.items) {
-        if (item == 0) item = kEmptySlotItem;
+        if (item == 0) item = EmptySlotItem;
     }
     return stall;
 }

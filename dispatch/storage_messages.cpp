@@ -7,6 +7,7 @@
 
 #include "core/content.h"
 #include "core/players.h"
+#include "dispatch/empty_slot_item.h"
 #include "engine/game_loop.h"
 #include "platform/runtime.h"
 #include "windows/frm_backpack.h"
@@ -14,9 +15,6 @@
 #include "windows/frm_vx.h"
 
 namespace {
-
-// An empty slot is listed under this item's name; the record keeps 0.
-constexpr long kEmptySlotItem = 1200;
 
 using Setter = void (*)(long, long);
 
@@ -38,7 +36,7 @@ void FillStore(const Fields& fields, const std::array<std::int32_t, Slots>& item
     setGold(OwnIndex, fields.Long(goldField));
     window.lstItemBank.Clear();
     for (std::int32_t item : items) {
-        long shown = item == 0 ? kEmptySlotItem : item;
+        long shown = item == 0 ? EmptySlotItem : item;
         window.lstItemBank.AddItem(rt::Trim(Items(shown).Name));
     }
     window.txtBankGold.SetText(rt::NumberText(fields.Number(goldField)));

@@ -81,7 +81,7 @@ void Colour(const VitalControls& vital, const Bands& bands, bool onlyWhenChanged
 // The alignment bar and number; the caption may hold any text the character sheet wrote into
 // it, so it is compared as text: anything but the alignment's own figure is replaced, and no
 // caption stops the stamina display.
-void ShowAlignment() {
+void ShowAlignmentBarAndFigure() {
     forms::frmVX& vx = frmVX();
     long alignment = GetPlayerAlignment(OwnIndex);
     float width = static_cast<float>(alignment / kScale * kFullAlignmentBar);
@@ -138,7 +138,7 @@ Next HandlePlayerSp(const Fields& fields) {
     Players(OwnIndex).MaxSP = fields.Long(1);
     SetPlayerSP(OwnIndex, fields.Long(2));
     SetPlayerAlignment(OwnIndex, fields.Long(3));
-    ShowAlignment();
+    ShowAlignmentBarAndFigure();
     long maximum = GetPlayerMaxSP(OwnIndex);
     if (maximum < 1) return Next::End;
     long current = GetPlayerSP(OwnIndex);

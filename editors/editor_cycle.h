@@ -1,27 +1,21 @@
-// The editor cycle's seam: the record editors and the map editor are reached by their window's
-// name, and the routines the server's record messages call to open them.
+// The editor cycle: the routines the server's record messages call to open the record editors,
+// and the end every record editor's Save and Cancel share.
 #pragma once
 
-#include <string_view>
+#include <cstdint>
 
 #include "platform/form.h"
 
-// What the cycle needs of a record editor window: to show the row EditRecordNum of its table in
-// its controls. The window's Save and Cancel clear its editing flag and unload it.
-class RecordEditorWindow {
-public:
-    virtual ~RecordEditorWindow() = default;
-    virtual void FillFromRecord() = 0;
-};
+namespace editors {
 
-// The editor windows by name, each created on first use by the accessor registered for it. An
-// editor's window registers itself in the table of editor_cycle.cpp once it is built into the
-// program; a name with no accessor finds nothing, and whatever would open it does nothing.
-using EditorAccessor = pf::Form& (*)();
-void RegisterEditorWindow(std::string_view name, EditorAccessor accessor);
-// The window, created (hidden, its load run) when it does not exist yet; null when no window of
-// that name is built.
-pf::Form* EditorWindow(std::string_view name);
+// The end of every record editor's edit, by its Cancel: clears the editor's flag (ItemEditing,
+// ...) and unloads its window.
+void CloseRecordEditor(pf::Form& window, bool& editing);
+// The end of an edit by Save: sends row `row` of the table with `send`, then ends the edit as
+// Cancel does. Sending yields, so the window may have been closed meanwhile.
+void SaveRecordEditor(pf::Form& window, bool& editing, void (*send)(std::int32_t), long row);
+
+}  // namespace editors
 
 // Fill the editor from row EditRecordNum and show it modal; they return when it has closed. A row
 // outside the table raises the subscript error before anything is shown.

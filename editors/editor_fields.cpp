@@ -7,6 +7,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "windows/frm_chat.h"
 
 namespace editors {
 
@@ -146,6 +147,15 @@ void CopySheetBlock(pf::PictureBox& box, const pf::PictureBox& sheet, int x, lon
         x + kIconSize > sheet.Picture().width())
         return;
     box.BitBlt(0, 0, kIconSize, kIconSize, sheet.Picture(), x, static_cast<int>(top));
+}
+
+void PreviewSheetBlock(pf::PictureBox& box, Sheet sheet, int x, long row) {
+    // The sheets are held by the program's chat window.
+    const forms::frmChat& chat = frmChat();
+    const pf::PictureBox& source = sheet == Sheet::Items     ? chat.picItems
+                                   : sheet == Sheet::Sprites ? chat.picSprites
+                                                             : chat.picSpells;
+    CopySheetBlock(box, source, x, row);
 }
 
 }  // namespace editors

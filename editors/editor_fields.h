@@ -110,6 +110,11 @@ void NumbersOnly(int& keyAscii);
 // sheet does not hold leaves the box as it was.
 void CopySheetBlock(pf::PictureBox& box, const pf::PictureBox& sheet, int x, long row);
 
+// The program's picture sheets the record editors preview from.
+enum class Sheet { Items, Sprites, Spells };
+// An editor's preview: CopySheetBlock from the program's own sheet.
+void PreviewSheetBlock(pf::PictureBox& box, Sheet sheet, int x, long row);
+
 constexpr std::int32_t kInt32Min = INT32_MIN;
 constexpr std::int32_t kInt32Max = INT32_MAX;
 

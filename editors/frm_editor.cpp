@@ -1,6 +1,7 @@
 // The admin panel.
 #include "editors/frm_editor.h"
 
+#include <QPointer>
 #include <limits>
 #include <optional>
 #include <string>
@@ -8,8 +9,8 @@
 #include "core/link.h"
 #include "core/players.h"
 #include "core/staff_messages.h"
-#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
+#include "editors/frm_map_editor.h"
 #include "editors/frm_motd.h"
 #include "engine/chat_output.h"
 #include "platform/msgbox.h"
@@ -192,13 +193,12 @@ void frmEditor::btnMapreport_Click() {
 void frmEditor::btnMapeditor_Click() {
     if (!Allowed({2})) return;
     Hide();
-    pf::Form* mapEditor = EditorWindow("frmMapEditor");
-    if (mapEditor) mapEditor->Show(::frmVX());
+    QPointer<forms::frmMapEditor> mapEditor(&::frmMapEditor());
+    mapEditor->Show(::frmVX());
     SendRequestEditMap();
     ::frmVX().UseCustomCursor(false);
-    if (mapEditor && StaffAccess() == kOwnerLevel) {
-        if (auto* itemChoice = mapEditor->findChild<QWidget*>("optItem")) itemChoice->show();
-    }
+    // Sending yields: the tool window may have been closed meanwhile.
+    if (mapEditor && StaffAccess() == kOwnerLevel) mapEditor->optItem.show();
 }
 
 void frmEditor::btnedititem_Click() {

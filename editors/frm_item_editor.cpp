@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "core/editor_messages.h"
+#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
-#include "windows/frm_chat.h"
 
 namespace forms {
 
@@ -335,20 +335,15 @@ void frmItemEditor::SaveItemEditor() {
         item.Data2 = 0;
     }
 
-    SendSaveItem(EditRecordNum);
-    ItemEditing = false;
-    pf::Unload(*this);
+    editors::SaveRecordEditor(*this, ItemEditing, SendSaveItem, EditRecordNum);
 }
 
 void frmItemEditor::CloseItemEditor() {
-    ItemEditing = false;
-    pf::Unload(*this);
+    editors::CloseRecordEditor(*this, ItemEditing);
 }
 
 void frmItemEditor::PreviewItemPicture() {
-    // Inside this namespace frmChat names the window class, and frmChat() would build a fresh,
-    // empty holder; the program's holder is the global accessor's.
-    editors::CopySheetBlock(picPic, ::frmChat().picItems, 0, scrlPic.Value());
+    editors::PreviewSheetBlock(picPic, editors::Sheet::Items, 0, scrlPic.Value());
 }
 
 }  // namespace forms

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/content.h"
-#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -13,7 +12,7 @@
 
 namespace forms {
 
-class frmItemEditor : public pf::Form, public RecordEditorWindow {
+class frmItemEditor : public pf::Form {
 public:
     explicit frmItemEditor(pf::FormKey);
 
@@ -89,7 +88,8 @@ public:
     void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrPic;
 
-    void FillFromRecord() override;
+    // Shows row EditRecordNum of the table in the controls.
+    void FillFromRecord();
     void SaveItemEditor();
     void CloseItemEditor();
     void PreviewItemPicture();

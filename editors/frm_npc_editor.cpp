@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/editor_messages.h"
+#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
-#include "windows/frm_chat.h"
 
 namespace forms {
 
@@ -327,19 +327,16 @@ void frmNpcEditor::SaveNpcEditor() {
     npc.StartHP = startHP;
     npc.ExpGiven = expGiven;
 
-    SendSaveNpc(EditRecordNum);
-    NpcEditing = false;
-    pf::Unload(*this);
+    editors::SaveRecordEditor(*this, NpcEditing, SendSaveNpc, EditRecordNum);
 }
 
 void frmNpcEditor::CloseNpcEditor() {
-    NpcEditing = false;
-    pf::Unload(*this);
+    editors::CloseRecordEditor(*this, NpcEditing);
 }
 
 void frmNpcEditor::PreviewNpcSprite() {
-    // The global accessor: inside this namespace frmChat() would build a fresh, empty holder.
-    editors::CopySheetBlock(picSprite, ::frmChat().picSprites, kStandingDownX, scrlSprite.Value());
+    editors::PreviewSheetBlock(picSprite, editors::Sheet::Sprites, kStandingDownX,
+                               scrlSprite.Value());
 }
 
 }  // namespace forms

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/content.h"
-#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -11,7 +10,7 @@
 
 namespace forms {
 
-class frmNpcEditor : public pf::Form, public RecordEditorWindow {
+class frmNpcEditor : public pf::Form {
 public:
     explicit frmNpcEditor(pf::FormKey);
 
@@ -117,7 +116,8 @@ public:
     void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrSprite;
 
-    void FillFromRecord() override;
+    // Shows row EditRecordNum of the table in the controls.
+    void FillFromRecord();
     void SaveNpcEditor();
     void CloseNpcEditor();
     void PreviewNpcSprite();

@@ -1,12 +1,12 @@
 // The shop editor.
 #include "editors/frm_shop_editor.h"
 
-#include <QPointer>
 #include <optional>
 #include <string>
 
 #include "core/content.h"
 #include "core/editor_messages.h"
+#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "frontend/startup.h"
 #include "platform/msgbox.h"
@@ -154,16 +154,11 @@ void frmShopEditor::SaveShopEditor() {
     shop.LeaveSay = rt::FixedText(txtLeaveSay.Text(), kLongTextLength);
     shop.FixesItems = static_cast<std::int16_t>(
         changes_.Kept(chkFixesItems, chkFixesItems.Value(), openedFixesItems_));
-    QPointer<frmShopEditor> self(this);
-    SendSaveShop(shopNum_);
-    ShopEditing = false;
-    // Sending yields: the window may have been closed meanwhile.
-    if (self) pf::Unload(*self);
+    editors::SaveRecordEditor(*this, ShopEditing, SendSaveShop, shopNum_);
 }
 
 void frmShopEditor::CloseShopEditor() {
-    ShopEditing = false;
-    pf::Unload(*this);
+    editors::CloseRecordEditor(*this, ShopEditing);
 }
 
 }  // namespace forms

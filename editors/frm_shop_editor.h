@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -11,7 +10,7 @@
 
 namespace forms {
 
-class frmShopEditor : public pf::Form, public RecordEditorWindow {
+class frmShopEditor : public pf::Form {
 public:
     explicit frmShopEditor(pf::FormKey);
 
@@ -37,7 +36,8 @@ public:
     // The window has no close box: a close from the window manager is its Cancel.
     void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
-    void FillFromRecord() override;
+    // Shows row EditRecordNum of the table in the controls.
+    void FillFromRecord();
     void ListShopTrades();
     void SaveShopEditor();
     void CloseShopEditor();

@@ -1,10 +1,9 @@
 // The sign editor.
 #include "editors/frm_sign_editor.h"
 
-#include <QPointer>
-
 #include "core/content.h"
 #include "core/editor_messages.h"
+#include "editors/editor_cycle.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
 
@@ -36,16 +35,11 @@ void frmSignEditor::FillFromRecord() {
 
 void frmSignEditor::SaveSignEditor() {
     Signs(signNum_).Text = rt::FixedText(txtSignTxt.Text(), kLongTextLength);
-    QPointer<frmSignEditor> self(this);
-    SendSaveSign(signNum_);
-    SignEditing = false;
-    // Sending yields: the window may have been closed meanwhile.
-    if (self) pf::Unload(*self);
+    editors::SaveRecordEditor(*this, SignEditing, SendSaveSign, signNum_);
 }
 
 void frmSignEditor::CloseSignEditor() {
-    SignEditing = false;
-    pf::Unload(*this);
+    editors::CloseRecordEditor(*this, SignEditing);
 }
 
 }  // namespace forms

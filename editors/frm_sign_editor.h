@@ -3,13 +3,12 @@
 
 #include <cstdint>
 
-#include "editors/editor_cycle.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace forms {
 
-class frmSignEditor : public pf::Form, public RecordEditorWindow {
+class frmSignEditor : public pf::Form {
 public:
     explicit frmSignEditor(pf::FormKey);
 
@@ -20,7 +19,8 @@ public:
     // The window has no close box: a close from the window manager is its Cancel.
     void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
-    void FillFromRecord() override;
+    // Shows row EditRecordNum of the table in the controls.
+    void FillFromRecord();
     void SaveSignEditor();
     void CloseSignEditor();
 

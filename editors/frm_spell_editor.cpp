@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/editor_messages.h"
+#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
@@ -299,19 +300,15 @@ void frmSpellEditor::SaveSpellEditor() {
     spell.Data2 = static_cast<std::int32_t>(data2);
     spell.Data3 = static_cast<std::int32_t>(data3);
 
-    SendSaveSpell(EditRecordNum);
-    SpellEditing = false;
-    pf::Unload(*this);
+    editors::SaveRecordEditor(*this, SpellEditing, SendSaveSpell, EditRecordNum);
 }
 
 void frmSpellEditor::CloseSpellEditor() {
-    SpellEditing = false;
-    pf::Unload(*this);
+    editors::CloseRecordEditor(*this, SpellEditing);
 }
 
 void frmSpellEditor::PreviewSpellPicture() {
-    // The global accessor: inside this namespace frmChat() would build a fresh, empty holder.
-    editors::CopySheetBlock(picPic, ::frmChat().picSpells, 0, scrlPic.Value());
+    editors::PreviewSheetBlock(picPic, editors::Sheet::Spells, 0, scrlPic.Value());
 }
 
 }  // namespace forms

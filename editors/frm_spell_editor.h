@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/content.h"
-#include "editors/editor_cycle.h"
 #include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -11,7 +10,7 @@
 
 namespace forms {
 
-class frmSpellEditor : public pf::Form, public RecordEditorWindow {
+class frmSpellEditor : public pf::Form {
 public:
     explicit frmSpellEditor(pf::FormKey);
 
@@ -77,7 +76,8 @@ public:
     void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrPic;
 
-    void FillFromRecord() override;
+    // Shows row EditRecordNum of the table in the controls.
+    void FillFromRecord();
     void SaveSpellEditor();
     void CloseSpellEditor();
     void PreviewSpellPicture();

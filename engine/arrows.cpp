@@ -7,6 +7,7 @@
 #include "core/content.h"
 #include "core/link.h"
 #include "core/maps.h"
+#include "core/number_fields.h"
 #include "core/players.h"
 #include "engine/play_clock.h"
 #include "engine/surfaces.h"
@@ -19,10 +20,6 @@ constexpr long kPassableCorpse = 500;
 
 bool InsideMap(long x, long y) {
     return x >= 0 && x < MapWidth && y >= 0 && y < MapHeight;
-}
-
-std::string Num(long value) {
-    return rt::NumberText(static_cast<long long>(value));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/content.h"
 #include "core/link.h"
 #include "core/maps.h"
+#include "core/number_fields.h"
 #include "core/players.h"
 #include "core/world_messages.h"
 #include "engine/chat_output.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr std::uint8_t kSpellProtection = 26;
 constexpr std::uint8_t kSpellBind = 27;
-
-std::string Num(long long value) {
-    return rt::NumberText(value);
-}
 
 // The attribute of the tile the player stands on; a position off the map stands on nothing.
 std::uint8_t TypeUnder(const Player& player) {

@@ -2,57 +2,29 @@
 #pragma once
 
 #include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/list_box.h"
 #include "platform/picture.h"
-#include "platform/timer.h"
 #include "windows/storage_window.h"
 
 namespace forms {
 
-class frmBank : public pf::Form {
+class frmBank : public StorageForm {
 public:
     explicit frmBank(pf::FormKey);
 
-    pf::Label Label2;
-    pf::CommandButton cmdDepositItem;
-    pf::Label Label3;
-    pf::ListBox lstItemBank;
-    pf::TextBox txtWithdraw;
-    pf::TextBox txtDeposit;
-    pf::CommandButton cmdWithDrawCoin;
-    pf::CommandButton cmdDepositCoin;
-    pf::Label Label4;
-    pf::TextBox txtBankGold;
-    pf::Label Label1;
-    pf::TextBox txtTotalGold;
-
-    pf::PictureBox picPicItem1;
-    pf::CommandButton cmdWithdrawItem1;
-    pf::PictureBox picPicItem2;
-    pf::CommandButton cmdWithdrawItem2;
-    pf::PictureBox picPicItem3;
-    pf::CommandButton cmdWithdrawItem3;
-    pf::PictureBox picPicItem4;
-    pf::CommandButton cmdWithdrawItem4;
-    pf::PictureBox picPicItem5;
-    pf::CommandButton cmdWithdrawItem5;
-    pf::PictureBox picPicItem6;
-    pf::CommandButton cmdWithdrawItem6;
-    pf::PictureBox picPicItem7;
-    pf::CommandButton cmdWithdrawItem7;
-
-    pf::CommandButton cmdBankSummary;
-    pf::CommandButton cmdCloseAccount;
-    pf::CommandButton cmdExit;
-    pf::Timer tmrPic;
-
-    void cmdExit_Click();
-
-    StorageWindow storage;
-
-protected:
-    void Form_Load() override;
+    pf::PictureBox& picPicItem1;
+    pf::CommandButton& cmdWithdrawItem1;
+    pf::PictureBox& picPicItem2;
+    pf::CommandButton& cmdWithdrawItem2;
+    pf::PictureBox& picPicItem3;
+    pf::CommandButton& cmdWithdrawItem3;
+    pf::PictureBox& picPicItem4;
+    pf::CommandButton& cmdWithdrawItem4;
+    pf::PictureBox& picPicItem5;
+    pf::CommandButton& cmdWithdrawItem5;
+    pf::PictureBox& picPicItem6;
+    pf::CommandButton& cmdWithdrawItem6;
+    pf::PictureBox& picPicItem7;
+    pf::CommandButton& cmdWithdrawItem7;
 };
 
 }  // namespace forms

@@ -7,6 +7,7 @@
 #include "core/players.h"
 #include "core/trade_messages.h"
 #include "core/trade_state.h"
+#include "dispatch/empty_slot_item.h"
 #include "platform/form_picture.h"
 #include "platform/program.h"
 #include "windows/frm_chat.h"
@@ -18,8 +19,6 @@ namespace forms {
 
 namespace {
 
-// An empty place shows this item's picture.
-constexpr std::int32_t kEmptySlotItem = 1200;
 // Combine is enabled again on every 501st tick, 50.1 s apart.
 constexpr long kEnableTicks = 500;
 
@@ -88,7 +87,7 @@ void frmRuneForge::tmrPic_Timer() {
     const forms::frmChat& sheets = ::frmChat();
     for (long i = 0; i <= 3; ++i) {
         pf::PassOverErrors([&] {
-            std::int32_t item = CombineSlot(i) == 0 ? kEmptySlotItem : CombineSlot(i);
+            std::int32_t item = CombineSlot(i) == 0 ? EmptySlotItem : CombineSlot(i);
             DrawSheetIcon(picItem(i), sheets.picItems, Items(item).Pic);
         });
     }

@@ -7,6 +7,7 @@
 
 #include "core/content.h"
 #include "core/link.h"
+#include "core/number_fields.h"
 #include "core/players.h"
 #include "core/settings.h"
 #include "engine/chat_output.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr long kMemorySlots = 4;
 constexpr std::int64_t kCastWaitMs = 1000;
 const QColor kWhite(255, 255, 255);
-
-std::string Num(long long value) {
-    return rt::NumberText(value);
-}
 
 void WriteCharData(const std::string& key, const std::string& value) {
     WriteIniValue("CHARDATA", key, value, SetupIniPath());

@@ -5,6 +5,7 @@
 
 #include "core/content.h"
 #include "core/players.h"
+#include "dispatch/empty_slot_item.h"
 #include "engine/game_loop.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
@@ -15,6 +16,13 @@
 #include "windows/item_pictures.h"
 
 namespace {
+
+constexpr int kItemPicture = 32;
+constexpr int kButtonHeight = 25;
+// A slot's picture stands this far above the top of its Withdraw button.
+constexpr int kPictureAbove = 36;
+constexpr int kWindowWidth = 425;
+constexpr int kWindowHeight = 372;
 
 constexpr int kBackspace = 8;
 // Every 51st tick, about five seconds, the pressed buttons come back.
@@ -46,7 +54,97 @@ bool ReadAmount(const pf::TextBox& box, std::int32_t& amount) {
     return true;
 }
 
+std::vector<pf::PictureBox*> Pictures(const std::vector<std::unique_ptr<StorageSlot>>& storeSlots) {
+    std::vector<pf::PictureBox*> pictures;
+    for (const auto& slot : storeSlots) pictures.push_back(&slot->picture);
+    return pictures;
+}
+
+std::vector<pf::CommandButton*> WithdrawButtons(
+    const std::vector<std::unique_ptr<StorageSlot>>& storeSlots) {
+    std::vector<pf::CommandButton*> buttons;
+    for (const auto& slot : storeSlots) buttons.push_back(&slot->withdraw);
+    return buttons;
+}
+
+std::vector<std::unique_ptr<StorageSlot>> MakeSlots(QWidget* form, const StorageKind& kind) {
+    std::vector<std::unique_ptr<StorageSlot>> storeSlots;
+    for (long k = 1; k <= kind.slotCount; ++k) {
+        storeSlots.push_back(
+            std::make_unique<StorageSlot>(form, k, kind.slotPlaces[k - 1], kind.withdrawWidth));
+    }
+    return storeSlots;
+}
+
 }  // namespace
+
+StorageSlot::StorageSlot(QWidget* form, long number, StorageSlotPlace place, int withdrawWidth)
+    : pictureName("picPicItem" + std::to_string(number)),
+      withdrawName("cmdWithdrawItem" + std::to_string(number)),
+      picture(form, pictureName.c_str(), place.left + (withdrawWidth - kItemPicture) / 2,
+              place.top - kPictureAbove, kItemPicture, kItemPicture),
+      withdraw(form, withdrawName.c_str(), place.left, place.top, withdrawWidth, 21, "Withdraw") {
+    picture.SetBackColor(Qt::black);
+}
+
+StorageForm::StorageForm(const StorageKind& kind)
+    : pf::Form(kind.formName),
+      Label2(this, "Label2", 8, 8, 200, 45,
+             "To Deposit an item, Highlight it in your Inventory and press Deposit Item Below"),
+      cmdDepositItem(this, "cmdDepositItem", 8, 56, 200, kButtonHeight, "Deposit Item"),
+      Label3(this, "Label3", 8, 88, 200, 17, kind.itemsCaption),
+      lstItemBank(this, "lstItemBank", 8, 106, 200, 82),
+      txtWithdraw(this, "txtWithdraw", 8, 196, 96, 21),
+      txtDeposit(this, "txtDeposit", 112, 196, 96, 21),
+      cmdWithDrawCoin(this, "cmdWithDrawCoin", 8, 220, 96, kButtonHeight, "Withdraw Coins"),
+      cmdDepositCoin(this, "cmdDepositCoin", 112, 220, 96, kButtonHeight, "Deposit Coins"),
+      Label4(this, "Label4", 8, 254, 200, 17, kind.goldCaption),
+      txtBankGold(this, "txtBankGold", 8, 272, 200, 21),
+      Label1(this, "Label1", 8, 302, 200, 17, ".: Gold On Character"),
+      txtTotalGold(this, "txtTotalGold", 8, 320, 200, 21),
+      slots_(MakeSlots(this, kind)),
+      cmdBankSummary(this, "cmdBankSummary", 248, 254, 145, kButtonHeight, kind.summaryCaption),
+      cmdCloseAccount(this, "cmdCloseAccount", 248, 286, 145, kButtonHeight,
+                      kind.closeStoreCaption),
+      cmdExit(this, "cmdExit", 248, 318, 145, kButtonHeight, kind.exitCaption),
+      tmrPic(this, "tmrPic", 100, false),
+      storage(kind, {*this, lstItemBank, Pictures(slots_), WithdrawButtons(slots_), cmdDepositItem,
+                     txtWithdraw, txtDeposit, cmdWithDrawCoin, cmdDepositCoin, txtBankGold,
+                     txtTotalGold, cmdBankSummary, cmdCloseAccount, tmrPic}),
+      kind_(kind) {
+    SetCaption(kind.caption);
+    SetClientSize(kWindowWidth, kWindowHeight);
+    // Fixed size without minimise or maximise; the close box only where the kind has one.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (kind.closeBox) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    SetStartPosition(StartPosition::CentreOwner);
+    setStyleSheet(QString("%1 { background-color: rgb(64, 64, 64); }").arg(kind.formName));
+    for (pf::TextBox* amount : {&txtWithdraw, &txtDeposit, &txtBankGold, &txtTotalGold}) {
+        amount->setAlignment(Qt::AlignRight);
+        amount->SetText("0");
+    }
+    txtWithdraw.SetMaxLength(7);
+    txtDeposit.SetMaxLength(7);
+    txtBankGold.SetLocked(true);
+    txtTotalGold.SetLocked(true);
+    cmdExit.Click = [this] { cmdExit_Click(); };
+}
+
+void StorageForm::Form_Load() {
+    storage.Load();
+}
+
+// A hidden backpack stops drawing; shown again it follows the record once more. A store that
+// never pauses keeps its timer's count as it runs.
+void StorageForm::showEvent(QShowEvent* event) {
+    pf::Form::showEvent(event);
+    if (kind_.pausesWhileHidden) storage.Shown();
+}
+
+void StorageForm::cmdExit_Click() {
+    pf::Unload(*this);
+}
 
 StorageWindow::StorageWindow(const StorageKind& kind, StorageControls controls)
     : kind_(kind), c_(controls) {

@@ -2,11 +2,14 @@
 // modal ones holding the dispatch (and, in play, the game loop) while later messages are handled.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QListWidget>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +20,6 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "dispatch/dispatch_fixture.h"
-#include "editors/editor_cycle.h"
 #include "editors/frm_quest_editor.h"
 #include "editors/map_editing.h"
 #include "engine/game_loop.h"
@@ -39,31 +41,39 @@ using testsupport::ScriptedServer;
 // What the record editors were shown: the window's name and the row it filled from.
 std::vector<std::string> Opened;
 
-// Stands in for a record editor until the editors are built: it notes the row it fills from and,
-// shown modal, closes as soon as the event queue runs, as a Cancel would.
-template <int Kind>
-class StandInEditor : public pf::Form, public RecordEditorWindow {
-public:
-    static inline const char* name = "";
-    explicit StandInEditor(pf::FormKey) : pf::Form(name) {}
-    void FillFromRecord() override {
-        Opened.push_back(std::string(name) + " " + std::to_string(EditRecordNum));
-        QTimer::singleShot(0, this, [this] { pf::Unload(*this); });
-    }
-};
-
-template <int Kind>
-void RegisterStandIn(const char* name) {
-    StandInEditor<Kind>::name = name;
-    RegisterEditorWindow(name, []() -> pf::Form& { return pf::Use<StandInEditor<Kind>>(); });
+bool IsRecordEditor(const QString& name) {
+    return name == "frmItemEditor" || name == "frmNpcEditor" || name == "frmShopEditor" ||
+           name == "frmSpellEditor" || name == "frmSignEditor";
 }
 
-void RegisterRecordEditors() {
-    RegisterStandIn<1>("frmItemEditor");
-    RegisterStandIn<2>("frmNpcEditor");
-    RegisterStandIn<3>("frmShopEditor");
-    RegisterStandIn<4>("frmSpellEditor");
-    RegisterStandIn<5>("frmSignEditor");
+// Calls `shown` with every record editor window as it is shown.
+class EditorShowWatch : public QObject {
+public:
+    explicit EditorShowWatch(std::function<void(pf::Form&)> shown)
+        : QObject(qApp), shown_(std::move(shown)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || event->spontaneous()) return false;
+        auto* form = dynamic_cast<pf::Form*>(watched);
+        if (form && IsRecordEditor(form->objectName())) shown_(*form);
+        return false;
+    }
+
+private:
+    std::function<void(pf::Form&)> shown_;
+};
+
+// Notes the row each record editor shows and closes it as soon as the event queue runs, as a
+// Cancel would.
+void WatchRecordEditors() {
+    static EditorShowWatch* watch = new EditorShowWatch([](pf::Form& editor) {
+        Opened.push_back(editor.objectName().toStdString() + " " + std::to_string(EditRecordNum));
+        QTimer::singleShot(0, &editor, [&editor] { pf::Unload(editor); });
+    });
+    (void)watch;
 }
 
 // The map editor opens only with its tile sheet in the program's folder.
@@ -97,7 +107,7 @@ std::vector<std::string> Head(std::vector<std::string> fields, std::size_t count
 
 void ChoseRecord(long n) {
     EditRecordNum = static_cast<std::int16_t>(n);
-    RegisterRecordEditors();
+    WatchRecordEditors();
 }
 
 const HandlerCase kCases[] = {
@@ -157,16 +167,6 @@ const HandlerCase kCases[] = {
          EXPECT_TRUE(Opened.empty());
      },
      {rt::kSubscript}},
-    {"EditItemBeforeTheItemEditorIsBuiltOnlyStoresTheRecord",
-     [] {
-         EditRecordNum = 5;
-         RegisterEditorWindow("frmItemEditor", nullptr);
-     },
-     Msg("edititem", ItemFields()),
-     [] {
-         EXPECT_EQ(Items(5).Pic, 3);
-         EXPECT_TRUE(Opened.empty());
-     }},
     {"EditNpcStoresEveryFieldInItsOrder", [] { ChoseRecord(2); },
      Msg("editnpc",
          [] {
@@ -332,25 +332,20 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorRecordMessages, ::testing::ValuesIn(kCases
 // message's handling ends and the game loop goes on until the server closes the link.
 std::vector<std::string> Trail;
 
-class ProbingItemEditor : public pf::Form, public RecordEditorWindow {
-public:
-    explicit ProbingItemEditor(pf::FormKey) : pf::Form("frmItemEditor"), poll_(this) {}
-    void FillFromRecord() override {
-        Trail.push_back("editor open on " + rt::Trim(Items(EditRecordNum).Name));
-        // Asks the server for something while open; its answer must be handled meanwhile.
-        SendToServer(BuildMessage("probe", {}));
-        QObject::connect(&poll_, &QTimer::timeout, this, [this] {
-            if (rt::Trim(Npcs(3).Name) != "Wolf") return;
-            poll_.stop();
-            Trail.push_back("editor closed");
-            pf::Unload(*this);
-        });
-        poll_.start(10);
-    }
-
-private:
-    QTimer poll_;
-};
+// The item editor, once open, asks the server for something; it closes once the answer has been
+// handled meanwhile.
+void ProbeFromTheItemEditor(pf::Form& editor) {
+    Trail.push_back("editor open on " + rt::Trim(Items(EditRecordNum).Name));
+    QTimer* poll = new QTimer(&editor);
+    QObject::connect(poll, &QTimer::timeout, &editor, [poll, &editor] {
+        if (rt::Trim(Npcs(3).Name) != "Wolf") return;
+        poll->stop();
+        Trail.push_back("editor closed");
+        pf::Unload(editor);
+    });
+    poll->start(10);
+    SendToServer(BuildMessage("probe", {}));
+}
 
 void EditWhilePlaying() {
     testsupport::TempFolder folder;
@@ -366,8 +361,7 @@ void EditWhilePlaying() {
     }
     OwnIndex = LoginIndex = 1;
     EditRecordNum = 5;
-    RegisterEditorWindow("frmItemEditor",
-                         []() -> pf::Form& { return pf::Use<ProbingItemEditor>(); });
+    new EditorShowWatch(ProbeFromTheItemEditor);
     SetMessageSink([&](const std::string& message) {
         std::string name = message.substr(0, message.find('\0'));
         Trail.push_back(name + " in " + CurrentProcName);

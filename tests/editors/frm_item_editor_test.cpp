@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/content.h"
+#include "editors/editor_cycle.h"
 #include "editors/editor_test_support.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/content.h"
+#include "editors/editor_cycle.h"
 #include "editors/editor_test_support.h"
 #include "frontend/startup.h"
 #include "platform/program.h"
