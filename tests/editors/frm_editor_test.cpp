@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/players.h"
+#include "editors/frm_map_editor.h"
 #include "editors/frm_motd.h"
 #include "platform/msgbox.h"
 #include "support/play_fixture.h"
@@ -349,6 +350,20 @@ TEST_F(AdminPanelTest, MessageOfTheDaySendsWhatWasTypedLineBreaksAndBlanksInclud
               (std::vector<std::string>{Wire("SETMOTD", {" Welcome!\r\nMind the wolves. "}),
                                         Wire("SETSMOTD", {""})}));
     EXPECT_TRUE(pf::IsLoaded<forms::frmMOTD>()) << "the window stays open after sending";
+}
+
+// The Map Editor button brings up the map editor's tool window beside the game window; only the
+// owner gets its Item attribute.
+TEST_F(AdminPanelTest, MapEditorShowsTheToolWindowWithTheItemChoiceForTheOwnerOnly) {
+    Own().Access = 2;
+    frmEditor().btnMapeditor.PerformClick();
+    ASSERT_TRUE(pf::IsLoaded<forms::frmMapEditor>());
+    EXPECT_TRUE(frmMapEditor().Visible());
+    EXPECT_TRUE(frmMapEditor().optItem.isHidden());
+    Own().Access = 6;
+    frmEditor().btnMapeditor.PerformClick();
+    EXPECT_TRUE(frmMapEditor().Visible());
+    EXPECT_FALSE(frmMapEditor().optItem.isHidden());
 }
 
 }  // namespace
