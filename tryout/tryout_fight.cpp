@@ -9,6 +9,7 @@
 #include "tryout/tryout_belongings.h"
 #include "tryout/tryout_storage.h"
 #include "tryout/tryout_wire.h"
+#include "tryout/tryout_world.h"
 
 namespace testsupport {
 
@@ -46,12 +47,11 @@ bool TryoutFight::NpcAt(int x, int y) {
 
 std::string TryoutFight::OnEntry(const std::string& name) const {
     // updateitem: number, name, picture, type, five bonuses, item class.
-    std::string frames =
-        Frame("updateitem", {"1", "Gold", "0", "12", "0", "0", "0", "0", "0", "0"}) +
-        pockets::Definition(TryoutBelongings::kHerb) +
-        pockets::Definition(TryoutBelongings::kStaff) +
-        Frame("updatenpc", {Num(kWolfNpc), "Meadow Wolf", "2", "0", "", "0"}) +
-        Frame("updateshop", {Num(kShop), "Meadow Trader"});
+    std::string frames = pockets::Definition(TryoutWorld::kGoldItem) +
+                         pockets::Definition(TryoutBelongings::kHerb) +
+                         pockets::Definition(TryoutBelongings::kStaff) +
+                         Frame("updatenpc", {Num(kWolfNpc), "Meadow Wolf", "2", "0", "", "0"}) +
+                         Frame("updateshop", {Num(kShop), "Meadow Trader"});
     Fields stats;
     for (int n = 1; n <= 27; ++n) stats.push_back(Num(n <= 8 ? stats_[n - 1] : 1));
     for (const char* rest : {"50", "", "Wayfarer", "", "0"}) stats.push_back(rest);

@@ -1,7 +1,10 @@
 // Every window with the try-out world's generated pictures: each picture control that is showing
 // carries its picture, so no window shows a control's name; and every caption fits its control
 // with the fonts the program uses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -64,10 +67,26 @@ TEST(WindowPictures, TheTradeArrowsComeFromTheirFileAndKeepTheOutlineWithoutIt) 
     pf::Unload(trade);
 }
 
-// Held back: it passes on its own, but twice in full parallel runs the item, NPC and spell
-// editors' pictures and the new character window's three pictures came out bare. Mend that before
-// it runs with the rest.
-TEST(WindowPictures, DISABLED_NoWindowShowsAPictureControlWithoutItsPicture) {
+// Another copy of the program, or of the tool, running from the tool's own folder: the main
+// menu's load took the tool for a second copy and ended it, with success, before the windows
+// after it had their pictures.
+TEST(WindowPictures, TheToolWritesEveryWindowWhileAnotherCopyHoldsItsFolder) {
+    const std::filesystem::path toolFolder = std::filesystem::path(TRYOUT_BINARY).parent_path();
+    // The tool's lock (it names no product) and the program's.
+    std::vector<int> held;
+    for (const char* lock : {"..lock", ".brindlewood.lock"}) {
+        held.push_back(::open((toolFolder / lock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_NE(held.back(), -1);
+        ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+    }
+    testsupport::TempFolder folder;
+    WriteTryoutPictures(folder);
+    for (int lock : held) ::close(lock);
+    for (const char* last : {"frmNewChar/picAddChar.png", "frmSpellEditor/picPic.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "graphics" / "forms" / last)) << last;
+}
+
+TEST(WindowPictures, NoWindowShowsAPictureControlWithoutItsPicture) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     WriteTryoutPictures(folder);
