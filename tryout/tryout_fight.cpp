@@ -60,7 +60,8 @@ std::string TryoutFight::OnEntry(const std::string& name) const {
 
 const TryoutFight::ShopOffer* TryoutFight::Offer(long n) {
     // A Meadow Herb and an Oak Staff.
-    static constexpr ShopOffer kOffers[] = {{15, 2}, {250, 3}};
+    static constexpr ShopOffer kOffers[] = {{15, TryoutBelongings::kHerb},
+                                            {250, TryoutBelongings::kStaff}};
     return n >= 1 && n <= static_cast<long>(std::size(kOffers)) ? &kOffers[n - 1] : nullptr;
 }
 
