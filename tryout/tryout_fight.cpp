@@ -54,7 +54,7 @@ std::string TryoutFight::OnEntry(const std::string& name) const {
                          Frame("updateshop", {Num(kShop), "Meadow Trader"});
     Fields stats;
     for (int n = 1; n <= 27; ++n) stats.push_back(Num(n <= 8 ? stats_[n - 1] : 1));
-    for (const char* rest : {"50", "", "Wayfarer", "", "0"}) stats.push_back(rest);
+    for (const char* rest : {"50", "", "Human", "", "0"}) stats.push_back(rest);
     return frames + Frame("playerstats", stats) + Vitals() + Frame("getallgold", {"125000"});
 }
 
@@ -88,7 +88,7 @@ std::string TryoutFight::Sheet(const std::string& playerName) const {
         fields.push_back(Num(value));
     fields.push_back(Num(skills_[5]));  // dodge
     for (int i = 6; i < 11; ++i) fields.push_back(Num(skills_[i]));
-    for (const std::string& text : {playerName, std::string("Wayfarer"), std::string("50")})
+    for (const std::string& text : {playerName, std::string("Human"), std::string("50")})
         fields.push_back(text);
     for (const char* text : {"2", "1", "3", "1", "", "", ""}) fields.push_back(text);
     for (int value : {2, 1, 3, 4, 1, 1, 1, 1}) fields.push_back(Num(value));

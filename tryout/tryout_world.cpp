@@ -41,7 +41,7 @@ Fields SplitFields(const std::string& message) {
 // endurance, hit points, intelligence, magic, mana, sex, speed, alignment, sprite.
 Fields SlotFields(const std::string& name) {
     if (name.empty()) return Fields(16, "");
-    return {name, "Wayfarer", "5", "6",  "7", "4", "5",  "6",
+    return {name, "Human", "5", "6",  "7", "4", "5",  "6",
             "40", "5",        "3", "20", "0", "5", "50", "1"};
 }
 
@@ -56,7 +56,7 @@ Fields ClassFields(const std::string& name, bool sprite) {
 
 std::string ClassList(const std::string& name, bool sprite) {
     Fields fields = {"1"};
-    for (const char* className : {"Wayfarer", "Hedge Mage"}) {
+    for (const char* className : {"Human", "Elf"}) {
         Fields own = ClassFields(className, sprite);
         fields.insert(fields.end(), own.begin(), own.end());
     }

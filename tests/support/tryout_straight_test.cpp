@@ -7,6 +7,7 @@
 #include "core/content.h"
 #include "core/trade_messages.h"
 #include "engine/world_actions.h"
+#include "frontend/frm_chars.h"
 #include "support/tryout_play.h"
 #include "tryout/tryout_quests.h"
 #include "windows/frm_gamble.h"
@@ -92,6 +93,16 @@ TEST_F(TryoutStraight, EveryGameReportIsToldInTheChat) {
     SendGamblePacket(0, 5000);
     EXPECT_TRUE(Shows(vx.txtDefault, "You do not carry the 5000 coins you staked."));
     EXPECT_EQ(ValueIn(TryoutWorld::kGoldSlot), 60);
+}
+
+// The character list shows a race portrait for the world's characters: their class is a race the
+// program has a portrait of, not a name that leaves the portrait empty and the sex "Unknown".
+TEST_F(TryoutStraight, TheCharacterListShowsTheCharactersRacePortrait) {
+    Dispatch(TryoutWorld{}.AllChars());
+    forms::frmChars& list = frmChars();
+    ASSERT_EQ(list.lstChars.ListIndex(), 0);
+    EXPECT_EQ(list.lblSex.Caption(), "Male");
+    EXPECT_EQ(list.lblClass.Caption(), "Human");
 }
 
 }  // namespace
