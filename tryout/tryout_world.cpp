@@ -41,8 +41,7 @@ Fields SplitFields(const std::string& message) {
 // endurance, hit points, intelligence, magic, mana, sex, speed, alignment, sprite.
 Fields SlotFields(const std::string& name) {
     if (name.empty()) return Fields(16, "");
-    return {name, "Human", "5", "6",  "7", "4", "5",  "6",
-            "40", "5",        "3", "20", "0", "5", "50", "1"};
+    return {name, "Human", "5", "6", "7", "4", "5", "6", "40", "5", "3", "20", "0", "5", "50", "1"};
 }
 
 // One class: the name, hit points, mana, stamina, the eight stats and twenty skills; the sprite
