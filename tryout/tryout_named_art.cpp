@@ -146,7 +146,8 @@ QFont Bold(int pixels) {
     return font;
 }
 
-// A raised, or pressed, button with its caption centred in `room`.
+// A raised, or pressed, button with its caption centred. The caption is sized to fit `room`, the
+// smallest place the picture is shown in, so that a smaller control still shows all of it.
 void Button(QPainter& p, QSize size, QSize room, const QString& caption, bool pressed,
             QColor face = QColor(92, 70, 48)) {
     const int w = size.width();
@@ -162,17 +163,17 @@ void Button(QPainter& p, QSize size, QSize room, const QString& caption, bool pr
     p.drawLine(w - 1, 0, w - 1, h - 1);
     p.drawLine(0, h - 1, w - 1, h - 1);
     p.setPen(QColor(120, 95, 60));
-    p.drawRect(3, 3, room.width() - 7, room.height() - 7);
-    // The caption's size, made smaller until it fits inside the inner frame.
+    p.drawRect(3, 3, w - 7, h - 7);
+    // The caption's size, made smaller until it fits inside the smallest place's frame.
     int pixels = std::clamp(room.height() * 2 / 5, 9, 20);
     while (pixels > 8 && QFontMetrics(Bold(pixels)).horizontalAdvance(caption) > room.width() - 12)
         --pixels;
     p.setFont(Bold(pixels));
     const int shift = pressed ? 1 : 0;
     p.setPen(QColor(20, 12, 6));
-    p.drawText(QRect(shift + 1, shift + 1, room.width(), room.height()), Qt::AlignCenter, caption);
+    p.drawText(QRect(shift + 1, shift + 1, w, h), Qt::AlignCenter, caption);
     p.setPen(pressed ? QColor(255, 210, 120) : QColor(245, 230, 200));
-    p.drawText(QRect(shift, shift, room.width(), room.height()), Qt::AlignCenter, caption);
+    p.drawText(QRect(shift, shift, w, h), Qt::AlignCenter, caption);
 }
 
 // A surface of blocks (stone, planks) in a colour, with a little deterministic grain.
@@ -500,6 +501,13 @@ void NamedPictures::Write(const std::filesystem::path& folder) const {
     std::map<std::string, Place> places = places_;
     // The custom pointer, at a cursor's size.
     places["graphics/Hand.ico"] = Place{QSize(32, 32), QSize(32, 32)};
+    // A pressed button's caption keeps the size of its plain picture's.
+    for (auto& [file, place] : places) {
+        if (!EndsWith(file, "1.gif")) continue;
+        auto plain = places.find(file.substr(0, file.size() - 5) + ".gif");
+        if (plain != places.end())
+            place.smallest = place.smallest.boundedTo(plain->second.smallest);
+    }
     for (const auto& [file, place] : places) {
         const std::filesystem::path path = folder / file;
         std::filesystem::create_directories(path.parent_path());

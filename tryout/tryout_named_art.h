@@ -30,9 +30,8 @@ public:
     // Buttons a window background carries where the window has click areas without pictures.
     using Buttons = std::vector<std::pair<QRect, QString>>;
 
-    // One picture at a size: `room` is where its picture is laid out, within `size` (a file some
-    // windows show in smaller places than others is drawn for the smallest place within the
-    // largest picture).
+    // One picture at the size of the largest place that shows it; `room`, the smallest such place,
+    // bounds what must stay readable (a button's caption).
     static QImage Draw(const std::string& file, QSize size, QSize room,
                        const Buttons& buttons = {});
 

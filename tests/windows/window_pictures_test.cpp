@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/players.h"
+#include "engine/game_loop.h"
 #include "platform/form.h"
 #include "platform/form_picture.h"
 #include "platform/picture.h"
@@ -105,6 +107,62 @@ TEST(WindowPictures, NoWindowShowsAPictureControlWithoutItsPicture) {
     });
     EXPECT_GT(checked, 50);
     EXPECT_TRUE(bare.empty()) << ::testing::PrintToString(bare);
+}
+
+// The pictures the windows read by name, as the tool writes them: every background covers its
+// window, every picture button has both its pictures at its size, and the controls that read a
+// named file show that file, not their per-control stand-in.
+TEST(WindowPictures, ThePicturesReadByNameCoverThePlacesThatShowThem) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    WriteTryoutPictures(folder);
+    // In play: the games' and the bank's loads read the own player's belongings first.
+    OwnIndex = 1;
+    GameActive = 1;
+    const std::set<std::string> withBackground = {
+        "frmAgreement",   "frmMainMenu",      "frmLogin",    "frmNewAccount", "frmChars",
+        "frmNewChar",     "frmGiveGold",      "frmGuilds",   "frmProfile",    "frmGUI",
+        "frmNewPassword", "frmDeleteAccount", "frmGuide",    "frmTrade",      "frmMap",
+        "frmInvest",      "frmBank",          "frmBackpack", "frmQuest",      "frmGamble",
+        "frmBuddyList",   "frmOptions",       "frmVX"};
+    // Controls whose load reads a file by name: the picture each shows is that file's.
+    const std::set<std::pair<std::string, std::string>> byName = {
+        {"frmRocks", "imgBall(0)"},  {"frmGamble", "cmdGamble"}, {"frmVX", "imgSpellBook"},
+        {"frmVX", "imgSkeleton"},    {"frmVX", "lblCancel(0)"},  {"frmCredits", "imgGarg"},
+        {"frmChars", "picUseChar"},  {"frmChars", "picNewChar"}, {"frmNewChar", "picAddChar"},
+        {"frmProfile", "picConnect"}};
+    std::vector<std::string> shortOnes;
+    int buttons = 0;
+    testsupport::ForEveryWindow([&](pf::Form& form) {
+        if (withBackground.count(form.Name())) {
+            QImage background = pf::FormPicture(form);
+            if (background.width() < form.width() || background.height() < form.height())
+                shortOnes.push_back(form.Name() + " background");
+        }
+        for (QWidget* child : form.findChildren<QWidget*>()) {
+            auto* control = dynamic_cast<pf::PictureSurface*>(child);
+            if (control && byName.count({form.Name(), control->objectName().toStdString()})) {
+                const QImage standIn = pf::LoadPictureFile(
+                    pf::ControlPicturePath(form.Name(), control->objectName().toStdString()));
+                const QSize size = control->Picture().size();
+                if (size.width() < control->width() || size.height() < control->height() ||
+                    control->Picture() == standIn)
+                    shortOnes.push_back(Where(form, *control));
+                continue;
+            }
+            if (auto* button = dynamic_cast<pf::PictureButton*>(child)) {
+                ++buttons;
+                for (bool pressed : {false, true}) {
+                    bool read = pressed ? button->ShowPressed() : button->ShowNormal();
+                    QSize size = button->Picture().size();
+                    if (!read || size.width() < button->width() || size.height() < button->height())
+                        shortOnes.push_back(Where(form, *button) + (pressed ? " pressed" : ""));
+                }
+            }
+        }
+    });
+    EXPECT_GE(buttons, 9);
+    EXPECT_TRUE(shortOnes.empty()) << ::testing::PrintToString(shortOnes);
 }
 
 // The room a caption needs in its control, as Qt lays it out with the control's own font.
