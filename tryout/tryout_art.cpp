@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "tryout/tryout_control_art.h"
+#include "tryout/tryout_named_art.h"
 
 namespace testsupport {
 
@@ -911,7 +912,9 @@ void WriteTryoutPictures(const std::filesystem::path& folder) {
     Save(TryoutWeatherSheet(), graphics / "Weather.bmp", "BMP");
     Save(Skin(990, 717), graphics / "GUI1.jpg", "JPG");
     Save(Skin(268, 717), graphics / "GUIBar1.jpg", "JPG");
-    WriteControlPictures(graphics);
+    NamedPictures named;
+    WriteControlPictures(graphics, [&](pf::Form& form) { named.Measure(form); });
+    named.Write(folder);
 }
 
 }  // namespace testsupport

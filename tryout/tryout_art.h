@@ -35,8 +35,10 @@ QImage TryoutItemSheet();
 QImage TryoutSpellSheet();
 QImage TryoutWeatherSheet();
 
-// Writes every generated picture into folder/graphics: the sheets, the skin, the front windows'
-// pictures and graphics/forms/WINDOW/CONTROL.png for the picture controls of every window.
+// Writes every generated picture into folder/graphics: the sheets, the skin, the pictures the
+// windows read by name (backgrounds, buttons, the games' pieces; the race portraits go to
+// folder/avatars/pictures) and graphics/forms/WINDOW/CONTROL.png for the picture controls of
+// every window.
 void WriteTryoutPictures(const std::filesystem::path& folder);
 
 }  // namespace testsupport

@@ -13,8 +13,9 @@ namespace testsupport {
 
 class TryoutBelongings {
 public:
-    // Item numbers beside the gold of the world; the sheets give each its own picture row.
-    static constexpr long kHerb = 2;
+    // Item numbers beside the gold of the world; the sheets give each its own picture row. The
+    // herb is item 10, which the quest board's hint asks for.
+    static constexpr long kHerb = 10;
     static constexpr long kStaff = 3;
     static constexpr long kArrows = 11;
     static constexpr long kStaffSlot = 1;

@@ -5,12 +5,16 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/picture_button.h"
+#include "platform/program.h"
 #include "tryout/tryout_windows.h"
 
 namespace testsupport {
@@ -251,9 +255,36 @@ QImage ControlPicture(std::string_view form, std::string_view control, int width
     return picture;
 }
 
-void WriteControlPictures(const std::filesystem::path& graphics) {
+namespace {
+
+// Set while the windows are open for measuring; a window that ends the program meanwhile would
+// leave every later window without its pictures.
+bool measuring = false;
+
+}  // namespace
+
+void WriteControlPictures(const std::filesystem::path& graphics,
+                          const std::function<void(pf::Form&)>& alsoVisit) {
     const bool list = qEnvironmentVariableIsSet("TRYOUT_LIST_CONTROLS");
+    // The windows open in a program folder of the tool's own. In a folder another copy of the
+    // program or of this tool runs from, the main menu's load takes the tool for a second copy and
+    // ends it there, halfway through the windows.
+    QTemporaryDir own;
+    const std::filesystem::path previous = pf::ProgramFolder();
+    if (own.isValid()) pf::SetProgramFolder(own.path().toStdString());
+    static const bool guarded = [] {
+        pf::AtProgramEnd([] {
+            if (!measuring) return;
+            std::fputs("a window ended the program before every window's pictures were written\n",
+                       stderr);
+            std::_Exit(1);
+        });
+        return true;
+    }();
+    (void)guarded;
+    measuring = true;
     ForEveryWindow([&](pf::Form& form) {
+        if (alsoVisit) alsoVisit(form);
         for (QWidget* child : form.findChildren<QWidget*>()) {
             auto* control = dynamic_cast<pf::PictureSurface*>(child);
             if (!control || dynamic_cast<pf::PictureButton*>(control)) continue;
@@ -271,6 +302,8 @@ void WriteControlPictures(const std::filesystem::path& graphics) {
                 .save(QString::fromStdString(file.string()), "PNG");
         }
     });
+    measuring = false;
+    pf::SetProgramFolder(previous);
 }
 
 }  // namespace testsupport

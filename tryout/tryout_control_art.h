@@ -4,7 +4,12 @@
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
 #include <string_view>
+
+namespace pf {
+class Form;
+}
 
 namespace testsupport {
 
@@ -13,7 +18,9 @@ namespace testsupport {
 QImage ControlPicture(std::string_view form, std::string_view control, int width, int height,
                       std::string_view caption = "");
 
-// Writes graphics/forms/WINDOW/CONTROL.png for every picture box and image of every window.
-void WriteControlPictures(const std::filesystem::path& graphics);
+// Writes graphics/forms/WINDOW/CONTROL.png for every picture box and image of every window;
+// `alsoVisit` sees each window while it is open.
+void WriteControlPictures(const std::filesystem::path& graphics,
+                          const std::function<void(pf::Form&)>& alsoVisit = {});
 
 }  // namespace testsupport

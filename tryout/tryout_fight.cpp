@@ -9,6 +9,7 @@
 #include "tryout/tryout_belongings.h"
 #include "tryout/tryout_storage.h"
 #include "tryout/tryout_wire.h"
+#include "tryout/tryout_world.h"
 
 namespace testsupport {
 
@@ -46,21 +47,21 @@ bool TryoutFight::NpcAt(int x, int y) {
 
 std::string TryoutFight::OnEntry(const std::string& name) const {
     // updateitem: number, name, picture, type, five bonuses, item class.
-    std::string frames =
-        Frame("updateitem", {"1", "Gold", "0", "12", "0", "0", "0", "0", "0", "0"}) +
-        pockets::Definition(TryoutBelongings::kHerb) +
-        pockets::Definition(TryoutBelongings::kStaff) +
-        Frame("updatenpc", {Num(kWolfNpc), "Meadow Wolf", "2", "0", "", "0"}) +
-        Frame("updateshop", {Num(kShop), "Meadow Trader"});
+    std::string frames = pockets::Definition(TryoutWorld::kGoldItem) +
+                         pockets::Definition(TryoutBelongings::kHerb) +
+                         pockets::Definition(TryoutBelongings::kStaff) +
+                         Frame("updatenpc", {Num(kWolfNpc), "Meadow Wolf", "2", "0", "", "0"}) +
+                         Frame("updateshop", {Num(kShop), "Meadow Trader"});
     Fields stats;
     for (int n = 1; n <= 27; ++n) stats.push_back(Num(n <= 8 ? stats_[n - 1] : 1));
-    for (const char* rest : {"50", "", "Wayfarer", "", "0"}) stats.push_back(rest);
+    for (const char* rest : {"50", "", "Human", "", "0"}) stats.push_back(rest);
     return frames + Frame("playerstats", stats) + Vitals() + Frame("getallgold", {"125000"});
 }
 
 const TryoutFight::ShopOffer* TryoutFight::Offer(long n) {
     // A Meadow Herb and an Oak Staff.
-    static constexpr ShopOffer kOffers[] = {{15, 2}, {250, 3}};
+    static constexpr ShopOffer kOffers[] = {{15, TryoutBelongings::kHerb},
+                                            {250, TryoutBelongings::kStaff}};
     return n >= 1 && n <= static_cast<long>(std::size(kOffers)) ? &kOffers[n - 1] : nullptr;
 }
 
@@ -87,7 +88,7 @@ std::string TryoutFight::Sheet(const std::string& playerName) const {
         fields.push_back(Num(value));
     fields.push_back(Num(skills_[5]));  // dodge
     for (int i = 6; i < 11; ++i) fields.push_back(Num(skills_[i]));
-    for (const std::string& text : {playerName, std::string("Wayfarer"), std::string("50")})
+    for (const std::string& text : {playerName, std::string("Human"), std::string("50")})
         fields.push_back(text);
     for (const char* text : {"2", "1", "3", "1", "", "", ""}) fields.push_back(text);
     for (int value : {2, 1, 3, 4, 1, 1, 1, 1}) fields.push_back(Num(value));

@@ -41,8 +41,7 @@ Fields SplitFields(const std::string& message) {
 // endurance, hit points, intelligence, magic, mana, sex, speed, alignment, sprite.
 Fields SlotFields(const std::string& name) {
     if (name.empty()) return Fields(16, "");
-    return {name, "Wayfarer", "5", "6",  "7", "4", "5",  "6",
-            "40", "5",        "3", "20", "0", "5", "50", "1"};
+    return {name, "Human", "5", "6", "7", "4", "5", "6", "40", "5", "3", "20", "0", "5", "50", "1"};
 }
 
 // One class: the name, hit points, mana, stamina, the eight stats and twenty skills; the sprite
@@ -56,7 +55,7 @@ Fields ClassFields(const std::string& name, bool sprite) {
 
 std::string ClassList(const std::string& name, bool sprite) {
     Fields fields = {"1"};
-    for (const char* className : {"Wayfarer", "Hedge Mage"}) {
+    for (const char* className : {"Human", "Elf"}) {
         Fields own = ClassFields(className, sprite);
         fields.insert(fields.end(), own.begin(), own.end());
     }
@@ -70,7 +69,9 @@ struct Placed {
 };
 // A few things lying about and a few figures standing about, off the path. Both figures are
 // Meadow Wolves, as the fight and the looks name them; Old Tom is a record for the editors only.
-constexpr Placed kItems[] = {{1, 4, 3}, {2, 15, 8}, {3, 18, 3}};
+constexpr Placed kItems[] = {{static_cast<int>(TryoutWorld::kGoldItem), 4, 3},
+                             {static_cast<int>(TryoutBelongings::kHerb), 15, 8},
+                             {static_cast<int>(TryoutBelongings::kStaff), 18, 3}};
 constexpr Placed kNpcs[] = {{1, 6, 9}, {1, 16, 2}};
 
 }  // namespace
@@ -204,6 +205,26 @@ std::string TryoutWorld::BuyFromShop(long offer) {
            says("You buy the " + name + " for " + Num(wanted->coins) + " coins.", 11);
 }
 
+std::string TryoutWorld::GameVerdict(bool invest, long long winnings, long long stake) const {
+    auto says = [](const std::string& line, int colour) {
+        return ScriptedServer::Frame("playermsg", {line, Num(colour)});
+    };
+    if (stake < 1 || stake > gold || winnings < 0)
+        return says("You do not carry the " + Num(stake) + " coins you staked.", 12);
+    if (invest) {
+        return winnings > 0 ? says("Your caravans bring back " + Num(winnings) + " coins for the " +
+                                       Num(stake) + " you invested.",
+                                   14)
+                            : says("Your caravans are lost, and the " + Num(stake) +
+                                       " coins you invested with them.",
+                                   12);
+    }
+    return winnings > 0
+               ? says("You win " + Num(winnings) + " coins on your stake of " + Num(stake) + ".",
+                      14)
+               : says("You lose your stake of " + Num(stake) + " coins.", 12);
+}
+
 void TryoutWorld::SettleGame(long long winnings, long long stake) {
     if (stake < 1 || stake > gold || winnings < 0) return;
     long long after = static_cast<long long>(gold) - stake + winnings;
@@ -227,7 +248,7 @@ std::string NameOf(const char* const* names, std::size_t count, long n) {
 
 std::string TryoutWorld::ItemLyingAt(int x, int y) {
     for (const Placed& item : kItems) {
-        if (item.x == x && item.y == y) return NameOf(kItemNames, std::size(kItemNames), item.num);
+        if (item.x == x && item.y == y) return pockets::NameOf(item.num);
     }
     return "";
 }
@@ -238,6 +259,9 @@ std::string TryoutWorld::Definitions() {
         frames += ScriptedServer::Frame(
             "updateitem", {Num(n), kItemNames[n - 1], Num(n), "0", "0", "0", "0", "0", "0", "0"});
     }
+    // The things the character carries and finds on the meadow, as the rest of the world has them.
+    for (long item : {kGoldItem, TryoutBelongings::kHerb, TryoutBelongings::kStaff})
+        frames += pockets::Definition(item);
     for (long n = 1; n <= static_cast<long>(std::size(kNpcNames)); ++n)
         frames += ScriptedServer::Frame("updatenpc", {Num(n), kNpcNames[n - 1], "1", "0", "", "0"});
     frames += ScriptedServer::Frame("updatespell", {"1", kSpellName, "1", "3", "1", "0", "0"});
@@ -367,16 +391,25 @@ void TryoutServer::Answer(const std::string& message) {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? maps_.MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
               ScriptedServer::Frame("mapdone") + TryoutTrade::OnMap() +
-              (inGame_ ? std::string()
-                       : ScriptedServer::Frame("ingame") +
-                             TryoutSocial::OnlineList(world_.characters.front())));
+              (inGame_ ? std::string() : ScriptedServer::Frame("ingame")));
         inGame_ = true;
+    } else if (name == "fightmsg") {
+        // The greeting the program sends once its game screen is up: echoed to the fight log, and
+        // answered with a welcome and the player list. Sent along with "ingame" they would wait
+        // unread behind the game loop that "ingame" starts.
+        const std::string& own = world_.characters.front();
+        Reply(ScriptedServer::Frame("fightmsg", {field(1), field(2)}) +
+              ScriptedServer::Frame("playermsg",
+                                    {"Welcome to the Tryout Meadow, " + own + "!", "14"}) +
+              TryoutSocial::OnlineList(own));
     } else if (name == "traderequest") {
         Reply(world_.BuyFromShop(static_cast<long>(rt::Val(field(1)))));
     } else if (name == "gamblepacket" || name == "investpacket") {
-        world_.SettleGame(static_cast<long long>(rt::Val(field(1))),
-                          static_cast<long long>(rt::Val(field(2))));
-        Reply(world_.GoldUpdate());
+        const long long winnings = static_cast<long long>(rt::Val(field(1)));
+        const long long stake = static_cast<long long>(rt::Val(field(2)));
+        const std::string verdict = world_.GameVerdict(name == "investpacket", winnings, stake);
+        world_.SettleGame(winnings, stake);
+        Reply(world_.GoldUpdate() + verdict);
     } else if (!TryoutWorld::RecordList(name).empty()) {
         Reply(TryoutWorld::RecordList(name));
     } else if (name.rfind("edit", 0) == 0 && name != "editmap") {

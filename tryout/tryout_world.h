@@ -44,8 +44,9 @@ struct TryoutWorld {
     static constexpr int kGamesY = kStartY;
     // The gold the character carries: one stack of the currency item in the fifth slot, after
     // the other belongings (the games take the highest slot holding more than two as the gold),
-    // topped up when the character enters play without any.
-    static constexpr long kGoldItem = 10;
+    // topped up when the character enters play without any. Item 1, as the record chooser lists
+    // it and as the quest board's hint names it.
+    static constexpr long kGoldItem = 1;
     static constexpr long kGoldSlot = 5;
     static constexpr std::int32_t kStartingGold = 1000;
     std::int32_t gold = 0;
@@ -80,6 +81,9 @@ struct TryoutWorld {
     // A game's report: the stake leaves the gold and the winnings join it. A stake the character
     // does not carry changes nothing, as a careful server would answer.
     void SettleGame(long long winnings, long long stake);
+    // The line the player reads about a game's report before it is settled: what was won or
+    // lost, or that the stake is not carried. The games themselves show no outcome in words.
+    std::string GameVerdict(bool invest, long long winnings, long long stake) const;
     // The shop keeper's offer taken: its coins leave the gold and its item joins the belongings
     // (the updates and a line); refused without the coins or the room.
     std::string BuyFromShop(long offer);

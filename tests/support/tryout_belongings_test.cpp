@@ -28,8 +28,8 @@ TEST(TryoutBelongings, AnswersTheInventoryAndSpellBookCommands) {
     EXPECT_EQ(world.WeaponSlot(), 1);
 
     // A herb is eaten one at a time.
-    EXPECT_TRUE(
-        Has(world.Answer("useitem", {"2"}, gold, coins), "playerinvupdate", {"2", "2", "2", "1"}));
+    EXPECT_TRUE(Has(world.Answer("useitem", {"2"}, gold, coins), "playerinvupdate",
+                    {"2", std::to_string(TryoutBelongings::kHerb), "2", "1"}));
 
     // Dropping the worn staff empties its slot and takes it off.
     std::string dropped = world.Answer("mapdropitem", {"1", "1"}, gold, coins);

@@ -72,7 +72,7 @@ TEST(TryoutLooks, RightClicksAnswerWithThePopupsOfWhatIsThere) {
         if (!popup || !popup->Visible()) continue;
         std::string name = popup->IName.Caption();
         if (name == "Wren") {
-            EXPECT_EQ(popup->IType.Caption(), "Wayfarer");
+            EXPECT_EQ(popup->IType.Caption(), "Human");
         }
         if (name == "Meadow Wolf") {
             EXPECT_EQ(popup->IType.Caption(), "Aggressive");

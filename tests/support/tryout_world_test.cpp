@@ -30,9 +30,10 @@ TEST(TryoutWorld, GamesSettleTheGoldAndIgnoreStakesNotCarried) {
     }
     TryoutWorld world;
     world.gold = 75;
-    EXPECT_EQ(world.GoldUpdate(), ScriptedServer::Frame("playerinvupdate", {"5", "10", "75", "0"}));
+    const std::string gold = std::to_string(TryoutWorld::kGoldItem);
+    EXPECT_EQ(world.GoldUpdate(), ScriptedServer::Frame("playerinvupdate", {"5", gold, "75", "0"}));
     const std::string sep(1, ScriptedServer::kSep);
-    const std::string goldSlot = sep + "10" + sep + "75" + sep + "0" + sep;
+    const std::string goldSlot = sep + gold + sep + "75" + sep + "0" + sep;
     EXPECT_NE(world.PlayerInv().find(goldSlot), std::string::npos);
     EXPECT_EQ(TryoutWorld::MakeMap().Tile(TryoutWorld::kGamesX, TryoutWorld::kGamesY).Type,
               kTileGamble);

@@ -1,7 +1,10 @@
 // Every window with the try-out world's generated pictures: each picture control that is showing
 // carries its picture, so no window shows a control's name; and every caption fits its control
 // with the fonts the program uses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -14,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/players.h"
+#include "engine/game_loop.h"
 #include "platform/form.h"
 #include "platform/form_picture.h"
 #include "platform/picture.h"
@@ -64,10 +69,26 @@ TEST(WindowPictures, TheTradeArrowsComeFromTheirFileAndKeepTheOutlineWithoutIt) 
     pf::Unload(trade);
 }
 
-// Held back: it passes on its own, but twice in full parallel runs the item, NPC and spell
-// editors' pictures and the new character window's three pictures came out bare. Mend that before
-// it runs with the rest.
-TEST(WindowPictures, DISABLED_NoWindowShowsAPictureControlWithoutItsPicture) {
+// Another copy of the program, or of the tool, running from the tool's own folder: the main
+// menu's load took the tool for a second copy and ended it, with success, before the windows
+// after it had their pictures.
+TEST(WindowPictures, TheToolWritesEveryWindowWhileAnotherCopyHoldsItsFolder) {
+    const std::filesystem::path toolFolder = std::filesystem::path(TRYOUT_BINARY).parent_path();
+    // The tool's lock (it names no product) and the program's.
+    std::vector<int> held;
+    for (const char* lock : {"..lock", ".brindlewood.lock"}) {
+        held.push_back(::open((toolFolder / lock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_NE(held.back(), -1);
+        ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+    }
+    testsupport::TempFolder folder;
+    WriteTryoutPictures(folder);
+    for (int lock : held) ::close(lock);
+    for (const char* last : {"frmNewChar/picAddChar.png", "frmSpellEditor/picPic.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "graphics" / "forms" / last)) << last;
+}
+
+TEST(WindowPictures, NoWindowShowsAPictureControlWithoutItsPicture) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     WriteTryoutPictures(folder);
@@ -86,6 +107,62 @@ TEST(WindowPictures, DISABLED_NoWindowShowsAPictureControlWithoutItsPicture) {
     });
     EXPECT_GT(checked, 50);
     EXPECT_TRUE(bare.empty()) << ::testing::PrintToString(bare);
+}
+
+// The pictures the windows read by name, as the tool writes them: every background covers its
+// window, every picture button has both its pictures at its size, and the controls that read a
+// named file show that file, not their per-control stand-in.
+TEST(WindowPictures, ThePicturesReadByNameCoverThePlacesThatShowThem) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    WriteTryoutPictures(folder);
+    // In play: the games' and the bank's loads read the own player's belongings first.
+    OwnIndex = 1;
+    GameActive = 1;
+    const std::set<std::string> withBackground = {
+        "frmAgreement",   "frmMainMenu",      "frmLogin",    "frmNewAccount", "frmChars",
+        "frmNewChar",     "frmGiveGold",      "frmGuilds",   "frmProfile",    "frmGUI",
+        "frmNewPassword", "frmDeleteAccount", "frmGuide",    "frmTrade",      "frmMap",
+        "frmInvest",      "frmBank",          "frmBackpack", "frmQuest",      "frmGamble",
+        "frmBuddyList",   "frmOptions",       "frmVX"};
+    // Controls whose load reads a file by name: the picture each shows is that file's.
+    const std::set<std::pair<std::string, std::string>> byName = {
+        {"frmRocks", "imgBall(0)"},  {"frmGamble", "cmdGamble"}, {"frmVX", "imgSpellBook"},
+        {"frmVX", "imgSkeleton"},    {"frmVX", "lblCancel(0)"},  {"frmCredits", "imgGarg"},
+        {"frmChars", "picUseChar"},  {"frmChars", "picNewChar"}, {"frmNewChar", "picAddChar"},
+        {"frmProfile", "picConnect"}};
+    std::vector<std::string> shortOnes;
+    int buttons = 0;
+    testsupport::ForEveryWindow([&](pf::Form& form) {
+        if (withBackground.count(form.Name())) {
+            QImage background = pf::FormPicture(form);
+            if (background.width() < form.width() || background.height() < form.height())
+                shortOnes.push_back(form.Name() + " background");
+        }
+        for (QWidget* child : form.findChildren<QWidget*>()) {
+            auto* control = dynamic_cast<pf::PictureSurface*>(child);
+            if (control && byName.count({form.Name(), control->objectName().toStdString()})) {
+                const QImage standIn = pf::LoadPictureFile(
+                    pf::ControlPicturePath(form.Name(), control->objectName().toStdString()));
+                const QSize size = control->Picture().size();
+                if (size.width() < control->width() || size.height() < control->height() ||
+                    control->Picture() == standIn)
+                    shortOnes.push_back(Where(form, *control));
+                continue;
+            }
+            if (auto* button = dynamic_cast<pf::PictureButton*>(child)) {
+                ++buttons;
+                for (bool pressed : {false, true}) {
+                    bool read = pressed ? button->ShowPressed() : button->ShowNormal();
+                    QSize size = button->Picture().size();
+                    if (!read || size.width() < button->width() || size.height() < button->height())
+                        shortOnes.push_back(Where(form, *button) + (pressed ? " pressed" : ""));
+                }
+            }
+        }
+    });
+    EXPECT_GE(buttons, 9);
+    EXPECT_TRUE(shortOnes.empty()) << ::testing::PrintToString(shortOnes);
 }
 
 // The room a caption needs in its control, as Qt lays it out with the control's own font.
