@@ -240,6 +240,20 @@ std::string TryoutStorage::AnswerStore(const std::string& request, Store store,
             return Says("You do not carry that item.", 12);
         if (item == TryoutBelongings::kBackpack && store.name == std::string("backpack"))
             return Says("The backpack cannot hold itself.", 12);
+        // A kind that stacks joins the stack the store already keeps, as in the pockets: the
+        // withdrawal names only the item, so two equal places would leave the player unable to
+        // say which of them to take.
+        if (Stacks(item)) {
+            auto same = std::find_if(store.items.begin(), store.items.end(),
+                                     [&](const Held& held) { return held.item == item; });
+            if (same != store.items.end()) {
+                Held taken;
+                frames = pockets::TakeAll(world, slot, taken);
+                same->value += taken.value;
+                return frames + (this->*store.content)() +
+                       Says("You put the " + pockets::NameOf(item) + " into " + the + ".", 11);
+            }
+        }
         auto free = std::find_if(store.items.begin(), store.items.end(),
                                  [](const Held& held) { return held.item == 0; });
         if (free == store.items.end())

@@ -10,6 +10,8 @@
 #include "frontend/frm_chars.h"
 #include "support/tryout_play.h"
 #include "tryout/tryout_quests.h"
+#include "tryout/tryout_storage.h"
+#include "tryout/tryout_world.h"
 #include "windows/frm_gamble.h"
 #include "windows/frm_invest.h"
 
@@ -103,6 +105,34 @@ TEST_F(TryoutStraight, TheCharacterListShowsTheCharactersRacePortrait) {
     ASSERT_EQ(list.lstChars.ListIndex(), 0);
     EXPECT_EQ(list.lblSex.Caption(), "Male");
     EXPECT_EQ(list.lblClass.Caption(), "Human");
+}
+
+// The withdrawal names only the item, so a store must never keep two places of one kind that
+// stacks: herbs put in twice join one stack and come back whole with one Withdraw.
+TEST(TryoutStraightStores, HerbsPutInTwiceJoinOneStackInTheStore) {
+    TryoutWorld world;
+    TryoutStorage stores;
+    const std::vector<std::string> herb{std::to_string(TryoutBelongings::kHerb), "2"};
+    const long herbs = world.belongings.Slot(TryoutBelongings::kHerbSlot).value;
+    ASSERT_GT(herbs, 0);
+    stores.Answer("requestdepositbankitem", herb, world);
+    std::string frames;
+    ASSERT_TRUE(pockets::Give(world, {TryoutBelongings::kHerb, 2, 0}, frames));
+    stores.Answer("requestdepositbankitem", herb, world);
+
+    long places = 0;
+    for (long slot = 1; slot <= TryoutStorage::kBankSlots; ++slot) {
+        if (stores.BankSlot(slot).item != TryoutBelongings::kHerb) continue;
+        ++places;
+        EXPECT_EQ(stores.BankSlot(slot).value, herbs + 2);
+    }
+    EXPECT_EQ(places, 1);
+    EXPECT_EQ(pockets::Find(world, TryoutBelongings::kHerb), 0);
+
+    stores.Answer("requestwithdrawbankitem", herb, world);
+    const long back = pockets::Find(world, TryoutBelongings::kHerb);
+    ASSERT_NE(back, 0);
+    EXPECT_EQ(world.belongings.Slot(back).value, herbs + 2);
 }
 
 }  // namespace
