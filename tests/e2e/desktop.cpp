@@ -17,8 +17,8 @@ extern char** environ;
 
 namespace e2e {
 
-void Sleep(int ms) {
-    QThread::msleep(static_cast<unsigned long>(ms));
+void Pause() {
+    QThread::msleep(50);
 }
 
 VirtualScreen::VirtualScreen() {
@@ -94,8 +94,22 @@ std::string VirtualScreen::FindWindow(const std::string& title,
             return !id.empty();
         },
         timeout);
-    // A window just mapped may not take clicks yet.
-    if (!id.empty()) Sleep(400);
+    // A window just mapped takes clicks once the program has drawn it: more than one colour.
+    if (!id.empty() && !WaitFor(
+                           [&] {
+                               QImage shot = Screenshot(id);
+                               if (shot.isNull()) return false;
+                               const QRgb first = shot.pixel(0, 0);
+                               for (int y = 0; y < shot.height(); ++y) {
+                                   for (int x = 0; x < shot.width(); ++x) {
+                                       if (shot.pixel(x, y) != first) return true;
+                                   }
+                               }
+                               return false;
+                           },
+                           timeout)) {
+        id.clear();
+    }
     return id;
 }
 
@@ -105,33 +119,34 @@ bool VirtualScreen::WindowShown(const std::string& title) const {
 
 void VirtualScreen::Click(const std::string& window, int x, int y, int button) const {
     QString id = QString::fromStdString(window);
-    Tool("xdotool", {"mousemove", "--window", id, QString::number(x), QString::number(y)});
-    Sleep(80);
+    Tool("xdotool",
+         {"mousemove", "--sync", "--window", id, QString::number(x), QString::number(y)});
     Tool("xdotool", {"click", QString::number(button)});
-    Sleep(120);
 }
 
 void VirtualScreen::Focus(const std::string& window) const {
-    Tool("xdotool", {"windowfocus", QString::fromStdString(window)});
-    Sleep(150);
+    Tool("xdotool", {"windowfocus", "--sync", QString::fromStdString(window)});
 }
 
 void VirtualScreen::Move(const std::string& window, int x, int y) const {
-    Tool("xdotool",
-         {"windowmove", QString::fromStdString(window), QString::number(x), QString::number(y)});
-    Sleep(200);
+    Tool("xdotool", {"windowmove", "--sync", QString::fromStdString(window), QString::number(x),
+                     QString::number(y)});
 }
 
 void VirtualScreen::Type(const std::string& text) const {
     Tool("xdotool", {"type", "--delay", "40", QString::fromStdString(text)});
-    Sleep(100);
 }
 
-void VirtualScreen::Key(const std::string& name, int holdMs) const {
+void VirtualScreen::Key(const std::string& name) const {
+    Tool("xdotool", {"key", QString::fromStdString(name)});
+}
+
+void VirtualScreen::KeyDown(const std::string& name) const {
     Tool("xdotool", {"keydown", QString::fromStdString(name)});
-    Sleep(holdMs);
+}
+
+void VirtualScreen::KeyUp(const std::string& name) const {
     Tool("xdotool", {"keyup", QString::fromStdString(name)});
-    Sleep(100);
 }
 
 QImage VirtualScreen::Screenshot(const std::string& window) const {
@@ -146,6 +161,25 @@ QImage VirtualScreen::Screenshot(const std::string& window) const {
         return {};
     }
     return QImage::fromData(tool.readAllStandardOutput(), "PNG");
+}
+
+QImage VirtualScreen::Steady(const std::string& window, const QRect& area,
+                             std::chrono::milliseconds timeout) const {
+    QImage last;
+    QImage steady;
+    WaitFor(
+        [&] {
+            QImage shot = Screenshot(window);
+            if (shot.isNull()) return false;
+            const QRect part = area.isEmpty() ? shot.rect() : area;
+            const bool alike =
+                !last.isNull() && last.size() == shot.size() && last.copy(part) == shot.copy(part);
+            last = shot;
+            if (alike) steady = shot;
+            return alike;
+        },
+        timeout);
+    return steady;
 }
 
 ProgramRun::ProgramRun(const VirtualScreen& screen, const std::filesystem::path& folder,

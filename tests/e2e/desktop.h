@@ -1,10 +1,12 @@
 // A virtual X screen for running the real program as its own process, and a person's hands on
 // it: windows found by their titles, clicks at pixels of a window, typed text and keys, and
-// screenshots of a window.
+// screenshots of a window. The hands wait for nothing: X hands the program its input in the
+// order it was given, and a road waits for what the screen or the wire shows next.
 #pragma once
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStringList>
 #include <chrono>
 #include <filesystem>
@@ -27,7 +29,8 @@ public:
     std::string Tool(const QString& program, const QStringList& args,
                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
-    // The id of the shown window with exactly this title; empty when none came within the time.
+    // The id of the shown window with exactly this title, once the program has drawn it; empty
+    // when none came within the time.
     std::string FindWindow(const std::string& title,
                            std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     bool WindowShown(const std::string& title) const;
@@ -41,12 +44,25 @@ public:
     void Move(const std::string& window, int x, int y) const;
     // Typed into the focused control, a character at a time.
     void Type(const std::string& text) const;
-    // A key by its X name ("Return", "Escape", "Up"): pressed, held for a moment, released.
-    void Key(const std::string& name, int holdMs = 60) const;
+    // A key by its X name ("Return", "Escape", "Down"): pressed and released.
+    void Key(const std::string& name) const;
+    // A key held down until the condition holds (the game reads the arrows while they are held),
+    // then released; false when the time ran out.
+    template <typename Condition>
+    bool Hold(const std::string& name, Condition condition,
+              std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     // The window's client area as it is on the screen.
     QImage Screenshot(const std::string& window) const;
+    // The window's client area once two looks in a row show the rectangle alike (the whole area
+    // when it is empty): what the program was drawing there is drawn. A null image when it kept
+    // changing for the whole time.
+    QImage Steady(const std::string& window, const QRect& area = {},
+                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
 private:
+    void KeyDown(const std::string& name) const;
+    void KeyUp(const std::string& name) const;
+
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -71,17 +87,27 @@ private:
     std::filesystem::path log_;
 };
 
-void Sleep(int ms);
+// The pause between two looks of a wait.
+void Pause();
 
-// Waits, sleeping between looks, until the condition holds; false when the time ran out.
+// Waits, pausing between looks, until the condition holds; false when the time ran out.
 template <typename Condition>
 bool WaitFor(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        Sleep(50);
+        Pause();
     }
     return true;
+}
+
+template <typename Condition>
+bool VirtualScreen::Hold(const std::string& name, Condition condition,
+                         std::chrono::milliseconds timeout) const {
+    KeyDown(name);
+    const bool held = WaitFor(condition, timeout);
+    KeyUp(name);
+    return held;
 }
 
 }  // namespace e2e

@@ -2,6 +2,8 @@
 // world: the inventory's commands, the shop, a trade with the world's trader and the bank.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "e2e/road_fixture.h"
 
 namespace {
@@ -40,7 +42,13 @@ int SlotY(long slot) {
 
 class MainRoadPlayer : public Road {
 protected:
-    void OpenInventory() { screen_.Click(game_, kInventoryButtonX, kTopButtonY); }
+    // The inventory's top button, which opens or closes the panel; returns once the panel shows
+    // the change.
+    void OpenInventory() {
+        QImage before = Shot("");
+        screen_.Click(game_, kInventoryButtonX, kTopButtonY);
+        Shot("", [&](const QImage& shot) { return Changed(before, shot, 0, 0, 257, 409) > 2000; });
+    }
     // A slot picked in the inventory panel; the game window takes the focus back from another
     // window first, as the first click on it would only do that.
     void Select(long slot) {
@@ -51,11 +59,29 @@ protected:
     static int PlaceX(int x) { return 268 + x * 32 + 16; }
     static int PlaceY(int y) { return 32 + y * 32 + 16; }
 
-    QImage Shot(const std::string& name) {
-        e2e::Sleep(600);  // the panels redraw on their timers
-        QImage shot = screen_.Screenshot(game_);
-        Keep(shot, "player-" + name);
+    // The game window once it shows what is looked for, or else once the panels, which redraw on
+    // their timers, stand still; kept under the name when it has one.
+    QImage Shot(const std::string& name,
+                const std::function<bool(const QImage&)>& shows = nullptr) {
+        QImage shot;
+        if (shows) {
+            e2e::WaitFor([&] {
+                shot = screen_.Screenshot(game_);
+                return !shot.isNull() && shows(shot);
+            });
+        } else {
+            shot = screen_.Steady(game_, kBesidePlay);
+        }
+        if (!name.empty()) Keep(shot, "player-" + name);
         return shot;
+    }
+
+    // Shows looked for: a rectangle changed from an earlier picture by more than so many pixels.
+    static std::function<bool(const QImage&)> ChangedFrom(const QImage& before, int left, int top,
+                                                          int width, int height, int pixels) {
+        return [=](const QImage& shot) {
+            return Changed(before, shot, left, top, width, height) > pixels;
+        };
     }
 
     std::string game_;
@@ -68,37 +94,37 @@ TEST_F(MainRoadPlayer, InventoryWearUseDropSellAndShop) {
 
     // The inventory opens from its top button and shows the belongings.
     QImage closed = Shot("closed");
-    OpenInventory();
-    QImage open = Shot("open");
+    screen_.Click(game_, kInventoryButtonX, kTopButtonY);
+    QImage open = Shot("open", ChangedFrom(closed, 0, 0, 257, 409, 2000));
     EXPECT_GT(Changed(closed, open, 0, 0, 257, 409), 2000) << "the inventory panel did not open";
 
     // The staff is worn: taken off with USE, then worn again; the equipped view shows it.
     Select(TryoutBelongings::kStaffSlot);
     screen_.Click(game_, kUseX, kUseY);
     EXPECT_EQ(AwaitNth("USEITEM", 1), (std::vector<std::string>{"USEITEM", "1", ""}));
-    e2e::Sleep(300);
+    QImage unworn = Shot("");  // the server's answer drawn
     screen_.Click(game_, kEquippedX, kEquippedY);
-    QImage bare = Shot("bare");
+    QImage bare = Shot("bare", ChangedFrom(unworn, 0, 0, 257, 409, 2000));
     OpenInventory();
-    e2e::Sleep(300);
     screen_.Click(game_, kUseX, kUseY);
     EXPECT_EQ(AwaitNth("USEITEM", 2), (std::vector<std::string>{"USEITEM", "1", ""}));
-    e2e::Sleep(300);
+    QImage worn = Shot("");
     screen_.Click(game_, kEquippedX, kEquippedY);
-    QImage armed = Shot("armed");
+    QImage armed = Shot("armed", [&](const QImage& shot) {
+        return Changed(worn, shot, 0, 0, 257, 409) > 2000 &&
+               Changed(bare, shot, 40, 192, 33, 33) > 100;
+    });
     EXPECT_GT(Changed(bare, armed, 40, 192, 33, 33), 100) << "the worn staff is not shown";
 
     // A Meadow Herb used: the hit point bar, beside the closed panel, grows.
     OpenInventory();
-    e2e::Sleep(300);
     Select(TryoutBelongings::kHerbSlot);
     screen_.Click(game_, kUseX, kUseY);
     EXPECT_EQ(AwaitNth("USEITEM", 3), (std::vector<std::string>{"USEITEM", "2", ""}));
     OpenInventory();  // closes it
-    QImage healed = Shot("healed");
+    QImage healed = Shot("healed", ChangedFrom(closed, 29, 132, 19, 87, 19));
     EXPECT_GT(Changed(closed, healed, 29, 132, 19, 87), 19) << "the hit point bar did not move";
     OpenInventory();
-    e2e::Sleep(300);
 
     // Gold dropped with an amount, through the drop dialog and its question.
     Select(TryoutWorld::kGoldSlot);
@@ -123,18 +149,18 @@ TEST_F(MainRoadPlayer, InventoryWearUseDropSellAndShop) {
     screen_.Click(game_, kSellX, kSellY);
     AnswerYes();
     EXPECT_EQ(AwaitMessage("SELLITEM"), (std::vector<std::string>{"SELLITEM", "4", ""}));
-    QImage sold = Shot("sold");
+    QImage sold = Shot("sold", ChangedFrom(withArrows, SlotX(4) - 15, SlotY(4) - 15, 30, 30, 100));
     EXPECT_GT(Changed(withArrows, sold, SlotX(4) - 15, SlotY(4) - 15, 30, 30), 100)
         << "the sold arrows are still shown";
 
     // The shop keeper's offers from the Trade button; Deal buys a herb for 15 coins.
     screen_.Click(game_, kTradeButtonX, kTopButtonY);
-    QImage shop = Shot("shop");
+    QImage shop = Shot("shop", ChangedFrom(sold, 0, 0, 257, 409, 2000));
     EXPECT_GT(Changed(sold, shop, 0, 0, 257, 409), 2000) << "the shop panel did not open";
     screen_.Click(game_, 224, 48);  // the first offer's Deal
     EXPECT_EQ(AwaitMessage("traderequest"), (std::vector<std::string>{"traderequest", "1", ""}));
     OpenInventory();
-    QImage bought = Shot("bought");
+    QImage bought = Shot("bought", ChangedFrom(sold, 707, 472, 265, 231, 50));
     // The herb joins the stack, so the purchase shows in the line beside the chat.
     EXPECT_GT(Changed(sold, bought, 707, 472, 265, 231), 50) << "the purchase is not reported";
 }
@@ -152,8 +178,10 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     // entry): his goods come in the trade window.
     screen_.Click(game_, PlaceX(kTraderX), PlaceY(kTraderY));
     EXPECT_EQ(AwaitMessage("search"), (std::vector<std::string>{"search", "12", "5", ""}));
+    QImage searched = Shot("");
     screen_.Click(game_, PlaceX(18), PlaceY(10), 3);
-    e2e::Sleep(400);
+    // The action menu opens below and right of the pointer, over the play area.
+    Shot("menu", ChangedFrom(searched, PlaceX(18) - 12, PlaceY(10), 80, 40, 400));
     screen_.Key("Up");
     screen_.Key("Return");
     EXPECT_EQ(AwaitMessage("opentrade"), (std::vector<std::string>{"opentrade", "1", ""}));
@@ -176,7 +204,9 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     EXPECT_EQ(AwaitMessage("WILLTRADE"),
               (std::vector<std::string>{"WILLTRADE", "1", "True", "2", std::to_string(kCopperRing),
                                         std::to_string(TryoutBelongings::kStaff), ""}));
-    QImage traded = Shot("traded");
+    QImage traded =
+        Shot("traded", ChangedFrom(before, SlotX(TryoutBelongings::kStaffSlot) - 15,
+                                   SlotY(TryoutBelongings::kStaffSlot) - 15, 30, 30, 100));
     EXPECT_GT(Changed(before, traded, SlotX(TryoutBelongings::kStaffSlot) - 15,
                       SlotY(TryoutBelongings::kStaffSlot) - 15, 30, 30),
               100)
@@ -185,9 +215,9 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     // The bank, two steps west on the path, takes the arrows and gives them back.
     screen_.Focus(game_);
     for (std::size_t step = 1; step <= 2; ++step) {
-        screen_.Key("Left", 40);
-        ASSERT_FALSE(AwaitNth("playermove", step).empty()) << "no step west";
-        e2e::Sleep(400);
+        // Held until the step goes out; the next one waits in the game until this one is done.
+        ASSERT_TRUE(screen_.Hold("Left", [&] { return Count("playermove") >= step; }))
+            << "no step west";
     }
     screen_.Type("/bank");
     screen_.Key("Return");
@@ -199,19 +229,20 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     EXPECT_EQ(AwaitMessage("REQUESTDEPOSITBANKITEM"),
               (std::vector<std::string>{"REQUESTDEPOSITBANKITEM",
                                         std::to_string(TryoutBelongings::kArrows), "2", ""}));
-    QImage deposited = Shot("deposited");
+    QImage deposited =
+        Shot("deposited", ChangedFrom(traded, SlotX(TryoutBelongings::kArrowSlot) - 15,
+                                      SlotY(TryoutBelongings::kArrowSlot) - 15, 30, 30, 100));
     EXPECT_GT(Changed(traded, deposited, SlotX(TryoutBelongings::kArrowSlot) - 15,
                       SlotY(TryoutBelongings::kArrowSlot) - 15, 30, 30),
               100)
         << "the deposited arrows are still shown";
-    e2e::Sleep(500);
-    Keep(screen_.Screenshot(bank), "player-bank");
+    Keep(screen_.Steady(bank), "player-bank");
     // The bank keeps a lantern in its first slot: the arrows went to the second.
     screen_.Click(bank, 314, 62);  // the second slot's Withdraw
     EXPECT_EQ(AwaitMessage("REQUESTWITHDRAWBANKITEM"),
               (std::vector<std::string>{"REQUESTWITHDRAWBANKITEM",
                                         std::to_string(TryoutBelongings::kArrows), "2", ""}));
-    QImage withdrawn = Shot("withdrawn");
+    QImage withdrawn = Shot("withdrawn", ChangedFrom(deposited, 16, 16, 224, 96, 100));
     EXPECT_GT(Changed(deposited, withdrawn, 16, 16, 224, 96), 100)
         << "the arrows did not come back";
 }

@@ -40,7 +40,7 @@ TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     EXPECT_FALSE(AwaitMessage("REQUESTEDITITEM").empty());
     std::string chooser = screen_.FindWindow(kChooser);
     ASSERT_FALSE(chooser.empty()) << "no record chooser";
-    QImage list = screen_.Screenshot(chooser);
+    QImage list = screen_.Steady(chooser);
     ASSERT_FALSE(list.isNull());
     Keep(list, "staff-chooser");
     auto whiteInLine = [&](int line) {
@@ -84,14 +84,22 @@ TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     EXPECT_FALSE(AwaitMessage("REQUESTEDITMAP").empty());
     std::string mapEditor = screen_.FindWindow(kMapEditor);
     ASSERT_FALSE(mapEditor.empty()) << "no map editor";
-    e2e::Sleep(500);
-    screen_.Click(mapEditor, 8 + kPaintedTile * 32 + 16, 8 + 16);
+    // The tile sheet drawn in the editor, the tile to be chosen among it.
     QRgb painted = TileCentre(kPaintedTile);
     QRgb grass = TileCentre(TryoutWorld::kGrass);
     ASSERT_NE(painted, grass);
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        QImage sheet = screen_.Screenshot(mapEditor);
+        return !sheet.isNull() &&
+               (sheet.pixel(8 + kPaintedTile * 32 + 16, 8 + 16) & 0xFFFFFF) == painted;
+    })) << "the map editor does not show the tiles";
+    screen_.Click(mapEditor, 8 + kPaintedTile * 32 + 16, 8 + 16);
     screen_.Click(game, 268 + kPaintX * 32 + 16, 32 + kPaintY * 32 + 16);
-    e2e::Sleep(500);
-    QImage paintedShot = screen_.Screenshot(game);
+    QImage paintedShot;
+    e2e::WaitFor([&] {
+        paintedShot = screen_.Screenshot(game);
+        return !paintedShot.isNull() && PlaceColour(paintedShot, kPaintX, kPaintY) == painted;
+    });
     Keep(paintedShot, "staff-painted");
     EXPECT_EQ(PlaceColour(paintedShot, kPaintX, kPaintY), painted)
         << "the painted tile is not drawn";

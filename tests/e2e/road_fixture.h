@@ -238,8 +238,11 @@ protected:
         LogIn(true);
         UseFirstCharacter();
         std::string game = EnterPlay();
-        // The first drawing passes and the timers that fill the panels.
-        e2e::Sleep(800);
+        // The first drawing passes and the timers that fill the panels: the map shows, and what
+        // is beside the play area stands still.
+        EXPECT_TRUE(e2e::WaitFor([&] { return MapShown(screen_.Screenshot(game)); }))
+            << "the map is not drawn";
+        EXPECT_FALSE(screen_.Steady(game, kBesidePlay).isNull()) << "the panels never settled";
         return game;
     }
 
@@ -271,6 +274,24 @@ protected:
     static QRgb PlaceColour(const QImage& shot, int x, int y) {
         return shot.pixel(268 + x * 32 + 16, 32 + y * 32 + 16) & 0xFFFFFF;
     }
+
+    // The play area shows the map: the meadow, the path and the walls where the map has them.
+    // Figures, items and the drifting clouds cover a few places, so most places must match.
+    static int PlacesAsDrawn(const QImage& shot) {
+        if (shot.isNull()) return 0;
+        int matching = 0;
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 22; ++x) {
+                if (PlaceColour(shot, x, y) == TileCentre(TryoutWorld::GroundAt(x, y))) ++matching;
+            }
+        }
+        return matching;
+    }
+    static constexpr int kPlaces = 12 * 22;
+    static bool MapShown(const QImage& shot) { return PlacesAsDrawn(shot) * 10 >= kPlaces * 9; }
+
+    // The game window left of the play area: the panels, which redraw on their timers.
+    static inline const QRect kBesidePlay{0, 0, 268, 768};
 
     e2e::VirtualScreen screen_;
     testsupport::TempFolder programFolder_;

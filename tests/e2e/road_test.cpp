@@ -30,7 +30,9 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     EXPECT_EQ(added[1], "Fern");
     EXPECT_EQ(added[4], "2");
     ASSERT_TRUE(e2e::WaitFor([&] { return Count("addchar") == 1; }));
-    e2e::Sleep(500);  // the list again, from the server's answer
+    // The list again, from the server's answer: the character window back, and drawn through.
+    ASSERT_TRUE(e2e::WaitFor([&] { return !screen_.WindowShown(kNewChar); }));
+    ASSERT_FALSE(screen_.Steady(screen_.FindWindow(kChars)).isNull());
 
     UseFirstCharacter();
     EXPECT_EQ(AwaitMessage("usechar"), (std::vector<std::string>{"usechar", "1", ""}));
@@ -39,22 +41,14 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     ASSERT_FALSE(game.empty());
     EXPECT_TRUE(std::filesystem::exists(folder() / "maps" / "map1.dat"));
 
-    // The play area shows the map: the meadow, the path and the walls where the map has them.
-    // Figures, items and the drifting clouds cover a few places, so most places must match.
-    e2e::Sleep(500);
-    QImage shot = screen_.Screenshot(game);
+    // The play area shows the map.
+    QImage shot;
+    e2e::WaitFor([&] { return MapShown(shot = screen_.Screenshot(game)); });
     ASSERT_FALSE(shot.isNull());
-    int matching = 0, places = 0;
-    for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 22; ++x) {
-            ++places;
-            if (PlaceColour(shot, x, y) == TileCentre(TryoutWorld::GroundAt(x, y))) ++matching;
-        }
-    }
-    EXPECT_GE(matching * 10, places * 9) << matching << " of " << places << " places as drawn";
+    EXPECT_TRUE(MapShown(shot)) << PlacesAsDrawn(shot) << " of " << kPlaces << " places as drawn";
 
-    // A step up the meadow.
-    screen_.Key("Up", 150);
+    // A step up the meadow, the key held until the step goes out.
+    screen_.Hold("Up", [&] { return Count("playermove") > 0; });
     std::vector<std::string> move = AwaitMessage("playermove");
     ASSERT_GE(move.size(), 2u) << "no step sent";
     EXPECT_EQ(move[1], "0");
@@ -64,8 +58,6 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     screen_.Type("hello meadow");
     screen_.Key("Return");
     EXPECT_EQ(AwaitMessage("saymsg"), (std::vector<std::string>{"saymsg", "hello meadow", ""}));
-    e2e::Sleep(500);
-    QImage after = screen_.Screenshot(game);
     auto whiteInChat = [](const QImage& image) {
         int count = 0;
         for (int y = 472; y < 472 + 231; ++y)
@@ -73,12 +65,21 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
                 if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) ++count;
         return count;
     };
+    QImage after;
+    e2e::WaitFor([&] {
+        after = screen_.Screenshot(game);
+        return !after.isNull() && whiteInChat(after) > whiteInChat(before);
+    });
+    ASSERT_FALSE(after.isNull());
     EXPECT_GT(whiteInChat(after), whiteInChat(before))
         << "the server's line is not in the chat box";
 
-    // Logging out: Escape, the box, Yes.
+    // Logging out: Escape, the box over the play area once it shows, Yes.
+    QImage playing = screen_.Screenshot(game);
     screen_.Key("Escape");
-    e2e::Sleep(300);
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        return Changed(playing, screen_.Screenshot(game), 544, 212, 80, 32) > 500;
+    })) << "no logout box";
     screen_.Click(game, 584, 228);
     ExpectEndedWell();
 

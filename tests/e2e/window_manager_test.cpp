@@ -39,6 +39,12 @@ protected:
         manager_.waitForFinished();
     }
 
+    // The window the manager made active, as its id.
+    std::string ActiveWindow() const {
+        std::string out = screen_.Tool("xdotool", {"getactivewindow"});
+        return out.substr(0, out.find('\n'));
+    }
+
     // The windows the manager shows, bottom to top.
     std::vector<unsigned long> Stacking() const {
         std::string out = screen_.Tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
@@ -70,7 +76,9 @@ TEST_F(WindowManagerRoad, TheGuildPanelStaysAboveTheGameWindowWhenTheGameWindowI
     // A click on the game window beside the panel raises the game window, but not over the
     // window it owns.
     screen_.Click(game, 100, 40);
-    e2e::Sleep(500);
+    // The manager raises the game window and then its panel above it: the panel's place is
+    // looked at once the manager has gone through both, which shows in the active window.
+    EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == game; }, 5s)) << "the click raised nothing";
     EXPECT_TRUE(Above(panel, game)) << "the guild panel dropped behind the game window";
     EXPECT_TRUE(screen_.WindowShown(kGuildPanel));
 }

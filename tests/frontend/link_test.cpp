@@ -11,8 +11,8 @@
 #include "frontend/socket_settings.h"
 #include "platform/program.h"
 #include "support/pump.h"
-#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -175,7 +175,8 @@ TEST_F(LinkTest, ConnectToServerReturnsAtOnceWhenTheLinkIsUp) {
     std::uint32_t start = pf::TickCount();
     EXPECT_TRUE(ConnectToServer());
     EXPECT_LT(pf::TicksBetween(start, pf::TickCount()), 100u);
-    pf::WaitForEvents(50);
+    testsupport::DrainEvents();
+    server_.Sync();
     EXPECT_EQ(server_.ConnectionCount(), 1u);
     EXPECT_TRUE(server_.Connected());
 }

@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/program.h"
 #include "platform/timer.h"
+#include "support/pump.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ public:
         loadedAfterYield = pf::IsLoaded<SendingWindow>();
         foundAfterYield = pf::FindLoadedForm("frmSending") != nullptr;
         int ticksAfterYield = ticks;
-        for (int i = 0; i < 5; ++i) pf::WaitForEvents(3);
+        pf::AdvanceClock(15);
         timerStopped = ticks == ticksAfterYield;
         SendingWindow& touched = pf::Use<SendingWindow>();
         freshOnTouch = &touched != this && touched.cmdSend.Caption() == "Send";
@@ -65,6 +67,8 @@ TEST(Form, AWindowClosedWhileItsHandlerYieldsLivesUntilTheHandlerReturns) {
         {"another event's unload",
          [](SendingWindow&) { pf::PostEvent([] { pf::Unload(pf::Use<SendingWindow>()); }); }},
     };
+    // The window's timer ticks every millisecond of the held clock until the window is unloaded.
+    testsupport::HeldClock clock;
     for (const Case& c : cases) {
         SendingWindow& window = pf::Use<SendingWindow>();
         window.Show();

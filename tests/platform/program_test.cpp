@@ -147,7 +147,8 @@ TEST(PassOverErrors, SwallowsRunTimeErrors) {
 class FaultsHeard {
 public:
     FaultsHeard()
-        : previous_(pf::SetFaultListener([this](const std::string& line) { lines_.push_back(line); })) {}
+        : previous_(
+              pf::SetFaultListener([this](const std::string& line) { lines_.push_back(line); })) {}
     ~FaultsHeard() { pf::SetFaultListener(std::move(previous_)); }
     const std::vector<std::string>& Lines() const { return lines_; }
 
@@ -198,9 +199,9 @@ TEST(GuardErrors, RunTimeErrorsGoToTheirHandlerAndLeaveNoTrace) {
 
 TEST(GuardErrors, AHandlerMayThrowTheRunTimeErrorOn) {
     FaultsHeard heard;
-    EXPECT_THROW(pf::GuardErrors([] { rt::Raise(rt::kTypeMismatch); },
-                                 [](const rt::Error&) { throw; }),
-                 rt::Error);
+    EXPECT_THROW(
+        pf::GuardErrors([] { rt::Raise(rt::kTypeMismatch); }, [](const rt::Error&) { throw; }),
+        rt::Error);
     EXPECT_TRUE(heard.Lines().empty());
 }
 
@@ -239,28 +240,27 @@ TEST(ProductName, NamesTheProgramsOwnFilesOutsideItsFolder) {
     pf::SetProductName("Brindlewood");
 }
 
-TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {
-    QObject owner;
-    pf::Timer timer(&owner, "tmrTest", 10, false);
-    int ticks = 0;
-    timer.Tick = [&] { ++ticks; };
-    pf::WaitForEvents(40);
-    EXPECT_EQ(ticks, 0);
-    timer.SetEnabled(true);
-    std::uint32_t deadline = pf::TickCount() + 2000;
-    while (ticks < 2 && pf::TickCount() < deadline) pf::WaitForEvents(50);
-    EXPECT_GE(ticks, 2);
-    timer.SetInterval(0);
-    int stopped = ticks;
-    pf::WaitForEvents(40);
-    EXPECT_EQ(ticks, stopped);
-}
-
 // Releases the clock however the test ends, so the next test of the process finds it running.
 struct ClockHold {
     ClockHold() { pf::HoldClock(); }
     ~ClockHold() { pf::ReleaseClock(); }
 };
+
+TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {
+    ClockHold hold;
+    QObject owner;
+    pf::Timer timer(&owner, "tmrTest", 10, false);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    pf::AdvanceClock(40);
+    EXPECT_EQ(ticks, 0);
+    timer.SetEnabled(true);
+    pf::AdvanceClock(20);
+    EXPECT_EQ(ticks, 2);
+    timer.SetInterval(0);
+    pf::AdvanceClock(40);
+    EXPECT_EQ(ticks, 2);
+}
 
 TEST(HeldClock, StandsStillMovesOnWhenToldAndNeverGoesBack) {
     std::uint32_t before = pf::TickCount();

@@ -1,10 +1,15 @@
-// The socket control over loopback: its data-arrival event fires again inside a handler that yields.
+// The socket control over loopback: its data-arrival event fires again inside a handler that
+// yields.
 #include "platform/socket.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <QObject>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/program.h"
@@ -14,6 +19,28 @@
 namespace {
 
 using testsupport::PumpUntil;
+
+// True once no socket of this process is connected to `port` any more: the peer's reset has
+// reached the system's side of the link. Nothing of the program runs meanwhile, so the bytes
+// that came before the reset stay unread.
+bool ResetTaken(std::uint16_t port) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        bool connected = false;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            sockaddr_in peer{};
+            socklen_t size = sizeof peer;
+            const int fd = std::stoi(entry.path().filename().string());
+            if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+                peer.sin_family == AF_INET && ntohs(peer.sin_port) == port) {
+                connected = true;
+            }
+        }
+        if (!connected) return true;
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::yield();
+    }
+}
 
 TEST(Socket, ArrivalFiresInsideTheHandlerOfAnEarlierArrival) {
     testsupport::ScriptedServer server;
@@ -116,7 +143,7 @@ TEST(Socket, ASendIntoAClosedLinkStillDeliversWhatCameBefore) {
     server.CloseClient();
     // The first send draws the reset, the second one meets it.
     socket.SendData("one");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(ResetTaken(server.Port()));
     socket.SendData("two");
     ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }));
     EXPECT_EQ(log, std::vector<std::string>{"7:last words"});

@@ -23,7 +23,7 @@ using namespace std::string_literals;
 constexpr auto kPatience = 2s;
 
 class Client {
-  public:
+public:
     explicit Client(std::uint16_t port, const char* host = "127.0.0.1") {
         fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         // Without Nagle each write leaves at once, so parts of a message really arrive apart.
@@ -68,7 +68,7 @@ class Client {
         fd_ = -1;
     }
 
-  private:
+private:
     int fd_ = -1;
     bool connected_ = false;
 };
@@ -116,9 +116,10 @@ TEST(ScriptedServer, RecordsWholeMessagesWhateverTheWriteBoundaries) {
         SCOPED_TRACE(c.what);
         ScriptedServer server;
         Client client(server.Port());
+        // The server reads each write before the next is made, so the parts arrive apart.
         for (const std::string& bytes : c.writes) {
             client.Write(bytes);
-            std::this_thread::sleep_for(20ms);
+            server.Sync();
         }
         ASSERT_TRUE(server.WaitForMessages(c.expected.size(), kPatience));
         EXPECT_EQ(server.Received(), c.expected);

@@ -234,7 +234,7 @@ TEST_F(GuildPanel, APanelLeftHiddenPastItsFirstRefreshKeepsItsDesign) {
     EXPECT_FALSE(w.tmrGuild.Enabled());
     EXPECT_FALSE(w.tmrGuild2.Enabled());
     w.Show();
-    QTest::qWait(1100);
+    clock_.Advance(1000);
     EXPECT_EQ(w.lblGuildstuff(3).Caption(), "Guild Panel");
     EXPECT_EQ(w.lblGuildstuff(12).Caption(), "Your HitList");
     EXPECT_EQ(w.lblGuildstuff(13).Caption(), "Guild War Book");
