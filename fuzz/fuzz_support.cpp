@@ -122,6 +122,14 @@ void RunPostedEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Whether the window was shown at the start; a window the input created was not.
+bool ShownAtStart(const pf::Form& form) {
+    for (auto& [window, shown] : StartingWindows()) {
+        if (window == &form) return shown;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Initialize(int* argc, char*** argv) {
@@ -166,6 +174,12 @@ void MarkStartingWindows() {
 }
 
 void RestoreWindows() {
+    // Out of sight before the input's pending events run: they all still run, but a window the
+    // input showed is not painted only to be hidden at once, which was a fifth of the receive
+    // target's time. Where the handlers let events run, they painted it already.
+    for (pf::Form* form : LoadedWindows()) {
+        if (form->Visible() && !ShownAtStart(*form)) form->Hide();
+    }
     RunPostedEvents();
     for (pf::Form* form : LoadedWindows()) {
         bool starting = false;

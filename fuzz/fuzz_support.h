@@ -23,10 +23,11 @@ void HideWindows();
 // and the files of the program folder, as the state every input starts from.
 void MarkStartingWindows();
 
-// After an input: lets pending and posted events run (deletions among them), unloads every window
-// the input created, puts the starting windows back to shown or hidden as they were and their
-// boxes and lists back to what they held, runs the deletions that unloading posted, and removes
-// the files the input added to the program folder.
+// After an input: hides the windows the input showed (so they are not painted only to be hidden),
+// lets pending and posted events run (deletions among them), unloads every window the input
+// created, puts the starting windows back to shown or hidden as they were and their boxes and lists
+// back to what they held, runs the deletions that unloading posted, and removes the files the
+// input added to the program folder.
 void RestoreWindows();
 
 }  // namespace fuzzsupport

@@ -12,6 +12,11 @@ namespace pf {
 ListBox::ListBox(QWidget* parent, const char* name, int x, int y, int width, int height)
     : Control<QListWidget>(parent, name, x, y, width, height) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line of the list's one font, so all are sized from the first: otherwise
+    // each layout (on every show, fill and selection) lays out the text of every entry, which for
+    // the record chooser's 1,500 lines is most of the time its filling takes. An entry wider than
+    // the list ends in an ellipsis instead of widening the scroll range.
+    setUniformItemSizes(true);
     // The player choosing an entry, by mouse or keys, is the list's click.
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) Fire(Click);

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <string>
+
 #include "platform/runtime.h"
 
 namespace {
@@ -62,6 +67,37 @@ TEST(ListBox, SettingListIndexSelectsAnEntryOrNoneAndFiresClick) {
     list.Clear();
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_EQ(clicks, 2);
+}
+
+// Entries are one line each of the list's one font: all are sized as the first is, so a long list
+// is not laid out text by text on every fill, selection and show, and an entry wider than the list
+// ends in an ellipsis instead of widening the scroll range.
+TEST(ListBox, SizesEveryEntryAsTheFirst) {
+    class CountingDelegate : public QStyledItemDelegate {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const override {
+            ++asked;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int asked = 0;
+    };
+    QWidget parent;
+    parent.resize(200, 200);
+    pf::ListBox list(&parent, "lstIndex", 0, 0, 120, 100);
+    CountingDelegate delegate(&list);
+    list.setItemDelegate(&delegate);
+    parent.show();
+    list.AddItem("1: Gold");
+    list.AddItem("2: " + std::string(200, 'W'));
+    for (int n = 3; n <= 1500; ++n) list.AddItem(std::to_string(n) + ": ");
+    list.SetListIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_LE(delegate.asked, 10);
+    EXPECT_EQ(list.visualItemRect(list.item(1)).height(),
+              list.visualItemRect(list.item(0)).height());
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(ListBox, ThePlayerMovingTheSelectionFiresClick) {
