@@ -10,6 +10,7 @@
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "support/link_fixture.h"
+#include "support/message_boxes.h"
 #include "windows/frm_backpack.h"
 
 namespace {
@@ -23,20 +24,8 @@ protected:
         LinkFixture::SetUp();
         OwnIndex = 3;
         Players(3).Dir = kDirLeft;
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& box) {
-            boxes_.push_back(box);
-            return answer_;
-        });
     }
-    // The responder above refers to this fixture; later boxes get the first button again.
-    void TearDown() override {
-        pf::SetMsgBoxResponder([](const pf::MsgBoxCall& box) {
-            return box.buttons == pf::Buttons::YesNo ? pf::Answer::Yes : pf::Answer::Ok;
-        });
-    }
-
-    pf::Answer answer_ = pf::Answer::Yes;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(WorldMessages, GoldenBytes) {
@@ -100,9 +89,9 @@ TEST_F(WorldMessages, SellAndDestroyAskFirstAndSendNothingOnNo) {
         {"Are you sure you wish to sell?", [] { SendSellItem(5); }},
         {"Are you sure you wish to destory?", [] { SendMapDestroyItem(6, 3); }},
     };
-    answer_ = pf::Answer::No;
     for (const Case& c : cases) {
         boxes_.clear();
+        testsupport::ExpectBox(c.question, pf::Answer::No);
         c.send();
         ASSERT_EQ(boxes_.size(), 1u) << c.question;
         EXPECT_EQ(boxes_[0].text, c.question);

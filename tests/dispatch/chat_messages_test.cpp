@@ -69,7 +69,6 @@ class IncomingChat : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         frmVX().txtDefault.SetText("");
         frmVX().txtFight.SetText("");
         frmVX().txtPmChat.SetText("");

@@ -203,7 +203,6 @@ class CombatSounds : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         sounds_.Listen();
     }
     testsupport::TempFolder folder_;

@@ -16,6 +16,7 @@
 #include "dispatch/dispatcher.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
+#include "support/message_boxes.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_options.h"
@@ -36,20 +37,16 @@ inline std::string MsgCut(std::string_view name, const std::vector<std::string>&
     return message;
 }
 
-// The boxes shown, and the error numbers of the reports among them: a report is the plain box
-// naming the program followed by the execution error box.
+// The boxes shown in this test (the box check records them all), and the error numbers of the
+// reports among them: a report is the plain box naming the program followed by the execution
+// error box.
 class Boxes {
 public:
-    void Listen() {
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            calls_.push_back(call);
-            return pf::Answer::Ok;
-        });
-    }
-    const std::vector<pf::MsgBoxCall>& Calls() const { return calls_; }
-    void Clear() { calls_.clear(); }
+    const std::vector<pf::MsgBoxCall>& Calls() const { return testsupport::ShownBoxes(); }
+    void Clear() { testsupport::ShownBoxes().clear(); }
 
     std::vector<int> ReportedErrors() const {
+        const std::vector<pf::MsgBoxCall>& calls_ = Calls();
         std::vector<int> numbers;
         for (std::size_t i = 0; i < calls_.size(); ++i) {
             if (calls_[i].title != "Error in Program Execution") continue;
@@ -67,10 +64,22 @@ public:
         }
         return numbers;
     }
-
-private:
-    std::vector<pf::MsgBoxCall> calls_;
 };
+
+// States the reports of run-time errors a test expects, in order: each the box naming the program
+// and the execution error box with the error's number.
+inline void ExpectErrorReports(const std::vector<int>& numbers) {
+    for (int number : numbers) {
+        testsupport::ExpectBox("Brindlewood");
+        testsupport::ExpectBoxWhere(
+            "the report of run-time error " + std::to_string(number),
+            [number](const pf::MsgBoxCall& call) {
+                return call.title == "Error in Program Execution" &&
+                       call.text.find("\r\nError Number: " + std::to_string(number) + "\r\n") !=
+                           std::string::npos;
+            });
+    }
+}
 
 // The effect files asked for, by bare name, while "Allow Sounds" is ticked.
 class Sounds {
@@ -115,15 +124,13 @@ inline std::string CaseName(const ::testing::TestParamInfo<HandlerCase>& info) {
 // Each row runs in a fresh process with a fresh program folder.
 class HandlerTest : public ::testing::TestWithParam<HandlerCase> {
 protected:
-    void SetUp() override {
-        folder_.UseAsProgramFolder();
-        boxes_.Listen();
-    }
+    void SetUp() override { folder_.UseAsProgramFolder(); }
 
     void RunCase() {
         const HandlerCase& row = GetParam();
         if (row.before) row.before();
         boxes_.Clear();
+        ExpectErrorReports(row.reported);
         HandleServerMessage(row.message);
         EXPECT_EQ(boxes_.ReportedErrors(), row.reported);
         if (row.after) row.after();

@@ -119,10 +119,7 @@ TEST(Fields, AStepGivesWayToOtherErrorsButNotToReportedOnes) {
 
 class Dispatcher : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_.UseAsProgramFolder();
-        boxes_.Listen();
-    }
+    void SetUp() override { folder_.UseAsProgramFolder(); }
 
     testsupport::TempFolder folder_;
     dispatchtest::Boxes boxes_;
@@ -263,7 +260,6 @@ class MalformedStream : public testsupport::LinkFixture {};
 
 TEST_F(MalformedStream, EachIsReportedOrIgnoredAndTheNextIsHandled) {
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     OwnIndex = 1;
     Swimming = false;
     auto frame = [](const std::string& message) { return message + ScriptedServer::kEnd; };

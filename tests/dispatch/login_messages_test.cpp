@@ -212,7 +212,6 @@ TEST(AlertMsg, BringsThePlayerBackToTheMainMenuWithTheText) {
     folder.UseAsProgramFolder();
     InPlay();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     HandleServerMessage(Msg("alertmsg", {"  Your account is banned.  "}));
     ExpectBackAtTheMainMenu();
     ASSERT_EQ(boxes.Calls().size(), 1u);

@@ -72,10 +72,7 @@ std::vector<std::string> NpcFields() {
 
 class MapRoad : public testsupport::LinkFixture {
 protected:
-    void SetUp() override {
-        LinkFixture::SetUp();
-        boxes_.Listen();
-    }
+    void SetUp() override { LinkFixture::SetUp(); }
 
     // The server's message, and what the program answered to it, if it answered.
     std::string Exchange(const std::string& frame) {
@@ -364,7 +361,6 @@ TEST_P(KeyDoors, Door) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     dispatchtest::Sounds sounds;
     sounds.Listen();
     OpenDoors(3, 4) = 1;

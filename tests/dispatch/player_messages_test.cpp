@@ -301,7 +301,6 @@ TEST(PlayerMessageSounds, LevelUpOfARowOutsideTheTablePlaysNothing) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     dispatchtest::Sounds sounds;
     sounds.Listen();
     HandleServerMessage(Msg("playerding", {"81"}));

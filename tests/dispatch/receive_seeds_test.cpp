@@ -39,7 +39,6 @@ TEST_P(SeedStream, GoesThroughWithoutAReportedError) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     std::set<std::string> handled;
     std::vector<std::string> reported;
     SetMessageSink([&](const std::string& message) {

@@ -37,7 +37,6 @@ class PlayerStats : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         OwnIndex = 4;
         QObject::connect(&frmSendGetData(), &QWidget::windowTitleChanged,
                          [this](const QString& title) { titles_.push_back(title.toStdString()); });

@@ -17,7 +17,6 @@ class StorageMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         OwnIndex = 3;
         Players(3) = Player{};
         Items(1200).Name = rt::FixedText("Empty", kNameLength);

@@ -99,7 +99,6 @@ const SearchCase kSearches[] = {
 
 class ChooserSearch : public ::testing::TestWithParam<SearchCase> {
 protected:
-    void SetUp() override { boxes_.Listen(); }
     dispatchtest::Boxes boxes_;
 };
 

@@ -74,7 +74,6 @@ class ShopEditor : public testsupport::LinkFixture {
 protected:
     void SetUp() override {
         LinkFixture::SetUp();
-        boxes_.Listen();
         NameItems();
         EditRecordNum = 7;
         ShopEditing = true;

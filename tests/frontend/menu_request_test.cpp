@@ -24,6 +24,7 @@
 #include "frontend/sheet_files.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
@@ -76,15 +77,10 @@ protected:
         WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
         // The game window, which holds the socket, is created with the link's settings; its skin
         // warnings are answered like every other box.
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         InitSocketSettings();
         frmVX().Socket.SetRemotePort(server_.Port());
         boxes_.clear();
     }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     bool ServerGot(std::size_t count) {
         return PumpUntil([&] { return server_.ReceivedCount() >= count; });
@@ -92,7 +88,7 @@ protected:
 
     testsupport::TempFolder folder_;
     ScriptedServer server_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 struct RequestCase {

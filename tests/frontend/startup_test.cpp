@@ -22,6 +22,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/sound.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -41,12 +42,7 @@ protected:
         testsupport::WriteSheets(folder_.Path(), true);
         Set("ServerIP", "127.0.0.1");
         Set("GUI", "0");
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
     }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     static void Set(const char* key, const char* value) {
         WriteIniValue("SETUP", key, value, SetupIniPath());
@@ -74,7 +70,7 @@ protected:
 
     testsupport::TempFolder folder_;
     std::vector<std::string> captions_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(StartupTest, PreparesFilesRecordsAndWindowsAndOpensTheTerms) {

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/timer.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -112,11 +113,10 @@ TEST(InputBox, AsksTheResponderInTests) {
 TEST(RunEvent, LogsAnEscapedErrorShowsItOnceAndGoesOn) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
-    std::vector<pf::MsgBoxCall> boxes;
-    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-        boxes.push_back(call);
-        return pf::Answer::Ok;
+    testsupport::ExpectBoxWhere("the run-time error box", [](const pf::MsgBoxCall& call) {
+        return call.text.rfind("Run-time error 9", 0) == 0;
     });
+    const std::vector<pf::MsgBoxCall>& boxes = testsupport::ShownBoxes();
     bool after = false;
     pf::RunEvent([] { rt::Raise(rt::kSubscript); });
     after = true;

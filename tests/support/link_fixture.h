@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/message_boxes.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 

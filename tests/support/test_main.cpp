@@ -1,34 +1,29 @@
 // Every test program runs with an application object, as the program does, on the offscreen
-// platform and the silent audio driver unless told otherwise.
+// platform and the silent audio driver unless told otherwise. Every test starts from the
+// program's start and under the box check, so a test binary passes run whole, in any order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 
-#include "platform/desktop.h"
-#include "platform/msgbox.h"
+#include "support/message_boxes.h"
+#include "support/program_start.h"
 
 namespace {
 
-// A real modal box would wait forever on the offscreen platform: until a test installs its own
-// responder, every box is answered with its first button and noted on the error stream.
-pf::Answer FirstButton(const pf::MsgBoxCall& call) {
-    std::fprintf(stderr, "[message box] %s: %s\n", call.title.c_str(), call.text.c_str());
-    switch (call.buttons) {
-        case pf::Buttons::Ok:
-        case pf::Buttons::OkCancel:
-            return pf::Answer::Ok;
-        case pf::Buttons::AbortRetryIgnore:
-            return pf::Answer::Abort;
-        case pf::Buttons::YesNoCancel:
-        case pf::Buttons::YesNo:
-            return pf::Answer::Yes;
-        case pf::Buttons::RetryCancel:
-            return pf::Answer::Retry;
+// Runs around each test: before it (and before its fixture is made) the program goes back to its
+// start; after it (its fixture gone, before the result is printed) a stated box that never
+// showed fails it, and the program folder made for it is removed.
+class ProgramStartListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        testsupport::ReturnProgramToStart();
+        testsupport::StartBoxCheck();
     }
-    return pf::Answer::Ok;
-}
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        testsupport::FinishBoxCheck();
+        testsupport::RemoveStartFolder();
+    }
+};
 
 }  // namespace
 
@@ -37,8 +32,11 @@ int main(int argc, char** argv) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    pf::SetMsgBoxResponder(FirstButton);
-    // The program asks about smaller screens; the tests run on the smallest screen it supports.
-    pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
+    // A death test's child runs the binary afresh for that one test, so it starts from the
+    // program's start too, not from what the tests before it left in this process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Appended after the result printer, so its end (run in reverse order) comes before the
+    // printer's and a failure it adds is part of the test's result.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartListener);
     return RUN_ALL_TESTS();
 }

@@ -39,16 +39,12 @@ TEST_F(TryoutTradeRound, BramTradesAsksHisPriceAndClosesTheTrade) {
         ClickRow(trade.lstInvOther, 1);
         SelectedInvIndex = TryoutBelongings::kHerbSlot - 1;
         Click(trade.Command1);
-        pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call.text);
-            return call.title == "Trade Offer.." ? answer : pf::Answer::Yes;
-        });
+        const std::string offer =
+            "Do you wish to accept Bram's offer of Copper Ring for a Oak Staff?";
+        testsupport::ExpectBox(offer, answer);
         Click(trade.Command2);
-        ASSERT_TRUE(PumpUntil([&] {
-            return Has(boxes_,
-                       "Do you wish to accept Bram's offer of Copper Ring for a Oak Staff?");
-        }));
-        boxes_.clear();
+        ASSERT_TRUE(PumpUntil([&] { return Has(testsupport::ShownBoxTexts(), offer); }));
+        testsupport::ShownBoxes().clear();
         if (answer == pf::Answer::No) ASSERT_TRUE(ChatSays("Bram keeps his Copper Ring."));
     }
     ASSERT_TRUE(SlotHolds(TryoutBelongings::kStaffSlot, TryoutTrade::kCopperRing));

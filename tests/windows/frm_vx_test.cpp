@@ -19,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/sound.h"
+#include "support/message_boxes.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_chat.h"
@@ -48,10 +49,6 @@ protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
         fs::create_directories(folder_.Path() / "graphics");
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
     }
 
     void Picture(const std::string& name, const QColor& colour, int width = 16, int height = 16) {
@@ -70,7 +67,7 @@ protected:
     }
 
     testsupport::TempFolder folder_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 // The skin's pictures: the window's own from GUI n, the panels' from GUIBar n.

@@ -14,6 +14,7 @@
 #include "core/players.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
@@ -125,10 +126,6 @@ protected:
         Own().Inventory(1) = {3, 1, 20};
         Own().Inventory(2) = {4, 3, 1};
         Own().Inventory(5) = {10, 900, 0};
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return answer_;
-        });
         pf::SetInputBoxResponder([this](const pf::InputBoxCall& call) {
             prompts_.push_back(call);
             return typed_;
@@ -157,7 +154,6 @@ protected:
         return fresh;
     }
 
-    pf::Answer answer_ = pf::Answer::Yes;
     std::string typed_;
     std::vector<pf::InputBoxCall> prompts_;
     std::size_t seen_ = 0;
@@ -267,8 +263,8 @@ TEST_F(InventoryPanel, ItemCommandsActOnTheSelectedSlot) {
     };
     for (const auto& row : rows) {
         Click(vx.InvPic(row.picture));
-        answer_ = row.answer;
         boxes_.clear();
+        for (const std::string& box : row.boxes) testsupport::ExpectBox(box, row.answer);
         std::size_t lines = ChatLines().size();
         Click(*row.label);
         EXPECT_EQ(NewlySent(row.sent.size()), row.sent) << row.what;
@@ -299,7 +295,6 @@ TEST_F(InventoryPanel, GoldOpensTheAmountDialogs) {
     ASSERT_TRUE(pf::IsLoaded<forms::frmDrop>());
     EXPECT_TRUE(frmDrop().Visible());
     EXPECT_EQ(frmDrop().Label1.Caption(), "Please enter a valid amount you would like to drop.");
-    answer_ = pf::Answer::Yes;
     Click(vx.lblGiveItem);
     ASSERT_TRUE(pf::IsLoaded<forms::frmGiveGold>());
     EXPECT_TRUE(frmGiveGold().Visible());
@@ -313,8 +308,11 @@ TEST_F(InventoryPanel, GoldOpensTheAmountDialogs) {
 TEST_F(InventoryPanel, SellAndDestroyActOnlyOnTheItemAskedAbout) {
     forms::frmVX& vx = frmVX();
     Click(vx.InvPic(0));
-    for (pf::Label* command : {&vx.lblSellItem, &vx.lblDestroy}) {
-        pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) {
+    const std::pair<pf::Label*, const char*> commands[] = {
+        {&vx.lblSellItem, "Are you sure you wish to sell?"},
+        {&vx.lblDestroy, "Are you sure you wish to destory?"}};
+    for (auto [command, question] : commands) {
+        testsupport::ExpectBox(question, [](const pf::MsgBoxCall&) {
             Own().Inventory(1).ItemNum = 4;
             return pf::Answer::Yes;
         });

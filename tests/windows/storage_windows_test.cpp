@@ -8,6 +8,7 @@
 #include "core/content.h"
 #include "core/players.h"
 #include "platform/form.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 #include "support/scripted_server.h"
 #include "windows/frm_backpack.h"
@@ -29,10 +30,6 @@ protected:
         Items(5).Name = rt::FixedText("Iron Sword", kNameLength);
         Items(1200).Name = rt::FixedText("Empty", kNameLength);
         Items(1).Name = rt::FixedText("Gold", kNameLength);
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return answer_;
-        });
     }
 
     void Deliver(const std::string& name, const std::vector<std::string>& fields) {
@@ -48,8 +45,6 @@ protected:
         QApplication::processEvents();
         QTest::keyClicks(&box, text);
     }
-
-    pf::Answer answer_ = pf::Answer::Yes;
 };
 
 TEST_F(StorageWindowsTest, BankRoundTripWithGuardsAndButtonsEnabledAgain) {
@@ -81,7 +76,8 @@ TEST_F(StorageWindowsTest, BankRoundTripWithGuardsAndButtonsEnabledAgain) {
     EXPECT_EQ(bank.txtDeposit.Text(), "7");
     EXPECT_EQ(boxes_.back().text, "Can ONLY be set to Numbers!");
     Click(bank.cmdDepositCoin);
-    answer_ = pf::Answer::No;
+    testsupport::ExpectBox("Are you sure you wish to delete everything in this bank account?",
+                           pf::Answer::No);
     Click(bank.cmdCloseAccount);
     EXPECT_EQ(NewSent(2), (std::vector<std::string>{Wire("REQUESTDEPOSITBANKITEM", {"1", "2"}),
                                                     Wire("REQUESTDEPOSITBANKGOLD", {"7"})}));
