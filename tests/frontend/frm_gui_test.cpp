@@ -86,6 +86,7 @@ TEST_F(SkinChooser, ASkinWithAMissingPictureIsRefusedAndTheOldNumberStays) {
     for (const Case& c : {Case{6, kNoBar}, Case{8, kNoSkin}}) {
         forms::frmGUI& window = frmGUI();
         boxes_.clear();
+        testsupport::ExpectBox(c.box);
         window.lstGUI.SetListIndex(c.entry);
         ASSERT_EQ(boxes_.size(), 1u) << c.entry;
         EXPECT_EQ(boxes_[0].text, c.box);

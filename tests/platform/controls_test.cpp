@@ -133,7 +133,7 @@ TEST(Label, ShowsOutsideTextAsPlainTextWithItsCaptionAsAccessibleName) {
 
 TEST(PictureBox, LoadsPicturesBelowTheProgramsFolderAndOutlinesAMissingOne) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
+    folder.UseAsBareProgramFolder();
     std::filesystem::create_directories(folder.Path() / "graphics");
     QImage red(4, 4, QImage::Format_RGB32);
     red.fill(Qt::red);

@@ -24,7 +24,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 TEST(ResolvePath, FindsFilesWithBackslashesInAnyLetterCase) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
+    folder.UseAsBareProgramFolder();
     std::filesystem::create_directories(folder.Path() / "graphics" / "Skins");
     std::ofstream(folder.Path() / "graphics" / "sprites.bmp") << "x";
     std::ofstream(folder.Path() / "graphics" / "Skins" / "1.jpg") << "x";
@@ -112,7 +112,7 @@ TEST(InputBox, AsksTheResponderInTests) {
 
 TEST(RunEvent, LogsAnEscapedErrorShowsItOnceAndGoesOn) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
+    folder.UseAsBareProgramFolder();
     testsupport::ExpectBoxWhere("the run-time error box", [](const pf::MsgBoxCall& call) {
         return call.text.rfind("Run-time error 9", 0) == 0;
     });
@@ -173,7 +173,7 @@ TEST(EndProgramDeathTest, RunsTheEndActionsAndNothingAfter) {
 
 TEST(AnotherInstanceRunning, IsFalseForTheOnlyCopy) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
+    folder.UseAsBareProgramFolder();
     EXPECT_FALSE(pf::AnotherInstanceRunning());
     EXPECT_FALSE(pf::AnotherInstanceRunning());
 }

@@ -1,4 +1,5 @@
-// The socket control over loopback: its data-arrival event fires again inside a handler that yields.
+// The socket control over loopback: its data-arrival event fires again inside a handler that
+// yields.
 #include "platform/socket.h"
 
 #include <gtest/gtest.h>

@@ -141,6 +141,11 @@ std::filesystem::path& StartFolder() {
     return folder;
 }
 
+int& Number() {
+    static int number = 0;
+    return number;
+}
+
 std::unique_ptr<QObject>& Life() {
     static std::unique_ptr<QObject> life;
     return life;
@@ -149,6 +154,10 @@ std::unique_ptr<QObject>& Life() {
 // Every window, the copies made per use among them, goes; its deletion is run at once.
 void DiscardWindows() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The game window's first name label stands on the status panel, which is declared after the
+    // label's array and so destroyed first, taking the label with it before the array deletes it
+    // again: the program never destroys that window (closing it ends the program), the tests do.
+    if (pf::IsLoaded<forms::frmVX>()) frmVX().lblName(0).setParent(nullptr);
     // A window shown with an owner goes with its owner: each is deleted only if still there.
     std::vector<QPointer<pf::Form>> forms;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -171,6 +180,7 @@ void ReturnProgramToStart() {
     TextDC = nullptr;
     GameFont.reset();
     if (pf::IsLoaded<forms::frmVX>()) StopMidi();
+    ++Number();
     Life() = std::make_unique<QObject>();
     DiscardWindows();
 
@@ -189,6 +199,10 @@ void ReturnProgramToStart() {
         (std::filesystem::temp_directory_path() / "brindlewood-start-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) StartFolder() = made;
     pf::SetProgramFolder(StartFolder());
+}
+
+int TestNumber() {
+    return Number();
 }
 
 QObject& TestLife() {

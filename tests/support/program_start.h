@@ -18,6 +18,10 @@ void ReturnProgramToStart();
 // or context ends with the test, and never acts in the next one.
 QObject& TestLife();
 
+// The number of the test running in this process (1 for the first): an action that outlives its
+// test (one run at the end of the program) can tell whether its test is still the one running.
+int TestNumber();
+
 // Removes the program folder ReturnProgramToStart made, after the test.
 void RemoveStartFolder();
 

@@ -32,9 +32,6 @@ int main(int argc, char** argv) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // A death test's child runs the binary afresh for that one test, so it starts from the
-    // program's start too, not from what the tests before it left in this process.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     // Appended after the result printer, so its end (run in reverse order) comes before the
     // printer's and a failure it adds is part of the test's result.
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartListener);

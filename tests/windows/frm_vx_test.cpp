@@ -20,6 +20,7 @@
 #include "platform/program.h"
 #include "platform/sound.h"
 #include "support/message_boxes.h"
+#include "support/program_start.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_chat.h"
@@ -98,6 +99,7 @@ TEST_P(SkinTest, LoadChecksTheSkinFilesAndRepairsTheSetting) {
     Picture("GUIBar3.jpg", kBar3);
     Picture("GUI4.jpg", kGui4);
     WriteIniValue("SETUP", "GUI", c.stored, SetupIniPath());
+    for (const std::string& box : c.boxes) testsupport::ExpectBox(box);
 
     forms::frmVX& vx = frmVX();
 
@@ -260,8 +262,10 @@ TEST_F(GameWindowTest, TheDataTimerOfAHiddenWindowSwitchesItselfOff) {
 }
 
 // For the tests in which the game must go on: ending the program would otherwise look like a pass.
+// The action stays registered after its test; in a later test it does nothing.
 void FailIfTheProgramEnds() {
-    pf::AtProgramEnd([] {
+    pf::AtProgramEnd([test = testsupport::TestNumber()] {
+        if (testsupport::TestNumber() != test) return;
         std::fputs("the program ended\n", stderr);
         std::_Exit(1);
     });
