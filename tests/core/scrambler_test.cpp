@@ -70,6 +70,7 @@ TEST_F(MaskingTest, MaskChangesOnlyTheFourPlacesAndUnmaskRestoresTheFile) {
 }
 
 TEST_F(MaskingTest, MissingOrEmptySheetShowsFileErrorAndIsLeftAlone) {
+    testsupport::ExpectBox("File Error!", pf::Answer::Ok, 2);
     std::string empty = (folder_.Path() / "Items.bmp").string();
     std::ofstream(empty, std::ios::binary).flush();
     UnmaskGraphicFile((folder_.Path() / "Missing.bmp").string());

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/chat_output.h"
+#include "support/program_start.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -58,6 +59,7 @@ TEST_F(SettingsTest, DebugLogIsCreatedAndAppendedInCallOrder) {
 }
 
 TEST_F(SettingsTest, ClearChatBoxesEmptiesBothBoxesFromBlankRtfBesideTheProgram) {
+    testsupport::WriteValidSkin(folder_.Path());
     AddChatText("hello", 7);
     AddFightText("hit", 12);
     ClearChatBoxes();  // no blank.rtf yet: both boxes stay as they were, silently

@@ -29,6 +29,8 @@ protected:
 };
 
 TEST_F(WorldMessages, GoldenBytes) {
+    testsupport::ExpectBox("Are you sure you wish to sell?", pf::Answer::Yes);
+    testsupport::ExpectBox("Are you sure you wish to destory?", pf::Answer::Yes);
     ExpectGoldenMessages({
         {"running step: direction, moving state",
          [] {

@@ -22,6 +22,7 @@
 #include "editors/map_editing.h"
 #include "editors/map_edits.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/pump.h"
 #include "windows/frm_vx.h"
@@ -420,6 +421,9 @@ TEST_F(AttributeDialogs, TheWarpMapBoxAlwaysHoldsAMapThatExists) {
 // not a number, is named in a message and the dialog stays open; a level that is not a number is
 // level 0.
 TEST_F(AttributeDialogs, LevelAndAmountThatDoNotFitAreRefusedAndTheDialogStaysOpen) {
+    testsupport::ExpectBox("Level Required must be a whole number from -2147483648 to 2147483647.");
+    testsupport::ExpectBox("Value must be a whole number from -2147483648 to 2147483647.",
+                           pf::Answer::Ok, 4);
     OpenAndAct(&forms::frmMapEditor::optWarp, "frmMapWarp", [] {
         forms::frmMapWarp& d = frmMapWarp();
         TypeInto(d, d.txtMinLVL, "99999999999");

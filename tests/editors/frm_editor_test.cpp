@@ -12,6 +12,7 @@
 #include "core/players.h"
 #include "editors/frm_motd.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 
 namespace {
@@ -316,6 +317,7 @@ TEST_F(AdminPanelTest, NumbersAreReadFromTheStartOfTheirBoxesAndRefusedOutsideTh
 }
 
 TEST_F(AdminPanelTest, SpriteBarShowsEveryValueButSendsItOnlyFromLevelThree) {
+    testsupport::ExpectBox("Not high enough access level.");
     Own().Access = 2;
     boxes_.clear();
     frmEditor().scrlSprite.SetValue(7);

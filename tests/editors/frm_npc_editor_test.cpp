@@ -10,6 +10,7 @@
 #include "editors/editor_test_support.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
@@ -232,6 +233,12 @@ TEST_F(NpcEditorTest, ValuesBeyondTheControlsShowClampedAndGoBackUnchanged) {
 }
 
 TEST_F(NpcEditorTest, NumberBoxesAreReadByTheirRuleOrRefuseSaveNamingTheField) {
+    testsupport::ExpectBox("Spawn Rate (in seconds) must be a number.");
+    testsupport::ExpectBox("Drop Item Chance 1 out of must be a number from -32768 to 32767.");
+    testsupport::ExpectBox("STR must be a number.");
+    testsupport::ExpectBox("Experience Given must be a number.");
+    testsupport::ExpectBox("Amount Dropped must be a number.");
+    testsupport::ExpectBox("Position Y must be a number.");
     struct Case {
         pf::TextBox forms::frmNpcEditor::*box;
         std::string text;

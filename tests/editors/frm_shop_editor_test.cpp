@@ -14,6 +14,7 @@
 #include "dispatch/dispatcher.h"
 #include "frontend/startup.h"
 #include "support/link_fixture.h"
+#include "support/message_boxes.h"
 
 namespace {
 
@@ -191,6 +192,9 @@ TEST_F(ShopEditor, UpdateRoundsTheGiveAmountDownAndTheGetAmountToEven) {
 
 // A refused amount names its field and leaves the slot as it was.
 TEST_F(ShopEditor, UpdateRefusesAnAmountThatIsNoNumberOrDoesNotFit) {
+    testsupport::ExpectBox("The Item Give Value must be a number.", pf::Answer::Ok, 2);
+    testsupport::ExpectBox("The Item Give Value is too large.", pf::Answer::Ok, 2);
+    testsupport::ExpectBox("The Item Get Value is too large.");
     struct Refusal {
         std::string give;
         std::string get;

@@ -272,6 +272,7 @@ TEST_F(CharsRequests, NewAsksForTheClassesWhenASlotIsFree) {
 }
 
 TEST_F(CharsRequests, NewWithoutAFreeSlotOnlySaysSo) {
+    testsupport::ExpectBox("You have no empty character slots!");
     FillAsAllChars({kAnn, kCy, kBo});
     frmChars().Show();
     frmChars().picNewChar_Click();
@@ -317,6 +318,7 @@ TEST_F(CharsRequests, DeleteAsksFirstAndSendsTheSelectedSlotOnYes) {
 }
 
 TEST_F(CharsRequests, DeleteWithNoCharacterOnlySaysSo) {
+    testsupport::ExpectBox("You don't have any characters to delete!");
     FillAsAllChars({kEmpty, kEmpty, kEmpty});
     frmChars().Show();
     frmChars().picDelChar_Click();

@@ -174,6 +174,11 @@ class frmMainMenuButtonTest : public frmMainMenuTest,
 
 TEST_P(frmMainMenuButtonTest, PressedPictureOnMouseDownAndTheWindowOnMouseUp) {
     const ButtonCase& c = GetParam();
+    if (std::string(c.name) == "DeleteAccount")
+        testsupport::ExpectBox(
+            "You are on the path for a character deletion, are you sure you want to go through "
+            "with this?",
+            pf::Answer::Yes);
     WritePicture(c.normal, Qt::red);
     WritePicture(c.pressed, Qt::blue);
     forms::frmMainMenu& menu = frmMainMenu();
@@ -329,6 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmMainMenuTest, AnsweringYesOpensTheSkinChooser) {
+    testsupport::ExpectBox("Do you wish to change Brindlewood's Graphical User Intersurface?",
+                           pf::Answer::Yes);
     forms::frmMainMenu& menu = frmMainMenu();
     menu.Show();
     QTest::mouseClick(&menu.Label1, Qt::LeftButton, {}, QPoint(3, 3));

@@ -164,6 +164,7 @@ protected:
 };
 
 TEST_F(NewCharRequest, NameChecks) {
+    testsupport::ExpectBox("Username is invalid, please retry.", pf::Answer::Ok, 7);
     FillClasses();
     forms::frmNewChar& window = frmNewChar();
     struct Case {

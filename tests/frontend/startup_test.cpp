@@ -155,6 +155,9 @@ class StartupSkinTest : public StartupTest, public ::testing::WithParamInterface
 
 TEST_P(StartupSkinTest, SkinNumberZeroOrAbove150BecomesOne) {
     Set("GUI", GetParam().stored);
+    // A number left as it is names a skin without pictures: the game window says so.
+    if (std::string(GetParam().repaired) != "1")
+        testsupport::ExpectBox("Trying to load an invalid GUI.");
     // Read as the step after the repair begins: the game window's own skin check comes later.
     std::string afterRepair = "unread";
     RunMain([&](const std::string& caption) {
@@ -223,6 +226,7 @@ TEST_F(StartupTest, MapsFolderThatCannotBeMadeDoesNotStopTheStart) {
 }
 
 TEST_F(StartupTest, MissingSheetIsReportedAndTheOthersAreStillUnmasked) {
+    testsupport::ExpectBox("File Error!");
     fs::remove(folder_.Path() / "graphics" / "Tiles.bmp");
     RunMain();
     ASSERT_FALSE(boxes_.empty());

@@ -234,6 +234,7 @@ TEST_F(GameWindowTest, TheControlsStandWhereTheWindowPlacesThem) {
 // A refusal or a kick sent just before the server closes was never shown: the arrival came while
 // the link already counted as closed, and the window reads only while connected.
 TEST_F(GameWindowTest, AnAlertSentJustBeforeTheServerClosesIsShown) {
+    testsupport::ExpectBox("Wrong password.");
     testsupport::ScriptedServer server;
     forms::frmVX& vx = frmVX();
     vx.Socket.SetRemoteHost("127.0.0.1");

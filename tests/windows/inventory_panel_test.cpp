@@ -283,12 +283,14 @@ TEST_F(InventoryPanel, ItemCommandsActOnTheSelectedSlot) {
 }
 
 TEST_F(InventoryPanel, WithNoPictureClickedTheCommandsActOnSlotOne) {
+    testsupport::ExpectBox("Are you sure you wish to sell?", pf::Answer::Yes);
     SelectedInvIndex = 0;
     Click(frmVX().lblSellItem);
     EXPECT_EQ(NewlySent(1), (std::vector<std::string>{Wire("SELLITEM", {"1"})}));
 }
 
 TEST_F(InventoryPanel, GoldOpensTheAmountDialogs) {
+    testsupport::ExpectBox("Give more then one gold?", pf::Answer::Yes);
     forms::frmVX& vx = frmVX();
     Click(vx.InvPic(4));
     Click(vx.lblDropItem);
@@ -323,6 +325,11 @@ TEST_F(InventoryPanel, SellAndDestroyActOnlyOnTheItemAskedAbout) {
 }
 
 TEST_F(InventoryPanel, MarketAcceptsAWholePriceOfAtLeastOneThatFitsThirtyTwoBits) {
+    testsupport::ExpectBox(
+        "To view your items for sale, target yourself then right-click on the screen and select "
+        "'Shop'.",
+        pf::Answer::Ok, 4);
+    testsupport::ExpectBox("Invalid Amount!!", pf::Answer::Ok, 8);
     forms::frmVX& vx = frmVX();
     const struct {
         const char* typed;

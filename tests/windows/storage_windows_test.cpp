@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(StorageWindowsTest, BankRoundTripWithGuardsAndButtonsEnabledAgain) {
+    testsupport::ExpectBox("Can ONLY be set to Numbers!");
     forms::frmBank& bank = frmBank();
     bank.Show();
     Deliver("sendplayerbank", {"0", "5", "0", "0", "0", "0", "0", "12.5"});
@@ -122,6 +123,9 @@ TEST_F(StorageWindowsTest, BackpackDepositsTheWholeStackAndDrawsAgainWhenShownAg
 }
 
 TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
+    testsupport::ExpectBox("Are you sure you want to drop 40 Gold?", pf::Answer::Yes, 2);
+    testsupport::ExpectBox("You can only give an integer amount!");
+    testsupport::ExpectBox("Are you sure you want to give 40 Gold?", pf::Answer::Yes);
     Carry(2, 40);
     SelectedInvIndex = 1;
     forms::frmDrop& drop = frmDrop();
