@@ -142,6 +142,11 @@ TEST_F(frmLoginTest, BlankNameOrPasswordSendsAndSavesNothing) {
 }
 
 TEST_F(frmLoginTest, WithoutAServerTheChoicesAreSavedAnyway) {
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached", [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        });
     frmVX().Socket.SetRemotePort(frontendtest::RefusingPort());
 
     Filled("ab", "swordfish9");

@@ -223,6 +223,11 @@ TEST_F(MenuRequestTest, RequestWhileConnectedKeepsTheLinkAndAnnouncesAtOnce) {
 }
 
 TEST_F(MenuRequestTest, WithoutAServerTheMainMenuComesBackWithTheApology) {
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached", [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        });
     frmVX().Socket.SetRemotePort(RefusingPort());
     frmLogin().txtName.SetText("Ann");
     frmLogin().txtPassword.SetText("pw");
@@ -245,6 +250,11 @@ TEST_F(MenuRequestTest, WithoutAServerTheMainMenuComesBackWithTheApology) {
 }
 
 TEST_F(MenuRequestTest, ClassListWithTheLinkDownIsLostAndTheMainMenuComesBack) {
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached", [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        });
     frmChars().Show();
     RunMenuRequest(kRequestClasses);
     EXPECT_TRUE(frmMainMenu().Visible());
