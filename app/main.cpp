@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QObject>
 
+#include "core/program_version.h"
 #include "engine/game_loop.h"
 #include "frontend/startup.h"
 #include "platform/form.h"
@@ -34,6 +35,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    pf::SetProductName(kProgramName);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     LastWindowWatcher watcher;

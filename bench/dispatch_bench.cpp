@@ -18,7 +18,7 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/map_data.h"
+#include "tryout/map_data.h"
 #include "engine/weather.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"

@@ -26,6 +26,7 @@
 #include "engine/game_loop.h"
 #include "engine/surfaces.h"
 #include "engine/weather.h"
+#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "windows/frm_options.h"

@@ -7,22 +7,9 @@
 #include "core/content.h"
 #include "core/link.h"
 #include "core/maps.h"
+#include "core/number_fields.h"
 #include "core/players.h"
 #include "platform/runtime.h"
-#include "windows/location_label.h"
-
-namespace {
-
-std::string Num(long long value) {
-    return rt::NumberText(value);
-}
-
-template <typename... Values>
-void AppendNumbers(std::vector<std::string>& fields, Values... values) {
-    (fields.push_back(Num(values)), ...);
-}
-
-}  // namespace
 
 void SendSaveItem(std::int32_t n) {
     const Item& item = Items(n);
@@ -124,28 +111,4 @@ void SendSaveQuest(std::int32_t n) {
     SendToServer(BuildMessageWithoutFinalSep(
         "SAVEQUEST", {Num(n), rt::Trim(npc.Name), rt::Trim(npc.AttackSay), Num(npc.Sprite),
                       Num(npc.SpawnSecs), Num(npc.Behavior)}));
-}
-
-void SendMapData() {
-    const Map& map = CurrentMap;
-    std::vector<std::string> fields;
-    fields.reserve(3734);
-    // The server reads field 1 as the map number, so it must be the map we stand on.
-    AppendNumbers(fields, GetPlayerMap(OwnIndex));
-    fields.push_back(rt::Trim(map.Name));
-    AppendNumbers(fields, map.Version, map.Moral, map.Up, map.Down, map.Left, map.Right, map.Music,
-                  map.BootMap, map.BootX, map.BootY, map.Shop);
-    for (long y = 0; y < MapHeight; ++y) {
-        for (long x = 0; x < MapWidth; ++x) {
-            const Tile& t = map.Tile(x, y);
-            AppendNumbers(fields, t.Ground, t.Mask, t.Anim, t.Mask2, t.M2Anim, t.Fringe, t.FAnim,
-                          t.Fringe2, t.F2Anim, t.Type, t.Data1, t.Data2, t.Data3, t.Data4);
-        }
-    }
-    for (std::int16_t npc : map.Npc) AppendNumbers(fields, npc);
-    // The server skips the empty field and takes the four links again after it.
-    fields.push_back("");
-    AppendNumbers(fields, map.Up, map.Right, map.Down, map.Left);
-    SendToServer(BuildMessage("MAPDATA", fields));
-    ShowLocationName();
 }

@@ -13,5 +13,3 @@ void SendSaveSign(std::int32_t n);
 // Carries the NPC record n's name, say text, sprite, spawn time and behaviour; the quest editor
 // saves with 1.
 void SendSaveQuest(std::int32_t n);
-// Sends CurrentMap whole as the map the own player stands on, then refreshes the location label.
-void SendMapData();

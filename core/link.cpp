@@ -6,11 +6,8 @@
 #include "core/content.h"
 #include "core/maps.h"
 #include "core/settings.h"
-#include "dispatch/dispatcher.h"
-#include "frontend/status.h"
 #include "platform/form.h"
 #include "platform/program.h"
-#include "windows/frm_vx.h"
 
 std::string SEP(1, '\0');
 std::string END(1, '\xED');
@@ -44,16 +41,12 @@ std::size_t searchedBytes = 0;
 // searchedBytes. Zero whenever no ReceiveText call is running.
 std::size_t consumedBytes = 0;
 
-void EmptyReceiveBuffer() {
-    ReceiveBuffer.clear();
-    searchedBytes = 0;
-    consumedBytes = 0;
-}
-
 MessageSink& Sink() {
     static MessageSink sink;
     return sink;
 }
+
+ReceivedMessageHandler installedHandler = nullptr;
 
 void AppendField(std::string& message, std::string_view field) {
     message += FieldText(field);
@@ -63,6 +56,18 @@ void AppendField(std::string& message, std::string_view field) {
 }  // namespace
 
 const std::size_t kReceiveBufferLimit = 32 * kLargestMapData;
+
+pf::Socket& LinkSocket() {
+    // Lives as long as the process: the program's end closes what is open without destructors.
+    static pf::Socket* socket = new pf::Socket(nullptr, "Socket");
+    return *socket;
+}
+
+void EmptyReceiveBuffer() {
+    ReceiveBuffer.clear();
+    searchedBytes = 0;
+    consumedBytes = 0;
+}
 
 std::string FieldText(std::string_view text) {
     std::string clean;
@@ -97,32 +102,31 @@ std::string BuildMessageWithoutFinalSep(std::string_view name,
     return message;
 }
 
-void InitSocketSettings() {
+void InitLinkSettings() {
     SEP = std::string(1, '\0');
     END = std::string(1, '\xED');
     EmptyReceiveBuffer();
     ServerAddress = ReadIniValue("SETUP", "ServerIP", SetupIniPath());
     ServerPort = 4600;
-    SetStatusCaption("Initializing TCP settings...");
-    frmVX().Socket.SetRemoteHost(ServerAddress);
-    frmVX().Socket.SetRemotePort(ServerPort);
+    LinkSocket().SetRemoteHost(ServerAddress);
+    LinkSocket().SetRemotePort(ServerPort);
 }
 
-bool IsConnected() { return frmVX().Socket.GetState() == pf::Socket::kConnected; }
+bool IsConnected() { return LinkSocket().GetState() == pf::Socket::kConnected; }
 
 bool ConnectToServer() {
     if (IsConnected()) return true;
     std::uint32_t started = pf::TickCount();
-    frmVX().Socket.Close();
+    LinkSocket().Close();
     // A partial message of the closed stream would corrupt the first message of the new one.
     EmptyReceiveBuffer();
-    frmVX().Socket.Connect();
+    LinkSocket().Connect();
     for (;;) {
         if (IsConnected()) return true;
         std::uint32_t elapsed = pf::TicksBetween(started, pf::TickCount());
         if (elapsed > kConnectWaitMs) {
             // Left pending, the connection could still come up while the player is told it failed.
-            frmVX().Socket.Close();
+            LinkSocket().Close();
             return false;
         }
         pf::WaitForEvents(kConnectWaitMs + 1 - elapsed);
@@ -133,12 +137,12 @@ std::string TextToBytes(std::string_view text) { return std::string(text); }
 
 void SendToServer(std::string_view text) {
     if (!IsConnected()) return;
-    frmVX().Socket.SendData(TextToBytes(text));
+    LinkSocket().SendData(TextToBytes(text));
     pf::DoEvents();
 }
 
 void ReceiveSocketData(long count) {
-    ReceiveText(frmVX().Socket.GetData(static_cast<std::size_t>(count < 0 ? 0 : count)));
+    ReceiveText(LinkSocket().GetData(static_cast<std::size_t>(count < 0 ? 0 : count)));
 }
 
 void ReceiveText(std::string_view data) {
@@ -188,8 +192,8 @@ void ReceiveText(std::string_view data) {
         }
         if (Sink()) {
             Sink()(std::string(message));
-        } else {
-            HandleServerMessage(message);
+        } else if (installedHandler) {
+            installedHandler(message);
         }
         // A handler that emptied the buffer (a new connection) leaves nothing cut to drop.
         if (consumedBytes > ReceiveBuffer.size()) consumedBytes = searchedBytes = 0;
@@ -197,12 +201,12 @@ void ReceiveText(std::string_view data) {
     if (ReceiveBuffer.size() - consumedBytes > kReceiveBufferLimit) {
         // No message is this long: the stream is broken, so the link goes as a lost one does.
         EmptyReceiveBuffer();
-        frmVX().Socket.Close();
+        LinkSocket().Close();
     }
 }
 
 void CloseConnection() {
-    frmVX().Socket.Close();
+    LinkSocket().Close();
     for (const char* name :
          {"frmChars", "frmCredits", "frmDeleteAccount", "frmLogin", "frmNewAccount", "frmNewChar"}) {
         pf::Form* form = pf::FindLoadedForm(name);
@@ -211,3 +215,5 @@ void CloseConnection() {
 }
 
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+
+void SetReceivedMessageHandler(ReceivedMessageHandler handler) { installedHandler = handler; }

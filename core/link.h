@@ -1,5 +1,5 @@
 // The server link: the message form, connecting with a bounded wait, sending, and cutting the
-// received stream into messages for the dispatcher.
+// received stream into messages for the handler that start-up installs.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/socket.h"
 
 extern std::string SEP;  // the field separator, the byte 0
 extern std::string END;  // the message terminator, the byte 237
@@ -28,7 +30,13 @@ std::string BuildMessageWithoutFinalSep(std::string_view name,
 // A field's text with the framing bytes taken out.
 std::string FieldText(std::string_view text);
 
-void InitSocketSettings();
+// The link's socket. The game window's data-arrival handler is the event that reads it.
+pf::Socket& LinkSocket();
+// The link's part of setting up the connection: the framing bytes, an empty receive buffer, and
+// the server from Setup.ini on port 4600.
+void InitLinkSettings();
+// Drops every byte received so far and what was known about them.
+void EmptyReceiveBuffer();
 // A connection not made within the wait is abandoned, so it cannot come up later on its own.
 bool ConnectToServer();
 bool IsConnected();
@@ -42,6 +50,9 @@ void ReceiveSocketData(long count);
 void ReceiveText(std::string_view data);
 void CloseConnection();
 
-// Where cut messages go; the dispatcher unless a test listens instead.
+// Where cut messages go: the handler that start-up installs (the dispatcher), unless a test
+// listens instead.
+using ReceivedMessageHandler = void (*)(std::string_view message);
+void SetReceivedMessageHandler(ReceivedMessageHandler handler);
 using MessageSink = std::function<void(const std::string&)>;
 void SetMessageSink(MessageSink sink);

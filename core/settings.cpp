@@ -1,4 +1,4 @@
-// Settings files, file tests, the error log and the clearing of the output boxes.
+// Settings files, file tests and the error log.
 #include "core/settings.h"
 
 #include <cstdio>
@@ -7,7 +7,6 @@
 
 #include "platform/profile.h"
 #include "platform/program.h"
-#include "windows/frm_vx.h"
 
 std::string SetupIniPath() { return pf::ResolvePath("Setup.ini").string(); }
 
@@ -39,15 +38,4 @@ void WriteDebugLog(std::string_view text) {
     std::string entry = std::string(stamp) + ": " + std::string(text) + "\r\n";
     std::fwrite(entry.data(), 1, entry.size(), file);
     std::fclose(file);
-}
-
-void ClearChatBoxes() {
-    // Looked up beside the program like every other local file, not in the working directory.
-    std::filesystem::path blank = pf::ResolvePath("blank.rtf");
-    pf::PassOverErrors([&] {
-        if (frmVX().txtDefault.LoadFile(blank)) frmVX().txtDefault.update();
-    });
-    pf::PassOverErrors([&] {
-        if (frmVX().txtFight.LoadFile(blank)) frmVX().txtFight.update();
-    });
 }

@@ -1,5 +1,4 @@
-// The program's local state on disk: settings files, file tests, the error log, and the
-// clearing of the game window's output boxes.
+// The program's local state on disk: settings files, file tests and the error log.
 #pragma once
 
 #include <string>
@@ -17,6 +16,3 @@ bool FileExists(std::string_view path);
 
 // Appends "time of day: text" to debug.txt beside the program.
 void WriteDebugLog(std::string_view text);
-
-// Empties the chat box and the fight log of the game window from blank.rtf.
-void ClearChatBoxes();

@@ -3,21 +3,8 @@
 
 #include "core/link.h"
 #include "platform/runtime.h"
-#include "windows/inventory_panel.h"
-#include "windows/item_pictures.h"
 
 using rt::NumberText;
-
-namespace {
-
-// The withdrawn item shows once the server's inventory update arrives; the refresh shows what
-// the program holds now, including an update handled during the send's yield.
-void RefreshInventory() {
-    ListInventory();
-    DrawItemPictures();
-}
-
-}  // namespace
 
 void SendRequestPlayerBank(std::int32_t n) {
     SendToServer(BuildMessage("REQUESTPLAYERBANK", {NumberText(n)}));
@@ -33,11 +20,6 @@ void SendRequestWithdrawBankGold(std::int32_t amount) {
 
 void SendRequestDepositBankItem(std::int32_t item, std::int32_t kind) {
     SendToServer(BuildMessage("REQUESTDEPOSITBANKITEM", {NumberText(item), NumberText(kind)}));
-}
-
-void SendRequestWithdrawBankItem(std::int32_t item, std::int32_t kind) {
-    SendToServer(BuildMessage("REQUESTWITHDRAWBANKITEM", {NumberText(item), NumberText(kind)}));
-    RefreshInventory();
 }
 
 void SendRequestCloseBank(std::int32_t n) {
@@ -59,11 +41,6 @@ void SendRequestWithdrawBackpackGold(std::int32_t amount) {
 void SendRequestDepositBackpackItem(std::int32_t item, std::int32_t amount, std::int32_t slot) {
     SendToServer(BuildMessage("REQUESTDEPOSITBACKPACKITEM",
                               {NumberText(item), NumberText(amount), NumberText(slot)}));
-}
-
-void SendRequestWithdrawBackpackItem(std::int32_t item, std::int32_t kind) {
-    SendToServer(BuildMessage("REQUESTWITHDRAWBACKPACKITEM", {NumberText(item), NumberText(kind)}));
-    RefreshInventory();
 }
 
 void SendRequestCloseBackpack(std::int32_t n) {

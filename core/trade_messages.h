@@ -9,15 +9,12 @@ void SendRequestPlayerBank(std::int32_t n);
 void SendRequestDepositBankGold(std::int32_t amount);
 void SendRequestWithdrawBankGold(std::int32_t amount);
 void SendRequestDepositBankItem(std::int32_t item, std::int32_t kind);
-// The two item withdrawals also refresh the inventory list and pictures after sending.
-void SendRequestWithdrawBankItem(std::int32_t item, std::int32_t kind);
 void SendRequestCloseBank(std::int32_t n);
 
 void SendRequestPlayerBackpack(std::int32_t n);
 void SendRequestDepositBackpackGold(std::int32_t amount);
 void SendRequestWithdrawBackpackGold(std::int32_t amount);
 void SendRequestDepositBackpackItem(std::int32_t item, std::int32_t amount, std::int32_t slot);
-void SendRequestWithdrawBackpackItem(std::int32_t item, std::int32_t kind);
 void SendRequestCloseBackpack(std::int32_t n);
 
 void SendPlayerGetShop(std::int32_t index);

@@ -1,5 +1,5 @@
-// Requests of play: moving and turning, inventory items, quests, binding, signs, scripted tiles,
-// protection and sleep.
+// Requests of play: moving and turning, inventory items, quests, binding, signs, protection and
+// sleep.
 #pragma once
 
 #include <array>
@@ -13,8 +13,6 @@ void SendRequestNewMap();
 
 // Inventory slots are 1..25; nothing is validated, the server judges.
 void SendUseItem(std::int32_t slot);
-// Hides a shown backpack window when the dropped item is a backpack.
-void SendMapDropItem(std::int32_t slot, std::int32_t amount);
 // These two ask the player first and send only on Yes, and then only while `stillWanted` (when
 // given) holds: the box yields, so what was asked about may have changed before it is answered.
 void SendSellItem(std::int32_t slot, const std::function<bool()>& stillWanted = {});
@@ -27,6 +25,4 @@ void SendQuestItem(const std::array<std::int32_t, 10>& numbers);
 void SendPlayerBind(std::int32_t map, std::int32_t x, std::int32_t y);
 void SendGetProtectionStatus(std::int32_t index, std::uint8_t value);
 void SendPlayerSign(std::int32_t sign);
-// Script 5 is water: the own player swims from this step on.
-void SendRequestTile(std::int32_t script);
 void SendGetPlayerSleep(std::int32_t index);

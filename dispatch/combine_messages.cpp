@@ -6,10 +6,11 @@
 
 #include "core/trade_state.h"
 #include "windows/frm_rune_forge.h"
+#include "windows/frm_vx.h"
 
 Next HandlePlayerCombine(const Fields& fields) {
     fields.Number(1);
-    frmRuneForge().Show();
+    frmRuneForge().Show(frmVX());
     return Next::End;
 }
 

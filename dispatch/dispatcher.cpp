@@ -226,24 +226,25 @@ std::vector<std::string_view> HandledMessageNames() {
 }
 
 void HandleServerMessage(std::string_view message) {
-    try {
-        Fields fields(message, Fields::Borrowed{});
-        const std::string_view sent = fields.Text(0);
-        TraceMessage(sent);
-        std::array<char, HandlerTable::kLongestName> buffer;
-        const MessageHandler handler = Handlers().Find(sent, buffer);
-        // A name longer than every handled one is lowered here instead, for the chat tail.
-        const bool longName = sent.size() > buffer.size();
-        const std::string lowered = longName ? rt::ToLower(sent) : std::string();
-        const std::string_view name =
-            longName ? std::string_view(lowered) : std::string_view(buffer.data(), sent.size());
-        const Next next = handler ? handler(fields) : Next::ChatTail;
-        if (next == Next::ChatTail) RunChatTail(name, fields);
-    } catch (const rt::Error& error) {
-        if (IsReportedError(error.Number())) {
-            pf::PassOverErrors([&] { ReportMessageError(error); });
-        }
-    } catch (const std::exception&) {
-        // Passed over like every error that is not reported; the message is given up.
-    }
+    // An error that is not reported is passed over like every other; the message is given up.
+    pf::GuardErrors(
+        [&] {
+            Fields fields(message, Fields::Borrowed{});
+            const std::string_view sent = fields.Text(0);
+            TraceMessage(sent);
+            std::array<char, HandlerTable::kLongestName> buffer;
+            const MessageHandler handler = Handlers().Find(sent, buffer);
+            // A name longer than every handled one is lowered here instead, for the chat tail.
+            const bool longName = sent.size() > buffer.size();
+            const std::string lowered = longName ? rt::ToLower(sent) : std::string();
+            const std::string_view name =
+                longName ? std::string_view(lowered) : std::string_view(buffer.data(), sent.size());
+            const Next next = handler ? handler(fields) : Next::ChatTail;
+            if (next == Next::ChatTail) RunChatTail(name, fields);
+        },
+        [](const rt::Error& error) {
+            if (IsReportedError(error.Number())) {
+                pf::PassOverErrors([&] { ReportMessageError(error); });
+            }
+        });
 }

@@ -8,6 +8,7 @@
 #include "editors/frm_index.h"
 #include "editors/frm_map_list.h"
 #include "frontend/startup.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ template <typename Table, typename TextOf>
 Next FillChooser(bool& flag, const Table& table, TextOf textOf) {
     flag = true;
     forms::frmIndex& chooser = frmIndex();
-    chooser.Show();
+    chooser.Show(frmVX());
     pf::ListBox& list = chooser.lstIndex;
     list.Clear();
     list.setUpdatesEnabled(false);
@@ -140,6 +141,6 @@ Next HandleMapListAdd(const Fields& fields) {
 Next HandleMapListEnd(const Fields&) {
     forms::frmMapList& mapList = frmMapList();
     mapList.lstMaps.SetEnabled(true);
-    mapList.Show();
+    mapList.Show(frmVX());
     return Next::ChatTail;
 }

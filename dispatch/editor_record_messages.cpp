@@ -7,6 +7,7 @@
 #include "dispatch/record_rows.h"
 #include "editors/editor_cycle.h"
 #include "editors/frm_quest_editor.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ Next HandleEditMap(const Fields&) {
 // before the lists are filled, so a short message leaves the lines added so far.
 Next HandleQuestEditor(const Fields& fields) {
     forms::frmQuestEditor& editor = frmQuestEditor();
-    editor.Show();
+    editor.Show(frmVX());
     pf::ListBox& keywords = editor.lstKeyword;
     pf::ListBox& responses = editor.lstResponse;
     keywords.Clear();

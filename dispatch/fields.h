@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/program.h"
 #include "platform/runtime.h"
 
 // The fields of one message, split at every separator; field 0 is the name. A message as the
@@ -72,11 +73,11 @@ constexpr bool IsReportedError(int number) {
 // Runs one step of a handler: a reported error goes on to the dispatcher, any other error is
 // passed over and the handler goes on with its next step.
 template <typename Step>
-void RunStep(Step&& step) {
-    try {
-        step();
-    } catch (const rt::Error& error) {
-        if (IsReportedError(error.Number())) throw;
-    } catch (const std::exception&) {
-    }
+void RunStep(Step&& step, const pf::CodePlace& where = pf::CodePlace::Current()) {
+    pf::GuardErrors(
+        step,
+        [](const rt::Error& error) {
+            if (IsReportedError(error.Number())) throw;
+        },
+        where);
 }

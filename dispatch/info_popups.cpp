@@ -45,8 +45,7 @@ forms::frmItemInfo& OpenPopup(bool besideInventory) {
     pf::DoEvents();
     forms::frmVX& vx = frmVX();
     forms::frmItemInfo& popup = NewItemInfoWindow();
-    popup.setParent(&vx, popup.windowFlags());
-    popup.Show();
+    popup.Show(vx);
     popup.move(besideInventory && vx.VisInventory.VisibleFlag() ? kBesideInventory
                                                                 : QCursor::pos());
     return popup;
@@ -283,7 +282,7 @@ Next HandleItemStats(const Fields& fields) {
     ItemKind kind = KindOf(type);
     popup.shpDur(0).SetVisible(kind.bar);
     popup.shpDur(1).SetVisible(kind.bar);
-    if (type == kItemCurrency) {
+    if (type == static_cast<double>(kItemCurrency)) {
         popup.IType.SetCaption("Currency (" + N(fields, 23) + ")");
     } else {
         popup.IType.SetCaption(kind.word);

@@ -29,12 +29,14 @@ void RefreshInventory() {
     DrawItemPictures();
 }
 
-// A bonus is shown as sent, unrounded. A negative bonus is shown with its sign: leaving the
-// previous figure standing would show a bonus the worn items no longer give.
-std::string BonusCaption(double bonus) {
-    if (bonus > 0) return "+" + rt::NumberText(bonus);
-    if (bonus < 0) return rt::NumberText(bonus);
-    return "";
+// A bonus is shown as sent, unrounded; a negative bonus leaves the caption as it stood, as the
+// server's figures are shown that way.
+void ShowBonus(pf::Label& label, double bonus) {
+    if (bonus > 0) {
+        label.SetCaption("+" + rt::NumberText(bonus));
+    } else if (bonus == 0) {
+        label.SetCaption("");
+    }
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ Next HandlePlayerWornEq(const Fields& fields) {
         double bonus = fields.Number(kFirstBonusField + k);
         // Read as a 32-bit field: a figure beyond it is the overflow error.
         rt::ToInt32(bonus);
-        vx.lblItmBonus(k).SetCaption(BonusCaption(bonus));
+        ShowBonus(vx.lblItmBonus(k), bonus);
     }
     SetPlayerStatsExtra(OwnIndex, fields.Long(25));
     Players(OwnIndex).WeaponPic = fields.Long(26);

@@ -9,6 +9,7 @@
 #include "core/trade_state.h"
 #include "platform/msgbox.h"
 #include "windows/frm_trade.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -26,8 +27,16 @@ Next HandleOpenNewTrade(const Fields& fields) {
         frmTrade().Hide();
         return Next::ChatTail;
     }
+    // The whole offer is read and checked before anything changes, so that an offer the
+    // window cannot show leaves the window, its picks and the partner as they were.
+    std::int32_t offered[kPartnerSlots];
+    for (long i = 1; i <= kPartnerSlots; ++i) {
+        offered[i - 1] = fields.Long(i + 2);
+        if (offered[i - 1] >= 1 && !Items.InRange(offered[i - 1])) rt::Raise(rt::kSubscript);
+    }
+    std::int32_t partner = fields.Long(2);
     forms::frmTrade& trade = frmTrade();
-    trade.Show();
+    trade.Show(frmVX());
     // A new partner starts a new offer: picks left from an earlier trade must not go out with it.
     TradeWantItem = 0;
     TradeGiveItem = 0;
@@ -35,14 +44,14 @@ Next HandleOpenNewTrade(const Fields& fields) {
     trade.lstInvWant.Clear();
     trade.lstInvOther.Clear();
     for (long i = 1; i <= kPartnerSlots; ++i) {
-        TradeOfferItems(i) = fields.Long(i + 2);
+        TradeOfferItems(i) = offered[i - 1];
         if (TradeOfferItems(i) < 1) {
             trade.lstInvOther.AddItem("< No Item >");
         } else {
             trade.lstInvOther.AddItem(Items(TradeOfferItems(i)).Name);
         }
     }
-    TradePartner = fields.Long(2);
+    TradePartner = partner;
     trade.lblTarget.SetCaption(name + "'s Inventory");
     return Next::ChatTail;
 }

@@ -7,11 +7,11 @@
 #include "core/content.h"
 #include "windows/frm_chat.h"
 #include "windows/frm_vx.h"
+#include "windows/item_pictures.h"
 
 namespace {
 
 constexpr long kOffers = 8;
-constexpr int kIconSize = 32;
 // What a shop pays with when it buys from the player.
 constexpr long kPaymentItem = 1;
 
@@ -30,19 +30,20 @@ std::string Number(std::int32_t value) {
     return rt::NumberText(static_cast<long long>(value));
 }
 
-// The offer's picture is the item it gives. The sheet row's top edge is taken in 32 bits, so
-// every item picture the sheet can hold is reached.
+// The offer's picture is the item it gives.
 void ShowPicture(pf::PictureBox& box, long item) {
-    std::int32_t top = static_cast<std::int32_t>(Items(item).Pic) * kIconSize;
-    box.BitBlt(0, 0, kIconSize, kIconSize, frmChat().picItems.Picture(), 0, top);
+    DrawSheetIcon(box, frmChat().picItems, Items(item).Pic);
 }
 
 // The listed offers fill the rows from the top; rows below the last one keep what they showed.
-template <typename Read, typename Listed, typename Write>
-Next FillShop(const Fields& fields, Read read, Listed listed, Write write) {
+// The shop number is read first, so a number that does not fit changes nothing; `prepare` runs
+// once the hidden list is empty, before the offers are read.
+template <typename Prepare, typename Read, typename Listed, typename Write>
+Next FillShop(const Fields& fields, Prepare prepare, Read read, Listed listed, Write write) {
     long shop = fields.Int16(1);
     forms::frmVX& vx = frmVX();
     vx.lstTrade.Clear();
+    prepare(vx);
     long row = 0;
     for (long k = 1; k <= kOffers; ++k) {
         Offer offer = read(3 + 4 * (k - 1));
@@ -64,9 +65,8 @@ Next FillShop(const Fields& fields, Read read, Listed listed, Write write) {
 }  // namespace
 
 Next HandleTrade(const Fields& fields) {
-    frmVX().picFixItems.SetVisible(fields.Number(2) == 1);
     return FillShop(
-        fields,
+        fields, [&](forms::frmVX& vx) { vx.picFixItems.SetVisible(fields.Number(2) == 1); },
         [&](long f) {
             return Offer{fields.Int16(f), fields.Long(f + 1), fields.Int16(f + 2),
                          fields.Long(f + 3)};
@@ -84,7 +84,7 @@ Next HandleTrade(const Fields& fields) {
 // field says; the repair label keeps what the last trade list set.
 Next HandleSellTrade(const Fields& fields) {
     return FillShop(
-        fields,
+        fields, [](forms::frmVX&) {},
         [&](long f) {
             return Offer{fields.Int16(f), fields.Long(f + 1), kPaymentItem, fields.Long(f + 3)};
         },

@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ Next HandleOpenBackpack(const Fields&) {
     if (backpack.Visible()) {
         backpack.Hide();
     } else {
-        backpack.Show();
+        backpack.Show(frmVX());
     }
     return Next::End;
 }

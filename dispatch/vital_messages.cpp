@@ -79,14 +79,15 @@ void Colour(const VitalControls& vital, const Bands& bands, bool onlyWhenChanged
 }
 
 // The alignment bar and number; the caption may hold any text the character sheet wrote into
-// it, so it is read leniently and never stops the stamina display.
+// it, so it is compared as text: anything but the alignment's own figure is replaced, and no
+// caption stops the stamina display.
 void ShowAlignment() {
     forms::frmVX& vx = frmVX();
     long alignment = GetPlayerAlignment(OwnIndex);
     float width = static_cast<float>(alignment / kScale * kFullAlignmentBar);
     if (vx.shpALGN.Width() != width) vx.shpALGN.SetWidth(width);
-    if (rt::Val(vx.lblSKILL20.Caption()) != alignment)
-        vx.lblSKILL20.SetCaption(rt::NumberText(static_cast<long long>(alignment)));
+    std::string figure = rt::NumberText(static_cast<long long>(alignment));
+    if (vx.lblSKILL20.Caption() != figure) vx.lblSKILL20.SetCaption(figure);
 }
 
 }  // namespace

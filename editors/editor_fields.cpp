@@ -2,7 +2,8 @@
 #include "editors/editor_fields.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -13,13 +14,15 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kIconSize = 32;
 
-// Whether the text starts (after blanks) with something Val reads as a number.
-bool BeginsWithNumber(std::string_view text) {
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The sign of the number a text begins with, for a number too large to hold.
+double SignOf(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    if (i < text.size() && text[i] == '.') ++i;
-    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    return i < text.size() && text[i] == '-' ? -1.0 : 1.0;
 }
 }  // namespace
 
@@ -36,8 +39,63 @@ void ShowOnList(pf::ComboBox& list, long long position) {
     list.SetListIndex(Clamped(position, 0, static_cast<int>(list.ListCount()) - 1));
 }
 
-long long Kept(long long controlValue, long long stored, int lo, int hi) {
-    return controlValue == Clamped(stored, lo, hi) ? stored : controlValue;
+void UserChanges::Mark(const QWidget* control) {
+    if (started_) acted_.insert(control);
+}
+
+// The user's actions count even where they leave the value as it was (End on a bar already at
+// its end, choosing the entry already shown); the program's changes in answer to the user (a list
+// set from another, a box following its bar) show as a value other than the one at the start.
+void UserChanges::Watch(pf::ScrollBar& bar) {
+    connect(&bar, &QScrollBar::actionTriggered, this, [this, &bar] { Mark(&bar); });
+    watched_.push_back({&bar, [&bar] { return std::to_string(bar.Value()); }, {}});
+}
+
+void UserChanges::Watch(pf::ComboBox& list) {
+    connect(&list, &QComboBox::activated, this, [this, &list] { Mark(&list); });
+    if (QLineEdit* typed = list.lineEdit())
+        connect(typed, &QLineEdit::textEdited, this, [this, &list] { Mark(&list); });
+    watched_.push_back(
+        {&list, [&list] { return std::to_string(list.ListIndex()) + ":" + list.Text(); }, {}});
+}
+
+void UserChanges::Watch(pf::TextBox& box) {
+    connect(&box, &QLineEdit::textEdited, this, [this, &box] { Mark(&box); });
+    watched_.push_back({&box, [&box] { return box.Text(); }, {}});
+}
+
+void UserChanges::Watch(pf::CheckBox& box) {
+    connect(&box, &QCheckBox::clicked, this, [this, &box] { Mark(&box); });
+    watched_.push_back({&box, [&box] { return std::to_string(box.Value()); }, {}});
+}
+
+void UserChanges::Start() {
+    acted_.clear();
+    for (Watched& watched : watched_) watched.atStart = watched.value();
+    started_ = true;
+}
+
+bool UserChanges::Changed(const QWidget& control) const {
+    if (acted_.count(&control) != 0) return true;
+    for (const Watched& watched : watched_) {
+        if (watched.control == &control) return started_ && watched.value() != watched.atStart;
+    }
+    return false;
+}
+
+std::optional<double> ReadNumber(std::string_view text, Reading reading, Rounding rounding) {
+    double value = 0;
+    try {
+        value = reading == Reading::WholeText ? rt::StrictNumber(text) : rt::Val(text);
+    } catch (const rt::Error& error) {
+        if (error.Number() != rt::kOverflow) return std::nullopt;
+        return SignOf(text) * std::numeric_limits<double>::infinity();
+    }
+    return rounding == Rounding::Down ? rt::RoundDown(value) : rt::RoundHalfEven(value);
+}
+
+bool InRange(double value, double lo, double hi) {
+    return value >= lo && value <= hi;
 }
 
 long ChosenEntry(const pf::ComboBox& list) {
@@ -46,36 +104,30 @@ long ChosenEntry(const pf::ComboBox& list) {
     return index;
 }
 
-long long NumberReader::Check(double value, std::string_view field, long long lo, long long hi) {
-    double rounded = rt::RoundHalfEven(value);
-    if (rounded < static_cast<double>(lo) || rounded > static_cast<double>(hi)) {
+long long NumberReader::Read(std::string_view text, Reading reading, std::string_view field,
+                             long long lo, long long hi) {
+    const std::optional<double> value = ReadNumber(text, reading);
+    if (!value) {
+        if (!failure_) failure_ = std::string(field) + " must be a number.";
+        return 0;
+    }
+    if (!InRange(*value, static_cast<double>(lo), static_cast<double>(hi))) {
         if (!failure_)
             failure_ = std::string(field) + " must be a number from " + std::to_string(lo) +
                        " to " + std::to_string(hi) + ".";
         return 0;
     }
-    return static_cast<long long>(rounded);
+    return static_cast<long long>(*value);
 }
 
 long long NumberReader::WholeText(std::string_view text, std::string_view field, long long lo,
                                   long long hi) {
-    double value = 0;
-    try {
-        value = rt::StrictNumber(text);
-    } catch (const rt::Error&) {
-        if (!failure_) failure_ = std::string(field) + " must be a number.";
-        return 0;
-    }
-    return Check(value, field, lo, hi);
+    return Read(text, Reading::WholeText, field, lo, hi);
 }
 
 long long NumberReader::LeadingNumber(std::string_view text, std::string_view field, long long lo,
                                       long long hi) {
-    if (!BeginsWithNumber(text)) {
-        if (!failure_) failure_ = std::string(field) + " must be a number.";
-        return 0;
-    }
-    return Check(rt::Val(text), field, lo, hi);
+    return Read(text, Reading::LeadingNumber, field, lo, hi);
 }
 
 void NumberReader::Report() const {

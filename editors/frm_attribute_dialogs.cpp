@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/content.h"
+#include "editors/editor_fields.h"
 #include "editors/frm_gathering_dialogs.h"
 #include "editors/frm_quest_editor.h"
 #include "editors/map_editing.h"
@@ -24,25 +25,22 @@ constexpr long kLastMap = 5200;
 constexpr int kLastX = 21;
 constexpr int kLastY = 11;
 
-// A number typed into a value box, rounded, when it fits the 32-bit value; otherwise the box is
-// named in a message and nothing is stored, so the dialog stays open for a fix.
-std::optional<std::int32_t> Fitting(std::optional<double> typed, std::string_view field) {
-    if (typed) {
-        const double rounded = rt::RoundHalfEven(*typed);
-        if (rounded >= INT32_MIN && rounded <= INT32_MAX) return static_cast<std::int32_t>(rounded);
-    }
+// A number typed into a value box, read and rounded, when it fits the 32-bit value; otherwise the
+// box is named in a message and nothing is stored, so the dialog stays open for a fix.
+std::optional<std::int32_t> Fitting(std::string_view text, editors::Reading reading,
+                                    std::string_view field) {
+    const std::optional<double> typed = editors::ReadNumber(text, reading);
+    if (typed && editors::InRange(*typed, INT32_MIN, INT32_MAX))
+        return static_cast<std::int32_t>(*typed);
     pf::MsgBox(std::string(field) + " must be a whole number from " + std::to_string(INT32_MIN) +
                    " to " + std::to_string(INT32_MAX) + ".",
                pf::Buttons::Ok, pf::Icon::Exclamation, "Brindlewood");
     return std::nullopt;
 }
 
-std::optional<double> WholeText(std::string_view text) {
-    try {
-        return rt::StrictNumber(text);
-    } catch (const rt::Error&) {
-        return std::nullopt;
-    }
+// The map number the warp's box holds, rounded.
+double WarpMapIn(const pf::TextBox& box) {
+    return *editors::ReadNumber(box.Text(), editors::Reading::LeadingNumber);
 }
 
 void Range(pf::ScrollBar& bar, int min, int max, int start) {
@@ -106,15 +104,14 @@ frmMapWarp::frmMapWarp(pf::FormKey)
 // The box always holds a map that exists. The check is on the number as OK rounds it, so a
 // fraction below one half cannot slip through as map 0.
 void frmMapWarp::txtMap_Change() {
-    const double map = rt::RoundHalfEven(rt::Val(txtMap.Text()));
-    if (!(map >= 1 && map <= kLastMap)) txtMap.SetText("1");
+    if (!editors::InRange(WarpMapIn(txtMap), 1, kLastMap)) txtMap.SetText("1");
 }
 
 void frmMapWarp::cmdOk_Click() {
     const std::optional<std::int32_t> minLevel =
-        Fitting(rt::Val(txtMinLVL.Text()), levelrequired.Caption());
+        Fitting(txtMinLVL.Text(), editors::Reading::LeadingNumber, levelrequired.Caption());
     if (!minLevel) return;
-    Attr.WarpMap = static_cast<std::int32_t>(rt::RoundHalfEven(rt::Val(txtMap.Text())));
+    Attr.WarpMap = static_cast<std::int32_t>(WarpMapIn(txtMap));
     Attr.WarpX = scrlX.Value();
     Attr.WarpY = scrlY.Value();
     Attr.WarpMinLevel = *minLevel;
@@ -154,7 +151,7 @@ void frmMapItem::Form_Load() {
 
 void frmMapItem::cmdOk_Click() {
     const std::optional<std::int32_t> amount =
-        Fitting(WholeText(scrlValue.Text()), Label3.Caption());
+        Fitting(scrlValue.Text(), editors::Reading::WholeText, Label3.Caption());
     if (!amount) return;
     Attr.ItemNum = scrlItem.Value();
     Attr.ItemValue = *amount;

@@ -24,6 +24,8 @@ public:
     pf::TextBox txtMinLVL;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void txtMap_Change();
     void cmdOk_Click();
@@ -45,6 +47,8 @@ public:
     pf::Label lblSpawnTick;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void cmdOk_Click();
 
@@ -64,6 +68,8 @@ public:
     pf::CheckBox chkTake;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void cmdOk_Click();
 
@@ -83,6 +89,8 @@ public:
     pf::Label lblY;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void cmdOk_Click();
 };

@@ -9,6 +9,7 @@
 #include "core/players.h"
 #include "core/staff_messages.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "editors/frm_motd.h"
 #include "engine/chat_output.h"
 #include "platform/msgbox.h"
@@ -57,11 +58,11 @@ std::string NameIn(const pf::TextBox& box) {
     return rt::Trim(box.Text());
 }
 
-// The number at the start of the box, rounded; a number outside the field's range is refused by
-// the field's name, never wrapped or cut.
+// The number at the start of the box, rounded; a number outside the field's range, or too large to
+// hold at all, is refused by the field's name, never wrapped, cut or read as 0.
 std::optional<double> NumberIn(const pf::TextBox& box, const char* field, double low, double high) {
-    double value = rt::RoundHalfEven(rt::Val(box.Text()));
-    if (value >= low && value <= high) return value;
+    const double value = *editors::ReadNumber(box.Text(), editors::Reading::LeadingNumber);
+    if (editors::InRange(value, low, high)) return value;
     AddChatText(std::string(field) + " is out of range.", kColourRefusal);
     return std::nullopt;
 }
@@ -192,7 +193,7 @@ void frmEditor::btnMapeditor_Click() {
     if (!Allowed({2})) return;
     Hide();
     pf::Form* mapEditor = EditorWindow("frmMapEditor");
-    if (mapEditor) mapEditor->Show();
+    if (mapEditor) mapEditor->Show(::frmVX());
     SendRequestEditMap();
     ::frmVX().UseCustomCursor(false);
     if (mapEditor && StaffAccess() == kOwnerLevel) {

@@ -26,6 +26,8 @@ public:
     pf::Label lblItem3;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void cmdOk_Click();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/link.h"
+#include "editors/editor_fields.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
 
@@ -53,6 +54,7 @@ frmIndex::frmIndex(pf::FormKey)
     SetClientSize(312, 436);
     // Only its own buttons close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet("QWidget#frmIndex { background-color: #1D1D1D; }");
     lstIndex.setStyleSheet(
         "QListWidget { background-color: #808080; color: white; font-weight: bold; "
@@ -101,9 +103,11 @@ void frmIndex::cmdCancel_Click() {
 // Whole words without regard to case, past the last line found; with several search words the
 // earliest word that occurs anywhere decides, not the earliest line.
 void frmIndex::Command1_Click() {
-    const double first = rt::RoundHalfEven(rt::Val(txtSearchTo(0).Text()));
-    const double last = std::min(rt::RoundHalfEven(rt::Val(txtSearchTo(1).Text())),
-                                 static_cast<double>(lstIndex.ListCount() - 1));
+    const double first =
+        *editors::ReadNumber(txtSearchTo(0).Text(), editors::Reading::LeadingNumber);
+    const double last =
+        std::min(*editors::ReadNumber(txtSearchTo(1).Text(), editors::Reading::LeadingNumber),
+                 static_cast<double>(lstIndex.ListCount() - 1));
     const std::string text = rt::Trim(rt::ToLower(txtSearch.Text()));
     const std::vector<std::string> words =
         text.empty() ? std::vector<std::string>() : SplitAtBlanks(text);

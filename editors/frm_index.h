@@ -19,6 +19,8 @@ public:
     pf::ListBox lstIndex;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::TextBox txtSearch;
     pf::CommandButton Command1;
     // The first and last line searched, counted from 0 like the lines.

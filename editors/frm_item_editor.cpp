@@ -1,6 +1,8 @@
 // The item editor.
 #include "editors/frm_item_editor.h"
 
+#include <optional>
+
 #include "core/editor_messages.h"
 #include "editors/editor_fields.h"
 #include "frontend/startup.h"
@@ -135,6 +137,7 @@ frmItemEditor::frmItemEditor(pf::FormKey)
     SetCaption("Item Editor");
     SetClientSize(588, 378);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
 
     Bar(scrlPic, 0, 1199);
     for (pf::ScrollBar* bonus : {&cmbStat1, &cmbStat2, &cmbBonus1, &scrlDEXADD, &scrlINTADD})
@@ -184,6 +187,12 @@ frmItemEditor::frmItemEditor(pf::FormKey)
     txtREQ.Change = [this] { BoxChanged(txtREQ, REQlbl); };
     for (pf::TextBox* box : {&txtDur, &txtStr, &txtREQ, &txtSellValue})
         box->KeyPress = [](int& keyAscii) { editors::NumbersOnly(keyAscii); };
+    for (pf::ScrollBar* bar : {&scrlPic, &cmbStat1, &cmbBonus1, &cmbStat2, &scrlDEXADD, &scrlINTADD,
+                               &scrlSoul, &txtCanSell, &scrlCanProc, &scrlVitalMod, &scrlSpell})
+        changes_.Watch(*bar);
+    for (pf::ComboBox* list : {&cmbType, &cmbElement, &cmbItemAlign, &cmbItemClass})
+        changes_.Watch(*list);
+    for (pf::TextBox* box : {&txtREQ, &txtDur, &txtStr}) changes_.Watch(*box);
 }
 
 void frmItemEditor::Form_Load() {
@@ -199,7 +208,9 @@ void frmItemEditor::ApplyTypeRule(long type) {
 
 // A box holds at most 32000; its label mirrors what the box then holds.
 void frmItemEditor::BoxChanged(pf::TextBox& box, pf::Label& label) {
-    if (rt::Val(box.Text()) > kBoxMax) box.SetText(rt::NumberText(kBoxMax));
+    const std::optional<double> typed =
+        editors::ReadNumber(box.Text(), editors::Reading::LeadingNumber);
+    if (typed && *typed > kBoxMax) box.SetText(rt::NumberText(kBoxMax));
     label.SetCaption(box.Text());
 }
 
@@ -243,19 +254,20 @@ void frmItemEditor::FillFromRecord() {
     }
     // Setting a bar to the value it already holds changes nothing, so the labels are written
     // here as well: they show the loaded values whatever the design values were.
-    shownReq_ = txtREQ.Text();
-    shownDur_ = txtDur.Text();
-    shownStr_ = txtStr.Text();
     scrlPic.Change();
     for (pf::ScrollBar* bar :
          {&cmbStat1, &cmbStat2, &cmbBonus1, &scrlDEXADD, &scrlINTADD, &scrlVitalMod, &scrlSpell})
         bar->Change();
+    changes_.Start();
 }
 
 void frmItemEditor::SaveItemEditor() {
     const Item& was = opened_;
     editors::NumberReader read;
-    long type = editors::Kept(cmbType.ListIndex(), was.Type, 0, kItemTypeCaptions.Last());
+    auto kept = [this](const QWidget& control, long long shown, long long stored) {
+        return changes_.Kept(control, shown, stored);
+    };
+    long type = static_cast<long>(kept(cmbType, cmbType.ListIndex(), was.Type));
     std::int32_t requirement = static_cast<std::int32_t>(
         read.WholeText(txtREQ.Text(), "Requirement", editors::kInt32Min, editors::kInt32Max));
     std::int32_t sellValue = static_cast<std::int32_t>(
@@ -271,11 +283,10 @@ void frmItemEditor::SaveItemEditor() {
         stat = static_cast<std::int32_t>(read.WholeText(
             txtStr.Text(), type == kItemTreasureChest ? "GOLD VALUE" : Label3.Caption(),
             editors::kInt32Min, editors::kInt32Max));
-    // A box still showing what the opening put there (a stored value above 32000 shows as
-    // 32000) gives back the stored value.
-    if (txtREQ.Text() == shownReq_) requirement = was.Requirement;
-    if (was.Type == type && IsEquipment(type) && txtDur.Text() == shownDur_) durability = was.Data1;
-    if (was.Type == type && txtStr.Text() == shownStr_ &&
+    // A box the user left alone gives back the stored value (one above 32000 shows as 32000).
+    if (!changes_.Changed(txtREQ)) requirement = was.Requirement;
+    if (was.Type == type && IsEquipment(type) && !changes_.Changed(txtDur)) durability = was.Data1;
+    if (was.Type == type && !changes_.Changed(txtStr) &&
         (IsEquipment(type) || type == kItemTreasureChest))
         stat = was.Data2;
     if (read.Failed()) {
@@ -285,30 +296,22 @@ void frmItemEditor::SaveItemEditor() {
 
     Item& item = Items(EditRecordNum);
     item.Name = rt::FixedText(txtName.Text(), kNameLength);
-    item.Pic = static_cast<std::int16_t>(editors::Kept(scrlPic.Value(), was.Pic, 0, 1199));
+    item.Pic = static_cast<std::int16_t>(kept(scrlPic, scrlPic.Value(), was.Pic));
     item.Type = static_cast<std::uint8_t>(type);
-    item.Element = static_cast<std::int32_t>(
-        editors::Kept(cmbElement.ListIndex(), was.Element, 0, kElementCaptions.Last()));
-    item.StrBonus =
-        static_cast<std::int32_t>(editors::Kept(cmbStat1.Value(), was.StrBonus, 0, kBonusMax));
-    item.MagicBonus =
-        static_cast<std::int32_t>(editors::Kept(cmbBonus1.Value(), was.MagicBonus, 0, kBonusMax));
-    item.DefBonus =
-        static_cast<std::int32_t>(editors::Kept(cmbStat2.Value(), was.DefBonus, 0, kBonusMax));
-    item.DexBonus =
-        static_cast<std::int32_t>(editors::Kept(scrlDEXADD.Value(), was.DexBonus, 0, kBonusMax));
-    item.IntBonus =
-        static_cast<std::int32_t>(editors::Kept(scrlINTADD.Value(), was.IntBonus, 0, kBonusMax));
-    item.Align = static_cast<std::int32_t>(
-        editors::Kept(cmbItemAlign.ListIndex(), was.Align, 0, kAlignmentCaptions.Last()));
-    item.ItemClass = static_cast<std::int32_t>(
-        editors::Kept(cmbItemClass.ListIndex(), was.ItemClass, 0, kItemClassCaptions.Last()));
-    item.SoulBound =
-        static_cast<std::int32_t>(editors::Kept(scrlSoul.Value(), was.SoulBound, 0, 1));
+    item.Element = static_cast<std::int32_t>(kept(cmbElement, cmbElement.ListIndex(), was.Element));
+    item.StrBonus = static_cast<std::int32_t>(kept(cmbStat1, cmbStat1.Value(), was.StrBonus));
+    item.MagicBonus = static_cast<std::int32_t>(kept(cmbBonus1, cmbBonus1.Value(), was.MagicBonus));
+    item.DefBonus = static_cast<std::int32_t>(kept(cmbStat2, cmbStat2.Value(), was.DefBonus));
+    item.DexBonus = static_cast<std::int32_t>(kept(scrlDEXADD, scrlDEXADD.Value(), was.DexBonus));
+    item.IntBonus = static_cast<std::int32_t>(kept(scrlINTADD, scrlINTADD.Value(), was.IntBonus));
+    item.Align = static_cast<std::int32_t>(kept(cmbItemAlign, cmbItemAlign.ListIndex(), was.Align));
+    item.ItemClass =
+        static_cast<std::int32_t>(kept(cmbItemClass, cmbItemClass.ListIndex(), was.ItemClass));
+    item.SoulBound = static_cast<std::int32_t>(kept(scrlSoul, scrlSoul.Value(), was.SoulBound));
     item.Requirement = requirement;
     item.SellValue = sellValue;
-    item.CanSell = static_cast<std::uint8_t>(editors::Kept(txtCanSell.Value(), was.CanSell, 0, 1));
-    item.CanProc = static_cast<std::uint8_t>(editors::Kept(scrlCanProc.Value(), was.CanProc, 0, 1));
+    item.CanSell = static_cast<std::uint8_t>(kept(txtCanSell, txtCanSell.Value(), was.CanSell));
+    item.CanProc = static_cast<std::uint8_t>(kept(scrlCanProc, scrlCanProc.Value(), was.CanProc));
     item.ProcDamage = procDamage;
     item.ProcText = txtProcText.Text();
 
@@ -322,14 +325,13 @@ void frmItemEditor::SaveItemEditor() {
         // The bar showed the stored amount clamped; the stored one stays while the bar is
         // untouched and the record was a potion already.
         item.Data1 = static_cast<std::int32_t>(
-            IsPotion(was.Type) ? editors::Kept(scrlVitalMod.Value(), was.Data1, 0, 255)
+            IsPotion(was.Type) ? kept(scrlVitalMod, scrlVitalMod.Value(), was.Data1)
                                : scrlVitalMod.Value());
         item.Data2 = 0;
         item.Data3 = 0;
     } else if (type == 13) {
         item.Data1 = static_cast<std::int32_t>(
-            was.Type == 13 ? editors::Kept(scrlSpell.Value(), was.Data1, 1, scrlSpell.maximum())
-                           : scrlSpell.Value());
+            was.Type == 13 ? kept(scrlSpell, scrlSpell.Value(), was.Data1) : scrlSpell.Value());
         item.Data2 = 0;
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/content.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -84,6 +85,8 @@ public:
     pf::ComboBox cmbItemAlign;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrPic;
 
     void FillFromRecord() override;
@@ -100,11 +103,9 @@ private:
     void BarMoved(pf::ScrollBar& bar, pf::TextBox& box, pf::Label& label);
 
     // The row as it was when the editor opened: what the controls could not show goes back as it
-    // came.
+    // came unless the user changed the control.
     Item opened_;
-    std::string shownReq_;
-    std::string shownDur_;
-    std::string shownStr_;
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

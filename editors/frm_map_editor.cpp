@@ -1,6 +1,7 @@
 // The map editor's tool window and the painting on the play area it drives.
 #include "editors/frm_map_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/chat_output.h"
 #include "platform/msgbox.h"
 #include "windows/frm_vx.h"
+#include "windows/map_upload.h"
 
 namespace forms {
 
@@ -111,8 +113,9 @@ frmMapEditor::frmMapEditor(pf::FormKey)
     optBlocked.setChecked(true);
     optItem.hide();
     fraAttribs.hide();
-    QColor captionColour(Qt::white);
-    lblXandY.SetForeColor(captionColour);
+    // Every caption stands on the black panel: drawn in the default black it could not be read.
+    setStyleSheet("QRadioButton, QCheckBox, QGroupBox { color: white; }");
+    lblXandY.SetForeColor(Qt::white);
 
     picBackSelect.MouseDown = [this](int button, int shift, int x, int y) {
         if (BlockBrush()) {
@@ -185,10 +188,14 @@ forms::frmMapEditor& frmMapEditor() {
 
 namespace {
 
+// A drag that leaves the sheet keeps reporting positions beyond its edges: the pick is held to the
+// sheet's columns and rows, so it never wraps into the next row's tile or turns negative.
 void SelectFromSheet(int Button, float X, float Y) {
     if (Button != 1) return;
-    PickedTileX = static_cast<long>(X) / forms::kTileSize;
-    PickedTileY = static_cast<long>(Y) / forms::kTileSize;
+    const long lastRow = forms::kSheetHeight / forms::kTileSize - 1;
+    PickedTileX =
+        std::clamp(static_cast<long>(std::floor(X / forms::kTileSize)), 0L, kSheetColumns - 1);
+    PickedTileY = std::clamp(static_cast<long>(std::floor(Y / forms::kTileSize)), 0L, lastRow);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ frmMapList::frmMapList(pf::FormKey)
     SetCaption("Map List");
     SetClientSize(256, 362);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet("QWidget#frmMapList { background-color: #161616; }");
     lstMaps.setStyleSheet(
         "QListWidget { background-color: #808080; color: white; font-weight: bold; }");

@@ -16,6 +16,8 @@ public:
     pf::ListBox lstMaps;
     pf::CommandButton cmdEdit;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void cmdEdit_Click();
 };

@@ -2,7 +2,6 @@
 #include "editors/frm_map_properties.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -31,7 +30,7 @@ std::string MusicFile(long number) {
 // wraps into another map.
 template <typename T>
 T FieldNumber(const pf::TextBox& box) {
-    const double value = std::round(rt::Val(box.Text()));
+    const double value = *editors::ReadNumber(box.Text(), editors::Reading::LeadingNumber);
     const double low = std::numeric_limits<T>::min();
     const double high = std::numeric_limits<T>::max();
     return static_cast<T>(std::clamp(value, low, high));
@@ -84,6 +83,7 @@ frmMapProperties::frmMapProperties(pf::FormKey)
     SetCaption("Map Properties");
     SetClientSize(816, 372);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setFont(QFont("Arial", 12));
     txtName.SetMaxLength(static_cast<int>(kNameLength));
     for (long k = 0; k < 20; ++k) {
@@ -100,6 +100,8 @@ frmMapProperties::frmMapProperties(pf::FormKey)
     cmdSetAllNpcs.Click = [this] { cmdSetAllNpcs_Click(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdCancel.Click = [this] { cmdCancel_Click(); };
+    for (pf::ComboBox* list : {&cmbMoral, &cmbMusic, &cmbShop}) changes_.Watch(*list);
+    for (long k = 0; k < 20; ++k) changes_.Watch(cmbNpc(k));
 }
 
 void frmMapProperties::Form_Load() {
@@ -121,6 +123,7 @@ void frmMapProperties::Form_Load() {
     }
     FillNumbered(cmbAllNpcs, "No NPC", Npcs.kLast, [](long n) { return Npcs(n).Name; });
     for (long k = 1; k <= 20; ++k) Select(cmbNpc(k - 1), map.Npc(k));
+    changes_.Start();
 }
 
 // Nothing chosen means nothing to preview.
@@ -151,15 +154,16 @@ void frmMapProperties::cmdOk_Click() {
     map.Left = FieldNumber<std::int16_t>(txtLeft);
     map.Right = FieldNumber<std::int16_t>(txtRight);
     map.BootMap = FieldNumber<std::int16_t>(txtBootMap);
-    // A moral or NPC the lists could not show stays as it was.
-    if (cmbMoral.ListIndex() >= 0) map.Moral = static_cast<std::uint8_t>(cmbMoral.ListIndex());
-    map.Music = static_cast<std::uint8_t>(cmbMusic.ListIndex() + 1);
+    // A list the user left alone keeps the value, also one it could not show.
+    map.Moral = static_cast<std::uint8_t>(changes_.Kept(cmbMoral, cmbMoral.ListIndex(), map.Moral));
+    map.Music =
+        static_cast<std::uint8_t>(changes_.Kept(cmbMusic, cmbMusic.ListIndex() + 1, map.Music));
     map.BootX = FieldNumber<std::uint8_t>(txtBootX);
     map.BootY = FieldNumber<std::uint8_t>(txtBootY);
-    if (cmbShop.ListIndex() >= 0) map.Shop = static_cast<std::uint8_t>(cmbShop.ListIndex());
+    map.Shop = static_cast<std::uint8_t>(changes_.Kept(cmbShop, cmbShop.ListIndex(), map.Shop));
     for (long k = 1; k <= 20; ++k) {
-        const long chosen = cmbNpc(k - 1).ListIndex();
-        if (chosen >= 0) map.Npc(k) = static_cast<std::int16_t>(chosen);
+        pf::ComboBox& list = cmbNpc(k - 1);
+        map.Npc(k) = static_cast<std::int16_t>(changes_.Kept(list, list.ListIndex(), map.Npc(k)));
     }
     pf::Unload(*this);
 }

@@ -2,6 +2,7 @@
 // it reaches the server with the map when the editor saves.
 #pragma once
 
+#include "editors/editor_fields.h"
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -31,6 +32,8 @@ public:
     pf::ComboBox cmbAllNpcs;
     pf::CommandButton cmdSetAllNpcs;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::CommandButton cmdOk;
 
     void Form_Load() override;
@@ -38,6 +41,10 @@ public:
     void cmdSetAllNpcs_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
+
+private:
+    // A header value its list cannot show is kept unless the user changes that list.
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

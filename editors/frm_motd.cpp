@@ -16,6 +16,7 @@ frmMOTD::frmMOTD(pf::FormKey)
     SetCaption("Messege Of The Day Editor");
     SetClientSize(336, 320);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet("QWidget#frmMOTD { background-color: black; }");
     for (pf::Label* label : {&Label1, &Label2}) label->SetForeColor(Qt::white);
     for (pf::MultiLineTextBox* box : {&Text1, &Text2}) {

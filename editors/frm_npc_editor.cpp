@@ -133,6 +133,7 @@ frmNpcEditor::frmNpcEditor(pf::FormKey)
     SetCaption("Npc Editor");
     SetClientSize(640, 558);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setFont(QFont("Verdana"));
     picSprite.SetBackColor(Qt::black);
     QFont big = cmdOk.font();
@@ -197,6 +198,11 @@ frmNpcEditor::frmNpcEditor(pf::FormKey)
             lblCasted.SetCaption(rt::Trim(Spells(spell).Name));
     };
     scrlClass.Change = [this] { lblClass.SetCaption(kRaceCaptions(scrlClass.Value())); };
+    for (pf::ScrollBar* bar : {&scrlSprite, &scrlRange, &scrlNum, &scrlValue, &scrlNum2,
+                               &scrlValue3, &scrlGetGold, &scrlMAGI, &scrlWeaponPower, &scrlClass,
+                               &scrlShieldPower, &scrlArmorPower, &scrlLore, &scrlCriticalHit})
+        changes_.Watch(*bar);
+    for (pf::ComboBox* list : {&cmbBehavior, &cmbAlign, &cmbElement}) changes_.Watch(*list);
 }
 
 void frmNpcEditor::FillFromRecord() {
@@ -235,6 +241,7 @@ void frmNpcEditor::FillFromRecord() {
     editors::ShowOnBar(scrlLore, npc.LoreItem);
     editors::ShowOnBar(scrlCriticalHit, npc.CriticalChance);
     RefreshLabels();
+    changes_.Start();
 }
 
 // A bar set to the value it already held fires no Change, so the labels are written once more
@@ -277,11 +284,11 @@ void frmNpcEditor::SaveNpcEditor() {
         return;
     }
 
-    auto bar = [](const pf::ScrollBar& control, long long stored) {
-        return editors::Kept(control.Value(), stored, control.minimum(), control.maximum());
+    auto bar = [this](const pf::ScrollBar& control, long long stored) {
+        return changes_.Kept(control, control.Value(), stored);
     };
-    auto list = [](long chosen, const pf::ComboBox& control, long long stored) {
-        return editors::Kept(chosen, stored, 0, static_cast<int>(control.ListCount()) - 1);
+    auto list = [this](long chosen, const pf::ComboBox& control, long long stored) {
+        return changes_.Kept(control, chosen, stored);
     };
     Npc& npc = Npcs(EditRecordNum);
     npc.Name = rt::FixedText(txtName.Text(), kNameLength);

@@ -3,6 +3,7 @@
 
 #include "core/content.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -112,6 +113,8 @@ public:
 
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrSprite;
 
     void FillFromRecord() override;
@@ -123,8 +126,9 @@ private:
     void RefreshLabels();
 
     // The row as it was when the editor opened: what the controls could not show goes back as it
-    // came.
+    // came unless the user changed the control.
     Npc opened_;
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

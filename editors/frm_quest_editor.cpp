@@ -19,6 +19,7 @@ frmQuestEditor::frmQuestEditor(pf::FormKey)
     SetCaption("Quest Editor");
     SetClientSize(424, 363);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreScreen);
     scrlQuest.SetMin(0);
     scrlQuest.SetMax(32767);
     lblQuest.SetFont("MS Sans Serif", 18, true);

@@ -2,12 +2,12 @@
 #include "editors/frm_shop_editor.h"
 
 #include <QPointer>
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "core/content.h"
 #include "core/editor_messages.h"
+#include "editors/editor_fields.h"
 #include "frontend/startup.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -34,7 +34,7 @@ std::string TradeLine(long slot, const ShopTrade& trade) {
 }
 
 bool FitsInt32(double value) {
-    return value >= -2147483648.0 && value <= 2147483647.0;
+    return editors::InRange(value, -2147483648.0, 2147483647.0);
 }
 
 void Refuse(const std::string& text) {
@@ -68,6 +68,7 @@ frmShopEditor::frmShopEditor(pf::FormKey)
     SetClientSize(400, 352);
     // No close box: only Ok and Cancel end the edit, so the editing flag is always cleared.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet(
         "QWidget#frmShopEditor { background-color: black; } "
         "QLineEdit, QComboBox, QListWidget { background-color: #C0C0C0; } "
@@ -81,6 +82,7 @@ frmShopEditor::frmShopEditor(pf::FormKey)
     cmdUpdate.Click = [this] { cmdUpdate_Click(); };
     cmdOk.Click = [this] { SaveShopEditor(); };
     cmdCancel.Click = [this] { CloseShopEditor(); };
+    changes_.Watch(chkFixesItems);
 }
 
 void frmShopEditor::FillFromRecord() {
@@ -90,8 +92,7 @@ void frmShopEditor::FillFromRecord() {
     txtJoinSay.SetText(rt::Trim(shop.JoinSay));
     txtLeaveSay.SetText(rt::Trim(shop.LeaveSay));
     openedFixesItems_ = shop.FixesItems;
-    shownFixesItems_ = shop.FixesItems > 0 ? 1 : 0;
-    chkFixesItems.SetValue(shownFixesItems_);
+    chkFixesItems.SetValue(shop.FixesItems > 0 ? 1 : 0);
     for (pf::ComboBox* list : {&cmbItemGive, &cmbItemGet}) {
         list->setUpdatesEnabled(false);
         list->Clear();
@@ -105,6 +106,7 @@ void frmShopEditor::FillFromRecord() {
     txtItemGiveValue.SetText("1");
     txtItemGetValue.SetText("1");
     ListShopTrades();
+    changes_.Start();
 }
 
 void frmShopEditor::ListShopTrades() {
@@ -120,25 +122,25 @@ void frmShopEditor::ListShopTrades() {
 void frmShopEditor::cmdUpdate_Click() {
     const long slot = lstTradeItem.ListIndex() + 1;
     if (slot < 1 || slot > ShopTradeSlots) return;
-    double give = 0;
-    try {
-        give = rt::RoundDown(rt::StrictNumber(txtItemGiveValue.Text()));
-    } catch (const rt::Error&) {
+    const std::optional<double> give = editors::ReadNumber(
+        txtItemGiveValue.Text(), editors::Reading::WholeText, editors::Rounding::Down);
+    if (!give) {
         Refuse("The Item Give Value must be a number.");
         return;
     }
-    if (!FitsInt32(give)) {
+    if (!FitsInt32(*give)) {
         Refuse("The Item Give Value is too large.");
         return;
     }
-    const double get = rt::RoundHalfEven(rt::Val(txtItemGetValue.Text()));
+    const double get =
+        *editors::ReadNumber(txtItemGetValue.Text(), editors::Reading::LeadingNumber);
     if (!FitsInt32(get)) {
         Refuse("The Item Get Value is too large.");
         return;
     }
     ShopTrade& trade = Shops(shopNum_).TradeItem(slot);
     trade.GiveItem = static_cast<std::int16_t>(cmbItemGive.ListIndex());
-    trade.GiveValue = static_cast<std::int32_t>(give);
+    trade.GiveValue = static_cast<std::int32_t>(*give);
     trade.GetItem = static_cast<std::int16_t>(cmbItemGet.ListIndex());
     trade.GetValue = static_cast<std::int32_t>(get);
     ListShopTrades();
@@ -150,11 +152,8 @@ void frmShopEditor::SaveShopEditor() {
     shop.Name = rt::FixedText(txtName.Text(), kNameLength);
     shop.JoinSay = rt::FixedText(txtJoinSay.Text(), kLongTextLength);
     shop.LeaveSay = rt::FixedText(txtLeaveSay.Text(), kLongTextLength);
-    if (chkFixesItems.Value() != shownFixesItems_) {
-        shop.FixesItems = static_cast<std::int16_t>(chkFixesItems.Value());
-    } else {
-        shop.FixesItems = openedFixesItems_;
-    }
+    shop.FixesItems = static_cast<std::int16_t>(
+        changes_.Kept(chkFixesItems, chkFixesItems.Value(), openedFixesItems_));
     QPointer<frmShopEditor> self(this);
     SendSaveShop(shopNum_);
     ShopEditing = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/list_box.h"
@@ -33,6 +34,8 @@ public:
     pf::ListBox lstTradeItem;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void FillFromRecord() override;
     void ListShopTrades();
@@ -44,9 +47,9 @@ private:
     // The shop the window shows: Save and Update write this row even if a later choice moved
     // EditRecordNum.
     std::int16_t shopNum_ = 0;
-    // A flag the check box cannot show is shown clamped and kept unless the box is changed.
+    // A flag the check box cannot show is shown clamped and kept unless the user changes the box.
     std::int16_t openedFixesItems_ = 0;
-    int shownFixesItems_ = 0;
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

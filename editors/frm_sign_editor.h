@@ -17,6 +17,8 @@ public:
     pf::TextBox txtSignTxt;
     pf::CommandButton cmdSave;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void FillFromRecord() override;
     void SaveSignEditor();

@@ -32,11 +32,12 @@ void Range(pf::ScrollBar& bar, int lo, int hi) {
     bar.SetMax(hi);
 }
 
-// What goes back for a bar: the stored value it was opened with while it still stands where the
-// opening put it, its own value otherwise (and always when the opening did not set it).
-long long BarValue(const pf::ScrollBar& bar, bool openedWithRecord, long long stored) {
+// What goes back for a bar: the stored value it was opened with while the user leaves it alone,
+// its own value otherwise (and always when the opening did not set it).
+long long BarValue(const editors::UserChanges& changes, const pf::ScrollBar& bar,
+                   bool openedWithRecord, long long stored) {
     if (!openedWithRecord) return bar.Value();
-    return editors::Kept(bar.Value(), stored, bar.minimum(), bar.maximum());
+    return changes.Kept(bar, bar.Value(), stored);
 }
 
 }  // namespace
@@ -103,6 +104,7 @@ frmSpellEditor::frmSpellEditor(pf::FormKey)
     SetClientSize(610, 326);
     // No close box: only Ok and Cancel end the edit, so the editing flag is always cleared.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet(
         "QWidget#frmSpellEditor { background-color: #404040; } "
         "QLabel, QGroupBox { color: white; }");
@@ -158,6 +160,11 @@ frmSpellEditor::frmSpellEditor(pf::FormKey)
         fraGiveItem.SetCaption("Give Item " + rt::Trim(Items(scrlItemNum.Value()).Name));
         lblItemNum.SetCaption(rt::SignedNumberText(scrlItemNum.Value()));
     };
+    for (pf::ScrollBar* bar : {&scrlLevelReq, &scrlPic, &scrlRange, &scrlVitalMod, &scrlManaNeeded,
+                               &scrlItemNum, &scrlItemValue, &scrlMapnum, &scrlMapX, &scrlMapY})
+        changes_.Watch(*bar);
+    for (pf::ComboBox* list : {&cmbClassReq, &cmbType, &cmbStyle, &cmbElement})
+        changes_.Watch(*list);
 }
 
 void frmSpellEditor::Form_Load() {
@@ -243,33 +250,34 @@ void frmSpellEditor::FillFromRecord() {
           &scrlManaNeeded, &scrlItemNum, &scrlItemValue, &scrlMapnum, &scrlMapX, &scrlMapY})
         bar->Change();
     LayOutType(cmbType.ListIndex());
+    changes_.Start();
 }
 
 void frmSpellEditor::SaveSpellEditor() {
     const Spell& was = opened_;
-    const long type = static_cast<long>(
-        editors::Kept(cmbType.ListIndex(), was.Type, 0, kSpellTypeCaptions.Last()));
+    const long type = static_cast<long>(changes_.Kept(cmbType, cmbType.ListIndex(), was.Type));
     // Which bars the opening set from the record, by the type the record had.
     const bool damageOpened = was.Type != kGiveItem;
     const bool itemBarsOpened = UsesItemBars(was.Type);
     const bool warpBarsOpened = was.Type == kWarp;
-    const long long damage = BarValue(scrlVitalMod, damageOpened, was.Data1);
-    const long long mana = BarValue(scrlManaNeeded, true, was.Data3);
-    const long long itemNum = BarValue(scrlItemNum, itemBarsOpened, was.Data1);
-    const long long itemValue = BarValue(scrlItemValue, itemBarsOpened, was.Data2);
+    const long long damage = BarValue(changes_, scrlVitalMod, damageOpened, was.Data1);
+    const long long mana = BarValue(changes_, scrlManaNeeded, true, was.Data3);
+    const long long itemNum = BarValue(changes_, scrlItemNum, itemBarsOpened, was.Data1);
+    const long long itemValue = BarValue(changes_, scrlItemValue, itemBarsOpened, was.Data2);
 
     Spell& spell = Spells(EditRecordNum);
     spell.Name = rt::FixedText(txtName.Text(), kNameLength);
-    spell.ClassReq = static_cast<std::uint8_t>(editors::Kept(
-        cmbClassReq.ListIndex(), was.ClassReq, 0, static_cast<int>(cmbClassReq.ListCount()) - 1));
-    spell.LevelReq = static_cast<std::int32_t>(BarValue(scrlLevelReq, true, was.LevelReq));
+    spell.ClassReq = static_cast<std::uint8_t>(
+        changes_.Kept(cmbClassReq, cmbClassReq.ListIndex(), was.ClassReq));
+    spell.LevelReq =
+        static_cast<std::int32_t>(BarValue(changes_, scrlLevelReq, true, was.LevelReq));
     spell.Type = static_cast<std::uint8_t>(type);
-    spell.Element = static_cast<std::int32_t>(editors::Kept(
-        editors::ChosenEntry(cmbElement), was.Element, 0, kSpellElementCaptions.Last()));
-    spell.Pic = static_cast<std::int16_t>(BarValue(scrlPic, true, was.Pic));
-    spell.Range = static_cast<std::int16_t>(BarValue(scrlRange, true, was.Range));
-    spell.Style = static_cast<std::uint8_t>(editors::Kept(
-        cmbStyle.ListIndex(), was.Style, 0, static_cast<int>(cmbStyle.ListCount()) - 1));
+    spell.Element = static_cast<std::int32_t>(
+        changes_.Kept(cmbElement, editors::ChosenEntry(cmbElement), was.Element));
+    spell.Pic = static_cast<std::int16_t>(BarValue(changes_, scrlPic, true, was.Pic));
+    spell.Range = static_cast<std::int16_t>(BarValue(changes_, scrlRange, true, was.Range));
+    spell.Style =
+        static_cast<std::uint8_t>(changes_.Kept(cmbStyle, cmbStyle.ListIndex(), was.Style));
     spell.CastTime = static_cast<std::uint8_t>(scrlCastTime.Value());
     spell.Sound = static_cast<std::uint8_t>(scrlSound.Value());
 
@@ -278,9 +286,9 @@ void frmSpellEditor::SaveSpellEditor() {
     long long data2 = was.Data2;
     long long data3 = mana;
     if (type == kWarp) {
-        data1 = BarValue(scrlMapnum, warpBarsOpened, was.Data1);
-        data2 = BarValue(scrlMapX, warpBarsOpened, was.Data2);
-        data3 = BarValue(scrlMapY, warpBarsOpened, was.Data3);
+        data1 = BarValue(changes_, scrlMapnum, warpBarsOpened, was.Data1);
+        data2 = BarValue(changes_, scrlMapX, warpBarsOpened, was.Data2);
+        data3 = BarValue(changes_, scrlMapY, warpBarsOpened, was.Data3);
     } else if (UsesItemBars(type)) {
         data1 = itemNum;
         data2 = itemValue;

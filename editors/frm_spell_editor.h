@@ -3,6 +3,7 @@
 
 #include "core/content.h"
 #include "editors/editor_cycle.h"
+#include "editors/editor_fields.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -72,6 +73,8 @@ public:
     pf::ComboBox cmbElement;
     pf::CommandButton cmdOk;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
     pf::Timer tmrPic;
 
     void FillFromRecord() override;
@@ -88,6 +91,7 @@ private:
     // The row as it was when the editor opened: what the controls could not show goes back as it
     // came.
     Spell opened_;
+    editors::UserChanges changes_;
 };
 
 }  // namespace forms

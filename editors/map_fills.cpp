@@ -37,11 +37,26 @@ void EveryTile(Map& map, Change change) {
     }
 }
 
-// The Type that placing the kind on one tile stores, so the fill and the brush never disagree.
-std::uint8_t TypeOf(AttribKind kind) {
-    Tile scratch;
-    PlaceAttribute(scratch, kind, AttribValues{});
-    return scratch.Type;
+// The kinds whose fill stores only the Type, each tile keeping its data values.
+bool FillsTypeOnly(AttribKind kind) {
+    switch (kind) {
+        case AttribKind::Item:
+        case AttribKind::Key:
+        case AttribKind::KeyOpen:
+        case AttribKind::Heal:
+        case AttribKind::Fish:
+        case AttribKind::School:
+        case AttribKind::Mine:
+        case AttribKind::Gamble:
+        case AttribKind::Bank:
+        case AttribKind::Quest:
+        case AttribKind::Destroy:
+        case AttribKind::Bind:
+        case AttribKind::Sign:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool Confirmed(const std::string& question) {
@@ -59,11 +74,18 @@ void ClearLayer(Map& map, MapLayer layer) {
     FillLayer(map, layer, 0);
 }
 
-// Every kind fills, those whose data come from a dialog too: a fill that asked and then did
-// nothing would tell the staff member it had worked.
-void FillAttributes(Map& map, AttribKind kind) {
-    const std::uint8_t type = TypeOf(kind);
-    EveryTile(map, [&](Tile& tile) { tile.Type = type; });
+// Every kind fills: a fill that asked and then did nothing would tell the staff member it had
+// worked. The kinds that keep the data store the Type that placing them stores, so the fill and
+// the brush never disagree; the others store what placing them stores (a warp fill warps where
+// the warp dialog said, not to each tile's old map 0).
+void FillAttributes(Map& map, AttribKind kind, const AttribValues& values) {
+    if (FillsTypeOnly(kind)) {
+        Tile placed;
+        PlaceAttribute(placed, kind, values);
+        EveryTile(map, [&](Tile& tile) { tile.Type = placed.Type; });
+        return;
+    }
+    EveryTile(map, [&](Tile& tile) { PlaceAttribute(tile, kind, values); });
 }
 
 void ClearAttributes(Map& map) {
@@ -99,5 +121,5 @@ void FillMapAttributes() {
     const AttribKind kind = editor.SelectedAttrib();
     if (!Confirmed("Are you sure you want to fill the attribute layer with this attribute?"))
         return;
-    FillAttributes(CurrentMap, kind);
+    FillAttributes(CurrentMap, kind, Attr);
 }

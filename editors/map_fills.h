@@ -14,8 +14,10 @@ std::string LayerWord(MapLayer layer);
 // The one layer of every tile; the other layers and the attributes stay as they were.
 void FillLayer(Map& map, MapLayer layer, std::int16_t v);
 void ClearLayer(Map& map, MapLayer layer);
-// Only the Type of every tile: the data values stay, and the dialogs' values are not used.
-void FillAttributes(Map& map, AttribKind kind);
+// Every tile as placing the kind with these values makes it, the dialogs' values included. The
+// item, key, key open, heal, fish, school, mine, gamble, bank, quests, destroy, bind and sign
+// fills store their Type alone: each tile keeps its data values.
+void FillAttributes(Map& map, AttribKind kind, const AttribValues& values);
 void ClearAttributes(Map& map);
 
 // The tool window's buttons, each on CurrentMap after a Yes. The layer Clear and the attribute

@@ -24,6 +24,7 @@
 #include "frontend/frm_send_get_data.h"
 #include "frontend/status.h"
 #include "platform/control.h"
+#include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "windows/frm_debug.h"
@@ -65,20 +66,15 @@ void Report(const rt::Error& error) {
 // Runs one step of the pass. Whatever it raises is reported or passed over, and the pass goes on
 // with what follows it: the failed step is never tried again in this pass.
 template <typename Step>
-void Guard(Step&& step) {
-    try {
-        step();
-    } catch (const rt::Error& error) {
-        Report(error);
-    } catch (const std::exception&) {
-    }
+void Guard(Step&& step, const pf::CodePlace& where = pf::CodePlace::Current()) {
+    pf::GuardErrors(step, Report, where);
 }
 
 // A test of the pass; a test that fails counts as not met, so what it guards is left out.
 template <typename Test>
-bool Check(Test&& test) {
+bool Check(Test&& test, const pf::CodePlace& where = pf::CodePlace::Current()) {
     bool met = false;
-    Guard([&] { met = test(); });
+    Guard([&] { met = test(); }, where);
     return met;
 }
 
@@ -455,6 +451,13 @@ void GameLoop() {
     GameLoopState state;
     StartGameLoop(state);
     while (GameActive != 0) GameLoopPass(state);
+    // Play ends when the link drops; the player is told why before the program closes.
+    if (!IsConnected()) {
+        pf::PassOverErrors([] {
+            pf::MsgBox("The connection to the server was lost.", pf::Buttons::Ok,
+                       pf::Icon::Exclamation, "Brindlewood");
+        });
+    }
     LeaveGameLoop();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/game_loop.h"
 #include "engine/play_clock.h"
 #include "engine/sound.h"
+#include "engine/weather.h"
 #include "platform/runtime.h"
 #include "windows/frm_vx.h"
 
@@ -30,6 +31,7 @@ bool AwaitingMap = false;
 namespace {
 
 constexpr int kTile = 32;
+constexpr std::int32_t kWaterScript = 5;
 constexpr long kKeyEnter = 13;
 constexpr long kKeyShift = 16;
 constexpr long kKeyControl = 17;
@@ -348,4 +350,10 @@ void AdvancePlayerWalk(long Index) {
 void AdvanceNpcWalk(long Slot) {
     MapNpc& npc = MapNpcs(Slot);
     if (npc.Moving == 1) WalkFrame(npc, 4);
+}
+
+void SendRequestTile(std::int32_t script) {
+    // Set before the send, which yields: whatever runs meanwhile already sees the player swim.
+    if (script == kWaterScript) Swimming = true;
+    SendToServer(BuildMessage("REQUESTTILE", {rt::NumberText(script)}));
 }

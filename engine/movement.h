@@ -45,3 +45,5 @@ void AdvanceNpcWalk(long Slot);
 // "attack" with the special-attack flag, and "mapgetitem".
 void SendAttack();
 void SendMapGetItem();
+// Stepping onto a scripted tile. Script 5 is water: the own player swims from this step on.
+void SendRequestTile(std::int32_t script);

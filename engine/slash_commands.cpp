@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/buddy_list.h"
 #include "core/content.h"
 #include "core/editor_messages.h"
 #include "core/link.h"
@@ -25,10 +24,12 @@
 #include "frontend/frm_guide.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
+#include "windows/buddy_list.h"
 #include "windows/frm_buddy_list.h"
 #include "windows/frm_guilds.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
+#include "windows/map_upload.h"
 
 namespace {
 

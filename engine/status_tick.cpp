@@ -12,6 +12,7 @@
 #include "engine/sound.h"
 #include "engine/weather.h"
 #include "platform/runtime.h"
+#include "windows/chat_boxes.h"
 #include "windows/frm_bank.h"
 #include "windows/frm_gamble.h"
 #include "windows/frm_invest.h"

@@ -21,6 +21,7 @@
 #include "windows/frm_rocks.h"
 #include "windows/frm_rune_forge.h"
 #include "windows/frm_shop.h"
+#include "windows/frm_vx.h"
 #include "windows/item_pictures.h"
 
 namespace {
@@ -55,7 +56,7 @@ void Toggle(Window& (*accessor)()) {
     if (window.Visible()) {
         pf::Unload(window);
     } else {
-        window.Show();
+        window.Show(frmVX());
     }
 }
 
@@ -187,7 +188,7 @@ void ActionShop() {
         AddChatText("You don't have a valid target!", 12);
         return;
     }
-    frmShop().Show();
+    frmShop().Show(frmVX());
     frmShop().tmrPic.SetEnabled(true);
     SendPlayerGetShop(static_cast<std::int32_t>(OwnIndex));
 }

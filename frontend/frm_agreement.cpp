@@ -144,7 +144,7 @@ void frmAgreement::txtCredits_Click() {
 bool frmAgreement::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtCredits.viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        pf::RunEvent([this] { txtCredits_Click(); });
+        pf::RunHandler(this, [this] { txtCredits_Click(); });
     return pf::Form::eventFilter(watched, event);
 }
 

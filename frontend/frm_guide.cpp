@@ -63,17 +63,22 @@ void frmGuide::Form_Load() {
     // Every opening starts from the game's own site, whatever address the player used last.
     WriteIniValue("GUIDE", "URL", GuideHomeAddress(), SetupIniPath());
     txtURL.SetText(ReadIniValue("GUIDE", "URL", SetupIniPath()));
-    std::string address = ReadIniValue("GUIDE", "URL", SetupIniPath()) + "/?page=Guide";
-    WebBrowser.Navigate(address);
-    txtNowSeeing.SetCaption("Now searching " + address);
+    Search(ReadIniValue("GUIDE", "URL", SetupIniPath()) + "/?page=Guide");
     pf::LoadFormPicture(*this, "graphics\\browser.jpg");
+}
+
+void frmGuide::Search(const std::string& address) {
+    // The browser itself refuses anything but a web address and stays on its page.
+    if (WebBrowser.Navigate(address)) {
+        txtNowSeeing.SetCaption("Now searching " + address);
+    } else {
+        txtNowSeeing.SetCaption("Could not open " + address);
+    }
 }
 
 void frmGuide::GoTo(const std::string& address) {
     repaint();
-    // The browser itself refuses anything but a web address and stays on its page.
-    WebBrowser.Navigate(address);
-    txtNowSeeing.SetCaption("Now searching " + address);
+    Search(address);
 }
 
 void frmGuide::Command10_Click() {

@@ -30,6 +30,9 @@ public:
     void Command10_Click();
     void Command11_Click();
     void Command4_Click();
+    // Goes to the address in the browser and says so below it, or says that the browser refused
+    // the address and stays on its page.
+    void Search(const std::string& address);
 
 protected:
     // Opens the guide page of the game's site.

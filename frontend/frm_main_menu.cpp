@@ -277,8 +277,7 @@ void frmMainMenu::lblViewUpdates_Click() {
     guide.Show();
     guide.txtWebSearch.SetText(UpdatesPageAddress());
     guide.repaint();
-    guide.WebBrowser.Navigate(guide.txtWebSearch.Text());
-    guide.txtNowSeeing.SetCaption("Now searching " + guide.txtWebSearch.Text());
+    guide.Search(guide.txtWebSearch.Text());
 }
 
 }  // namespace forms

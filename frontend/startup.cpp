@@ -10,6 +10,7 @@
 #include "core/players.h"
 #include "core/scrambler.h"
 #include "core/settings.h"
+#include "dispatch/dispatcher.h"
 #include "editors/map_editing.h"
 #include "engine/game_loop.h"
 #include "engine/movement.h"
@@ -18,11 +19,13 @@
 #include "frontend/frm_agreement.h"
 #include "frontend/frm_main_menu.h"
 #include "frontend/frm_send_get_data.h"
+#include "frontend/socket_settings.h"
 #include "frontend/status.h"
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "windows/frm_options.h"
+#include "windows/frm_vx.h"
 
 rt::Table<std::string, 0, 1> DayNightNames;
 rt::Table<std::string, 0, 8> RankNames;
@@ -107,6 +110,11 @@ void ResetPlayData() {
     ClearOpenDoors();
 }
 
+void ConnectLinkToGame() {
+    LinkSocket().DataArrival = [](std::size_t bytesTotal) { frmVX().Socket_DataArrival(bytesTotal); };
+    SetReceivedMessageHandler(HandleServerMessage);
+}
+
 void Main() {
     // A second copy would unmask the sheets the first copy is using and mask them under it when
     // it ends: it leaves before touching any file.
@@ -137,7 +145,8 @@ void Main() {
     SetStatusCaption("Clearing temp data...");
     frmSendGetData().Show();
 
-    // Creates the game window, hidden, which holds the socket.
+    ConnectLinkToGame();
+    // Creates the game window, hidden, whose data-arrival handler reads the link.
     InitSocketSettings();
     SetStatusCaption("TCP Loaded...");
 

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/buddy_list.h"
 #include "fuzz_support.h"
+#include "windows/buddy_list.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzsupport::Initialize(argc, argv);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_version.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -126,6 +127,7 @@ void RunPostedEvents() {
 void Initialize(int* argc, char*** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pf::SetProductName(kProgramName);
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
     std::string pattern =

@@ -7,12 +7,13 @@
 #include <iostream>
 #include <string>
 
-#include "core/buddy_list.h"
 #include "core/map_cache.h"
 #include "core/maps.h"
+#include "core/program_version.h"
 #include "core/settings.h"
 #include "fuzz/receive_seeds.h"
 #include "platform/program.h"
+#include "windows/buddy_list.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    pf::SetProductName(kProgramName);
     QApplication app(argc, argv);
     std::filesystem::path corpus = argv[1];
     std::filesystem::path work = corpus / ".work";

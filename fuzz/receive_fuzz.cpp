@@ -13,6 +13,7 @@
 #include "fuzz/receive_seeds.h"
 #include "fuzz_support.h"
 #include "platform/runtime.h"
+#include "windows/chat_boxes.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <bitset>
 
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/text_codec.h"
 
@@ -75,10 +76,32 @@ Form* FormOf(QObject* object) {
     return widget ? dynamic_cast<Form*>(widget->window()) : nullptr;
 }
 
+// Whether a key gives a character to the key-press handlers. The editing and moving keys never
+// did on the original platform, though X11 gives Delete the character 127: they edit the box.
+bool Types(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Delete:
+        case Qt::Key_Insert:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return false;
+        default:
+            return true;
+    }
+}
+
 // Types a character the key-press handlers changed into the focused text box.
 void TypeInto(QObject* target, int keyAscii) {
     char c = static_cast<char>(keyAscii);
-    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+    if (auto* box = dynamic_cast<TextBox*>(target)) {
+        box->InsertTyped(ToQt(std::string_view(&c, 1)));
+    } else if (auto* line = qobject_cast<QLineEdit*>(target)) {
         line->insert(ToQt(std::string_view(&c, 1)));
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(target)) {
         text->insertPlainText(ToQt(std::string_view(&c, 1)));
@@ -98,7 +121,7 @@ public:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         Form* form = FormOf(target);
-        if (!form || target != QApplication::focusWidget() && target != form) return false;
+        if (!form || (target != QApplication::focusWidget() && target != form)) return false;
         // A key the focused control leaves unhandled travels on to its window: routed already.
         if (target == form && form->isAncestorOf(QApplication::focusWidget())) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -109,22 +132,25 @@ public:
         if (event->type() == QEvent::KeyRelease) {
             if (key->isAutoRepeat()) return true;
             SetKeyHeld(code, false);
-            if (form->KeyPreview()) RunEvent([&] { form->Form_KeyUp(code, shift); });
-            if (control && control->KeyUp && code != 0) Fire(control->KeyUp, code, shift);
+            if (form->KeyPreview()) RunHandler(form, [&] { form->Form_KeyUp(code, shift); });
+            if (control && control->KeyUp && code != 0)
+                FireFrom(target, control->KeyUp, code, shift);
             return false;
         }
 
         SetKeyHeld(code, true);
         int downCode = code;
-        if (form->KeyPreview()) RunEvent([&] { form->Form_KeyDown(downCode, shift); });
-        if (control && control->KeyDown && downCode != 0) Fire(control->KeyDown, downCode, shift);
+        if (form->KeyPreview()) RunHandler(form, [&] { form->Form_KeyDown(downCode, shift); });
+        if (control && control->KeyDown && downCode != 0)
+            FireFrom(target, control->KeyDown, downCode, shift);
 
+        if (!Types(key->key())) return false;
         std::string typed = FromQt(key->text());
         if (typed.size() != 1) return false;
         int ascii = static_cast<unsigned char>(typed[0]);
         int original = ascii;
-        if (form->KeyPreview()) RunEvent([&] { form->Form_KeyPress(ascii); });
-        if (control && control->KeyPress && ascii != 0) Fire(control->KeyPress, ascii);
+        if (form->KeyPreview()) RunHandler(form, [&] { form->Form_KeyPress(ascii); });
+        if (control && control->KeyPress && ascii != 0) FireFrom(target, control->KeyPress, ascii);
         if (ascii == original) return false;
         if (ascii != 0 && ascii >= 32) TypeInto(target, ascii);
         return true;
@@ -145,6 +171,10 @@ void Place(QWidget& widget, const char* name, int x, int y, int width, int heigh
     widget.setObjectName(name);
     widget.setAccessibleName(name);
     widget.setGeometry(x, y, width, height);
+}
+
+void TrackMouse(QWidget& widget) {
+    widget.setMouseTracking(true);
 }
 
 void SetToolTipOf(QWidget& widget, std::string_view tip) { widget.setToolTip(ToQt(tip)); }

@@ -46,10 +46,22 @@ struct ControlEvents {
 // unless a caption-showing control sets its caption later.
 void Place(QWidget& widget, const char* name, int x, int y, int width, int height);
 
+// Runs `body` as an event handler of the window that `origin` belongs to (form.h).
+void RunHandler(QObject* origin, const std::function<void()>& body);
+
+// Lets moves with no button held reach the control's MouseMove, as on the original platform.
+void TrackMouse(QWidget& widget);
+
 // Fires a handler under the event wrapper when it is set.
 template <typename F, typename... Args>
 void Fire(const F& handler, Args&&... args) {
     if (handler) RunEvent([&] { handler(std::forward<Args>(args)...); });
+}
+
+// Fires a handler of the window that `origin` belongs to, which lives on while it runs.
+template <typename F, typename... Args>
+void FireFrom(QObject* origin, const F& handler, Args&&... args) {
+    if (handler) RunHandler(origin, [&] { handler(std::forward<Args>(args)...); });
 }
 
 // A control: a Qt widget with the run time's mouse and focus events. Keys reach it through its
@@ -60,6 +72,7 @@ public:
     Control(QWidget* parent, const char* name, int x, int y, int width, int height)
         : Widget(parent) {
         Place(*this, name, x, y, width, height);
+        TrackMouse(*this);
     }
 
     std::string Name() const { return this->objectName().toStdString(); }
@@ -105,6 +118,8 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         Widget::mouseMoveEvent(event);
+        // A move over a control is the control's own: it never reaches the container beneath.
+        event->accept();
         Fire(MouseMove, MouseButtonsOf(event->buttons()), ShiftStateOf(event->modifiers()),
              PointX(event), PointY(event));
     }
@@ -118,6 +133,12 @@ protected:
     }
     // Buttons and boxes fire Click from their own signal; pictures and labels on mouse up.
     virtual bool FiresOwnClick() const { return true; }
+
+    // A control's handlers are handlers of its window.
+    template <typename F, typename... Args>
+    void Fire(const F& handler, Args&&... args) {
+        FireFrom(this, handler, std::forward<Args>(args)...);
+    }
 
 private:
     static int PointX(QMouseEvent* event) { return static_cast<int>(event->position().x()); }

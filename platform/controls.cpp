@@ -1,9 +1,13 @@
 // The everyday controls.
 #include "platform/controls.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
@@ -36,12 +40,23 @@ Label::Label(QWidget* parent, const char* name, int x, int y, int width, int hei
     ApplyColours();
 }
 
+// The label breaks its lines at a carriage return, a line feed or both together.
 void Label::SetCaption(std::string_view caption) {
-    setText(ToQt(caption));
+    caption_ = std::string(caption);
+    QString shown = ToQt(caption);
+    shown.replace("\r\n", "\n");
+    shown.replace('\r', '\n');
+    setText(shown);
     setAccessibleName(ToQt(caption));
 }
 
-std::string Label::Caption() const { return FromQt(text()); }
+// The caption as set, line breaks as they were given.
+std::string Label::Caption() const {
+    QString shown = ToQt(caption_);
+    shown.replace("\r\n", "\n");
+    shown.replace('\r', '\n');
+    return shown == text() ? caption_ : FromQt(text());
+}
 
 void Label::SetForeColor(const QColor& colour) {
     foreColor_ = colour;
@@ -70,6 +85,8 @@ void Label::SetFont(std::string_view family, double points, bool bold, bool ital
 
 TextBox::TextBox(QWidget* parent, const char* name, int x, int y, int width, int height)
     : Control<QLineEdit>(parent, name, x, y, width, height) {
+    // The original boxes took no dropped text.
+    setAcceptDrops(false);
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { Fire(Change); });
 }
 
@@ -87,10 +104,50 @@ void TextBox::SetSelStart(long position) {
     setCursorPosition(static_cast<int>(std::clamp(position, 0L, static_cast<long>(text().size()))));
 }
 
+void TextBox::InsertTyped(const QString& given) {
+    if (isReadOnly()) return;
+    QString text = given;
+    qsizetype lineBreak = text.indexOf(QRegularExpression("[\r\n]"));
+    if (lineBreak >= 0) text.truncate(lineBreak);
+    if (maxLength_ > 0) {
+        qsizetype room = maxLength_ - (this->text().size() - selectedText().size());
+        text.truncate(std::max<qsizetype>(room, 0));
+    }
+    if (text.isEmpty()) return;
+    insert(text);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        InsertTyped(QGuiApplication::clipboard()->text());
+        return;
+    }
     bool typing = !event->text().isEmpty() && event->text()[0].isPrint();
     if (typing && maxLength_ > 0 && !hasSelectedText() && text().size() >= maxLength_) return;
     QLineEdit::keyPressEvent(event);
+}
+
+// The box's own menu, whose Paste goes through the same limits as the keys.
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != "edit-paste") continue;
+        action->disconnect();
+        QObject::connect(action, &QAction::triggered, this,
+                         [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(event->globalPos());
+}
+
+// The middle button pastes nothing: the original platform had no such paste.
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton) {
+        Control<QLineEdit>::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    Fire(MouseUp, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()),
+         static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent, const char* name, int x, int y, int width,

@@ -35,6 +35,7 @@ public:
 
 private:
     void ApplyColours();
+    std::string caption_;
     QColor foreColor_{Qt::black};
     QColor backColor_;
 };
@@ -45,7 +46,7 @@ public:
     std::string Text() const;
     // Setting the text fires Change, as typing does; the maximum length does not cut it.
     void SetText(std::string_view text);
-    // Limits typing only.
+    // Limits what the player puts in, typed or pasted; text the program sets is kept whole.
     void SetMaxLength(int length) { maxLength_ = length; }
     int MaxLength() const { return maxLength_; }
     void SetPasswordChar(bool on);
@@ -54,8 +55,14 @@ public:
     void SetSelStart(long position);
     std::function<void()> Change;
 
+    // Puts in text the player gives, at the cursor over the selection: a single-line box takes
+    // it up to its first line break, and no more of it than the maximum length leaves room for.
+    void InsertTyped(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int maxLength_ = 0;

@@ -1,10 +1,15 @@
-// The form base: creation on first use, show and hide, unload.
+// The form base: creation on first use, show and hide, owners and places, unload.
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <map>
+#include <vector>
 
+#include "platform/fonts.h"
+#include "platform/form_picture.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
@@ -18,23 +23,64 @@ std::multimap<std::string, Form*, std::less<>>& LoadedForms() {
     return forms;
 }
 
+void Forget(Form& form) {
+    auto [first, last] = LoadedForms().equal_range(form.Name());
+    for (auto it = first; it != last; ++it) {
+        if (it->second == &form) {
+            LoadedForms().erase(it);
+            break;
+        }
+    }
+}
+
+constexpr const char* kHiddenWithOwner = "hiddenWithOwner";
+
+// Owned windows go out of sight with their owner and come back with it.
+class OwnerWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Hide && event->type() != QEvent::Show) return false;
+        auto* owner = dynamic_cast<Form*>(watched);
+        if (!owner) return false;
+        for (QObject* child : owner->children()) {
+            auto* form = dynamic_cast<Form*>(child);
+            if (!form) continue;
+            if (event->type() == QEvent::Hide && form->isVisible()) {
+                form->setProperty(kHiddenWithOwner, true);
+                form->hide();
+            } else if (event->type() == QEvent::Show && form->property(kHiddenWithOwner).toBool()) {
+                form->setProperty(kHiddenWithOwner, false);
+                if (!form->Unloaded()) form->show();
+            }
+        }
+        return false;
+    }
+};
+
+OwnerWatch& OwnerWatcher() {
+    static OwnerWatch watcher;
+    return watcher;
+}
+
 }  // namespace
+
+Form* FormOf(QObject* origin) {
+    for (QObject* o = origin; o; o = o->parent()) {
+        if (auto* form = dynamic_cast<Form*>(o)) return form;
+    }
+    return nullptr;
+}
 
 Form::Form(std::string name) : QWidget(nullptr), name_(std::move(name)) {
     setObjectName(QString::fromStdString(name_));
     setAttribute(Qt::WA_DeleteOnClose, false);
     InstallKeyRouter();
+    installEventFilter(&OwnerWatcher());
     LoadedForms().emplace(name_, this);
 }
 
 Form::~Form() {
-    auto [first, last] = LoadedForms().equal_range(name_);
-    for (auto it = first; it != last; ++it) {
-        if (it->second == this) {
-            LoadedForms().erase(it);
-            break;
-        }
-    }
+    Forget(*this);
     if (forget_) forget_();
 }
 
@@ -43,53 +89,136 @@ void Form::SetCaption(std::string_view caption) {
     setAccessibleName(ToQt(caption));
 }
 
-std::string Form::Caption() const { return FromQt(windowTitle()); }
+std::string Form::Caption() const {
+    return FromQt(windowTitle());
+}
 
+// An owned window is a top-level window with its owner as parent widget: the window system keeps
+// it above the owner (its transient parent) and Qt hides it with the owner.
+void Form::TakeOwner(Form& owner) {
+    if (&owner == this || parentWidget() == &owner) return;
+    setParent(&owner, windowFlags() | Qt::Window);
+}
+
+// A plain show leaves the window with the owner it has.
 void Form::Show() { show(); }
 
-void Form::Hide() { hide(); }
+void Form::Show(Form& owner) {
+    TakeOwner(owner);
+    show();
+}
+
+void Form::Hide() {
+    hide();
+}
 
 void Form::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     show();
-    // Unloading destroys the window later, from the event queue: watch it through a guard.
+    // An unloaded window is hidden at once: the wait ends then, while the object lives on until
+    // its handlers have returned. The guard covers a window destroyed with its owner.
     QPointer<Form> self(this);
     while (self && self->isVisible()) WaitForEvents(50);
     if (self) self->setWindowModality(Qt::NonModal);
 }
 
-void Form::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void Form::ShowModal(Form& owner) {
+    TakeOwner(owner);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QPointer<Form> self(this);
+    while (self && self->isVisible()) WaitForEvents(50);
+    if (self) self->setWindowModality(Qt::NonModal);
+}
+
+void Form::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
+
+bool Form::CloseBox() const {
+    Qt::WindowFlags flags = windowFlags();
+    if (flags & Qt::FramelessWindowHint) return false;
+    if (flags & Qt::CustomizeWindowHint) return (flags & Qt::WindowCloseButtonHint) != 0;
+    return true;
+}
 
 void Form::RunLoad() {
-    RunEvent([this] { Form_Load(); });
+    InstallFontStandIns();
+    RunHandler(this, [this] { Form_Load(); });
+    LoadControlPictures(*this, name_);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // A window its program moved before showing it keeps that place.
+    if (startPosition_ == StartPosition::WindowsDefault || testAttribute(Qt::WA_Moved)) return;
+    QRect area;
+    if (startPosition_ == StartPosition::CentreOwner && parentWidget()) {
+        area = parentWidget()->window()->frameGeometry();
+    } else {
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        area = screen->availableGeometry();
+    }
+    QSize size = frameGeometry().size().expandedTo(this->size());
+    move(area.x() + (area.width() - size.width()) / 2,
+         area.y() + (area.height() - size.height()) / 2);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    bool cancel = false;
-    RunEvent([&] { Form_QueryUnload(cancel); });
     event->ignore();
-    if (!cancel) Unload(*this);
+    if (!CloseBox()) {
+        RunHandler(this, [this] { CloseWithoutBox(); });
+        return;
+    }
+    bool cancel = false;
+    RunHandler(this, [&] { Form_QueryUnload(cancel); });
+    if (!cancel && !unloaded_) Unload(*this);
+}
+
+// Owned windows go with their owner, each unloaded in turn, before the owner itself is destroyed.
+void Form::Destroy() {
+    std::vector<QPointer<Form>> owned;
+    for (QObject* child : children()) {
+        if (auto* form = dynamic_cast<Form*>(child)) owned.emplace_back(form);
+    }
+    for (QPointer<Form>& form : owned) {
+        if (!form) continue;
+        form->setParent(nullptr, form->windowFlags());
+        if (!form->unloaded_) Unload(*form);
+    }
+    deleteLater();
+}
+
+void RunHandler(QObject* origin, const std::function<void()>& body) {
+    QPointer<Form> form = FormOf(origin);
+    if (!form) {
+        RunEvent(body);
+        return;
+    }
+    ++form->running_;
+    RunEvent(body);
+    if (!form) return;
+    if (--form->running_ == 0 && form->unloaded_) form->Destroy();
 }
 
 void Unload(Form& form) {
+    if (form.unloaded_) return;
     bool cancel = false;
-    RunEvent([&] { form.Form_Unload(cancel); });
-    if (cancel) return;
+    RunHandler(&form, [&] { form.Form_Unload(cancel); });
+    if (cancel || form.unloaded_) return;
+    form.unloaded_ = true;
     form.hide();
     // The accessor forgets the window now, so the next use creates it afresh even while this one
-    // is still being torn down by the event it was unloaded from.
+    // lives on under a handler that is still running.
     if (form.forget_) {
         form.forget_();
         form.forget_ = nullptr;
     }
-    auto [first, last] = LoadedForms().equal_range(form.name_);
-    for (auto it = first; it != last; ++it) {
-        if (it->second == &form) {
-            LoadedForms().erase(it);
-            break;
-        }
-    }
-    form.deleteLater();
+    Forget(form);
+    if (form.running_ == 0) form.Destroy();
 }
 
 Form* FindLoadedForm(std::string_view name) {

@@ -38,12 +38,30 @@ public:
     std::string Caption() const;
 
     void Show();
+    // Shows the window owned by `owner`: it stays above its owner and is hidden with it. A plain
+    // Show leaves the window with the owner it has.
+    void Show(Form& owner);
     void Hide();
     // Shows the window modal and runs the event queue until it is hidden or unloaded. Timers, the
     // socket and the window's own events keep running inside, so the caller (a message handler,
     // say) goes on only when the window has closed.
     void ShowModal();
+    void ShowModal(Form& owner);
     bool Visible() const { return isVisible(); }
+
+    // Where the window first shows: where the window manager puts new windows, centred on the
+    // screen or centred on its owner. It applies to the first showing only, and not to a window
+    // its program has placed itself.
+    enum class StartPosition { WindowsDefault, CentreScreen, CentreOwner };
+    void SetStartPosition(StartPosition position) { startPosition_ = position; }
+
+    // Whether the window's title bar has a close box, as its window flags say. Without one, a
+    // close asked for by the window manager runs the window's own way out (`CloseWithoutBox`),
+    // or nothing.
+    bool CloseBox() const;
+
+    // Unloaded while one of its handlers still ran: gone from the forms, waiting to be destroyed.
+    bool Unloaded() const { return unloaded_; }
 
     // Client area size in pixels.
     void SetClientSize(int width, int height);
@@ -63,20 +81,34 @@ protected:
     virtual void Form_Unload(bool& cancel) {}
     // Runs when the player closes the window with its close box, before it is unloaded.
     virtual void Form_QueryUnload(bool& cancel) {}
+    // Runs when the window manager asks a window without a close box to close: a window whose
+    // way out is a Cancel button runs it here; the others stay open.
+    virtual void CloseWithoutBox() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend void Unload(Form& form);
+    friend void RunHandler(QObject* origin, const std::function<void()>& body);
     template <typename T>
     friend T& Use();
     template <typename T>
     friend T& NewInstance();
     void RunLoad();
 
+    void TakeOwner(Form& owner);
+    void Destroy();
+
     std::string name_;
     std::function<void()> forget_;
     bool keyPreview_ = false;
+    bool placed_ = false;
+    StartPosition startPosition_ = StartPosition::WindowsDefault;
+    // Handlers of this window now running, nested; an unloaded window is destroyed when the
+    // last of them returns.
+    int running_ = 0;
+    bool unloaded_ = false;
 };
 
 template <typename T>
@@ -115,8 +147,17 @@ bool IsLoaded() {
 // Routes keys to forms and controls; installed by the first window.
 void InstallKeyRouter();
 
-// Runs the window's unload handler, hides it and destroys it; the next use creates it afresh.
+// Runs the window's unload handler, hides it and drops it from the forms; the next use creates
+// it afresh. The object itself is destroyed once no handler of it is running: a handler may be
+// inside a send's yield when its window is closed, and goes on in the closed window.
 void Unload(Form& form);
+
+// The window that `origin` is, or lies on; null for objects outside every window.
+Form* FormOf(QObject* origin);
+
+// Runs `body` as an event handler of the window that `origin` belongs to (the window, or a
+// control or timer on it): while it runs, unloading the window does not destroy it.
+void RunHandler(QObject* origin, const std::function<void()>& body);
 
 // The loaded window of that name, or null; never creates one.
 Form* FindLoadedForm(std::string_view name);

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "platform/picture.h"
+#include "platform/picture_button.h"
 
 namespace pf {
 
@@ -55,6 +56,24 @@ bool LoadFormPicture(QWidget& form, std::string_view relativePath) {
 
 QImage FormPicture(const QWidget& form) {
     return form.property(kPictureProperty).value<QImage>();
+}
+
+std::string ControlPicturePath(std::string_view formName, std::string_view controlName) {
+    return "graphics\\forms\\" + std::string(formName) + "\\" + std::string(controlName) + ".png";
+}
+
+void LoadControlPictures(QWidget& form, std::string_view formName) {
+    // The picture surfaces carry no meta-object of their own, so the kind is asked of C++.
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        auto* control = dynamic_cast<PictureSurface*>(child);
+        if (!control || control->HasPicture() || dynamic_cast<PictureButton*>(control)) continue;
+        const std::string name = control->objectName().toStdString();
+        // The names are the program's own; one that could leave the folder is never read.
+        if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
+            continue;
+        QImage picture = LoadPictureFile(ControlPicturePath(formName, name));
+        if (!picture.isNull()) control->SetPicture(picture);
+    }
 }
 
 }  // namespace pf

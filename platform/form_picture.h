@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <string>
 #include <string_view>
 
 namespace pf {
@@ -16,5 +17,13 @@ void SetFormPicture(QWidget& form, const QImage& picture);
 bool LoadFormPicture(QWidget& form, std::string_view relativePath);
 // The picture last set, null when none.
 QImage FormPicture(const QWidget& form);
+
+// The pictures a window's picture boxes and images carried from its design, one file per control
+// beside the program: graphics\forms\WINDOW\CONTROL.png (a control of an array as "Name(3)").
+std::string ControlPicturePath(std::string_view formName, std::string_view controlName);
+// Gives each picture box or image of the window that has no picture once the window has loaded
+// its design picture, where that file is there; the others keep their outline. Picture buttons
+// read their own pictures.
+void LoadControlPictures(QWidget& form, std::string_view formName);
 
 }  // namespace pf

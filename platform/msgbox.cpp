@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/program.h"
 #include "platform/text_codec.h"
 
 namespace pf {
@@ -78,7 +79,7 @@ Answer FromQt(int button) {
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
     if (Responder()) return Responder()(MsgBoxCall{text, buttons, icon, title});
-    QMessageBox box(ToQt(icon), pf::ToQt(title.empty() ? std::string("Brindlewood") : title),
+    QMessageBox box(ToQt(icon), pf::ToQt(title.empty() ? ProductName() : title),
                     pf::ToQt(text), ToQt(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(pf::ToQt(title));
@@ -93,7 +94,7 @@ std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultAnswer) {
     if (InputResponder()) return InputResponder()(InputBoxCall{prompt, title, defaultAnswer});
     QInputDialog box;
-    box.setWindowTitle(pf::ToQt(title.empty() ? std::string("Brindlewood") : title));
+    box.setWindowTitle(pf::ToQt(title.empty() ? ProductName() : title));
     box.setAccessibleName(pf::ToQt(title));
     box.setLabelText(pf::ToQt(prompt));
     box.setTextValue(pf::ToQt(defaultAnswer));

@@ -80,6 +80,10 @@ void PictureSurface::SetOutlineText(std::string_view text) {
     Repaint();
 }
 
+std::string PictureSurface::OutlineText() const {
+    return FromQt(outlineText_);
+}
+
 void PictureSurface::UpdateOpacity() {
     const bool covered =
         (hasBackColor_ && backColor_.alpha() == 255) ||

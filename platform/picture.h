@@ -40,6 +40,7 @@ public:
     void SetStretch(bool stretch);
     // The text drawn in the outline when no picture is loaded (the name or caption).
     void SetOutlineText(std::string_view text);
+    std::string OutlineText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

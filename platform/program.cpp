@@ -1,19 +1,28 @@
 // The program's folder, clock, yield and end.
 #include "platform/program.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cxxabi.h>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/held_timers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -28,6 +37,25 @@ std::filesystem::path& Folder() {
         return error ? std::filesystem::current_path() : exe.parent_path();
     }();
     return folder;
+}
+
+std::string& Product() {
+    static std::string name;
+    return name;
+}
+
+FaultListener& Listener() {
+    static FaultListener listener;
+    return listener;
+}
+
+// The exception's type as the source names it ("std::out_of_range").
+std::string TypeName(const std::exception& fault) {
+    const char* mangled = typeid(fault).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : mangled;
 }
 
 std::vector<std::function<void()>>& EndActions() {
@@ -46,6 +74,23 @@ const QElapsedTimer& StartClock() {
 
 // Started with the program, not on first use, so the first tick read is not zero by accident.
 [[maybe_unused]] const QElapsedTimer& kStarted = StartClock();
+
+// The program's time in milliseconds, wide so that a held clock's timers never see it wrap: the
+// system's elapsed time plus what holding added, or where the held clock stands.
+struct ProgramClock {
+    bool held = false;
+    std::int64_t heldAt = 0;
+    std::int64_t offset = 0;
+};
+
+ProgramClock& TheClock() {
+    static ProgramClock clock;
+    return clock;
+}
+
+std::int64_t SystemMs() {
+    return StartClock().elapsed();
+}
 
 // Name of a directory entry of `folder` that equals `part` without regard to letter case.
 std::string FindEntry(const std::filesystem::path& folder, const std::string& part) {
@@ -70,9 +115,15 @@ void WriteErrorLog(const std::string& text) {
 
 }  // namespace
 
+const std::string& ProductName() { return Product(); }
+
+void SetProductName(std::string name) { Product() = std::move(name); }
+
 const std::filesystem::path& ProgramFolder() { return Folder(); }
 
-void SetProgramFolder(const std::filesystem::path& folder) { Folder() = folder; }
+void SetProgramFolder(const std::filesystem::path& folder) {
+    Folder() = folder;
+}
 
 std::filesystem::path ResolvePath(std::string_view relative) {
     std::string text(relative);
@@ -89,7 +140,47 @@ std::filesystem::path ResolvePath(std::string_view relative) {
     return result;
 }
 
-std::uint32_t TickCount() { return static_cast<std::uint32_t>(StartClock().elapsed()); }
+std::int64_t ClockMs() {
+    const ProgramClock& clock = TheClock();
+    return clock.held ? clock.heldAt : SystemMs() + clock.offset;
+}
+
+std::uint32_t TickCount() {
+    return static_cast<std::uint32_t>(ClockMs());
+}
+
+void HoldClock() {
+    ProgramClock& clock = TheClock();
+    if (clock.held) return;
+    clock.heldAt = ClockMs();
+    clock.held = true;
+    heldtimers::FollowClock();
+}
+
+void ReleaseClock() {
+    ProgramClock& clock = TheClock();
+    if (!clock.held) return;
+    clock.offset = clock.heldAt - SystemMs();
+    clock.held = false;
+    heldtimers::FollowClock();
+}
+
+bool ClockHeld() {
+    return TheClock().held;
+}
+
+void AdvanceClock(std::uint32_t ms) {
+    ProgramClock& clock = TheClock();
+    if (!clock.held) return;
+    const std::int64_t target = clock.heldAt + ms;
+    // A tick may wait for events itself, which moves the clock on: it never goes back.
+    while (std::optional<std::int64_t> due = heldtimers::FirstDue(target)) {
+        clock.heldAt = std::max(clock.heldAt, *due);
+        heldtimers::RunFirstDue(target);
+        DoEvents();
+    }
+    clock.heldAt = std::max(clock.heldAt, target);
+}
 
 void DoEvents() {
     QCoreApplication::sendPostedEvents();
@@ -98,41 +189,66 @@ void DoEvents() {
 
 void WaitForEvents(std::uint32_t maxMs) {
     if (!QCoreApplication::instance()) return;
+    // A held clock's timers have no system timer behind them: wake for the first that falls due.
+    std::int64_t wait = maxMs;
+    const bool held = ClockHeld();
+    if (held) {
+        if (std::optional<std::int64_t> due =
+                heldtimers::FirstDue(std::numeric_limits<std::int64_t>::max()))
+            wait = std::clamp<std::int64_t>(*due - ClockMs(), 0, wait);
+    }
+    const std::int64_t started = SystemMs();
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(maxMs));
+    wake.start(static_cast<int>(wait));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     wake.stop();
+    if (held)
+        AdvanceClock(
+            static_cast<std::uint32_t>(std::min<std::int64_t>(SystemMs() - started, maxMs)));
+}
+
+void ReportFault(const std::exception& fault, const CodePlace& where) {
+    std::string line = "Unexpected error " + TypeName(fault) + ": " + fault.what() + " (caught in " +
+                       where.function_name() + " at " + where.file_name() + ":" +
+                       std::to_string(where.line()) + ")";
+    WriteErrorLog(line);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (Listener()) Listener()(line);
+}
+
+FaultListener SetFaultListener(FaultListener listener) {
+    return std::exchange(Listener(), std::move(listener));
 }
 
 void RunEvent(const std::function<void()>& body) {
     try {
         body();
     } catch (const rt::Error& error) {
-        std::string text = "Run-time error " + std::to_string(error.Number()) + ": " +
-                           error.Description();
+        std::string text =
+            "Run-time error " + std::to_string(error.Number()) + ": " + error.Description();
         WriteErrorLog(text);
-        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+        MsgBox(text, Buttons::Ok, Icon::Critical, ProductName());
     } catch (const std::exception& error) {
-        std::string text = std::string("Unexpected error: ") + error.what();
-        WriteErrorLog(text);
-        MsgBox(text, Buttons::Ok, Icon::Critical, "Brindlewood");
+        ReportFault(error, CodePlace::Current());
+        MsgBox(std::string("Unexpected error: ") + error.what(), Buttons::Ok, Icon::Critical,
+               ProductName());
     }
 }
 
 void PostEvent(std::function<void()> body) {
-    QTimer::singleShot(0, QCoreApplication::instance(), [body = std::move(body)] { RunEvent(body); });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [body = std::move(body)] { RunEvent(body); });
 }
 
-void PassOverErrors(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception&) {
-    }
+void PassOverErrors(const std::function<void()>& body, const CodePlace& where) {
+    GuardErrors(body, [](const rt::Error&) {}, where);
 }
 
-void AtProgramEnd(std::function<void()> action) { EndActions().push_back(std::move(action)); }
+void AtProgramEnd(std::function<void()> action) {
+    EndActions().push_back(std::move(action));
+}
 
 void EndProgram() {
     for (auto& action : EndActions()) action();
@@ -146,7 +262,7 @@ bool AnotherInstanceRunning() {
     static int lockFile = -1;
     static bool other = false;
     if (lockFile != -1 || other) return other;
-    std::string path = (ProgramFolder() / ".brindlewood.lock").string();
+    std::string path = (ProgramFolder() / ("." + rt::ToLower(ProductName()) + ".lock")).string();
     lockFile = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFile == -1) return false;
     if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {

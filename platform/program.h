@@ -2,12 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/runtime.h"
+
 namespace pf {
+
+// The program's name, as the program gives it once at its start: the title of a message box that
+// names none, and the names of the program's own files outside its folder.
+const std::string& ProductName();
+void SetProductName(std::string name);
 
 // The folder the program's files are addressed below (where the executable lies; tests set it).
 const std::filesystem::path& ProgramFolder();
@@ -29,6 +37,52 @@ void DoEvents();
 // Runs events, sleeping until the next one arrives or until `maxMs` have passed.
 void WaitForEvents(std::uint32_t maxMs);
 
+// A place in the code, taken where the call is written. Built on the compilers' own builtins
+// rather than the standard's source location, which the fuzz build's clang cannot compile with
+// this standard library.
+class CodePlace {
+public:
+    static constexpr CodePlace Current(const char* file = __builtin_FILE(),
+                                       unsigned line = __builtin_LINE(),
+                                       const char* function = __builtin_FUNCTION()) {
+        return CodePlace(file, line, function);
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr unsigned line() const { return line_; }
+    constexpr const char* function_name() const { return function_; }
+
+private:
+    constexpr CodePlace(const char* file, unsigned line, const char* function)
+        : file_(file), line_(line), function_(function) {}
+    const char* file_;
+    unsigned line_;
+    const char* function_;
+};
+
+// A C++ exception that is none of the run time's errors is a fault of this program: it is written to
+// the error log (debug.txt) with where it was caught, told to the fault listener, and the program
+// goes on. Never passed over without a trace.
+void ReportFault(const std::exception& fault, const CodePlace& where);
+// Who hears of each fault besides the error log, with the line written there; returns the listener
+// it replaces. The tests install one that fails the running test.
+using FaultListener = std::function<void(const std::string& line)>;
+FaultListener SetFaultListener(FaultListener listener);
+
+// The one way the program passes over errors: runs `body`; a run-time error it raises goes to
+// `onError`, which reports it, passes over it or throws it on (`throw;`); any other exception is a
+// fault, reported as above. Either way the caller goes on after `body`.
+template <typename Body, typename OnError>
+void GuardErrors(Body&& body, OnError&& onError,
+                 const CodePlace& where = CodePlace::Current()) {
+    try {
+        body();
+    } catch (const rt::Error& error) {
+        onError(error);
+    } catch (const std::exception& fault) {
+        ReportFault(fault, where);
+    }
+}
+
 // Runs `body` as an event handler: an error it lets escape is logged to debug.txt and shown once,
 // and the program goes on.
 void RunEvent(const std::function<void()>& body);
@@ -37,8 +91,9 @@ void RunEvent(const std::function<void()>& body);
 // for the rest of the program, such as a click that leads into the game.
 void PostEvent(std::function<void()> body);
 
-// Runs `body`, passing over every error it raises.
-void PassOverErrors(const std::function<void()>& body);
+// Runs `body`, passing over every run-time error it raises; a fault is reported.
+void PassOverErrors(const std::function<void()>& body,
+                    const CodePlace& where = CodePlace::Current());
 
 // Runs when the program ends, in the order registered, to flush and close what is open.
 void AtProgramEnd(std::function<void()> action);

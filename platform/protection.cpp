@@ -148,7 +148,7 @@ fs::path ProtectionKeyPath() {
         if (home.empty()) return {};
         config = home / ".config";
     }
-    return config / "brindlewood" / "protection.key";
+    return config / rt::ToLower(ProductName()) / "protection.key";
 }
 
 bool IsProtectedText(std::string_view text) {

@@ -109,7 +109,9 @@ double Val(std::string_view text) {
     std::size_t length = NumberPrefix(text);
     if (length == 0) return 0;
     double value = Parse(text.substr(0, length));
-    return std::isfinite(value) ? value : 0;
+    // A number too large to hold is not 0: read as 0 it would pass for a valid value.
+    if (!std::isfinite(value)) Raise(kOverflow);
+    return value;
 }
 
 double StrictNumber(std::string_view text) {

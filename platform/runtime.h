@@ -44,7 +44,8 @@ std::string RTrim(std::string_view text);
 // A fixed-length text: left-aligned, padded with blanks, cut when longer.
 std::string FixedText(std::string_view text, std::size_t length);
 
-// Lenient reading: the text's leading number, 0 when it has none. Never fails.
+// Lenient reading: the text's leading number, 0 when it has none. A number too large for a double
+// ("1e999") raises the overflow error.
 double Val(std::string_view text);
 
 // Strict reading: the whole text (blanks around it allowed) must be a number, otherwise the type

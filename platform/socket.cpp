@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/form.h"
 #include "platform/program.h"
 
 namespace pf {
@@ -166,7 +167,7 @@ void Socket::OnReadable() {
     QPointer<Socket> self(this);
     std::uint64_t ticket = closeTicket_;
     std::size_t waiting = received_.size();
-    RunEvent([&] { DataArrival(waiting); });
+    RunHandler(this, [&] { DataArrival(waiting); });
     if (self) SettleClose(ticket);
 }
 

@@ -90,6 +90,7 @@ void AmountDialog::Act(std::int32_t amount) {
 void DressAmountDialog(pf::Form& dialog, std::initializer_list<pf::Label*> labels,
                        pf::Label& prompt, pf::TextBox& amountBox) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.SetStartPosition(pf::Form::StartPosition::CentreScreen);
     pf::SetFormBackColor(dialog, Qt::black);
     for (pf::Label* label : labels) {
         label->SetForeColor(Qt::white);

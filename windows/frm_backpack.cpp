@@ -3,6 +3,7 @@
 
 #include "core/players.h"
 #include "core/trade_messages.h"
+#include "windows/item_requests.h"
 
 namespace forms {
 
@@ -98,6 +99,7 @@ frmBackpack::frmBackpack(pf::FormKey)
     setFixedSize(425, 372);
     // Fixed size, no minimise or maximise, and no close box: only Close Backpack closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreOwner);
     setStyleSheet("frmBackpack { background-color: rgb(64, 64, 64); }");
     for (pf::TextBox* amount : {&txtWithdraw, &txtDeposit, &txtBankGold, &txtTotalGold}) {
         amount->setAlignment(Qt::AlignRight);

@@ -41,6 +41,8 @@ public:
     pf::CommandButton cmdBankSummary;
     pf::CommandButton cmdCloseAccount;
     pf::CommandButton cmdExit;
+    // The window has no close box: a close from the window manager is its "Close Backpack".
+    void CloseWithoutBox() override { cmdExit.PerformClick(); }
     pf::Timer tmrPic;
 
     StorageWindow storage;

@@ -3,6 +3,7 @@
 
 #include "core/players.h"
 #include "core/trade_messages.h"
+#include "windows/item_requests.h"
 
 namespace forms {
 
@@ -102,6 +103,7 @@ frmBank::frmBank(pf::FormKey)
     // Fixed size with a close box, but no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreOwner);
     setStyleSheet("frmBank { background-color: rgb(64, 64, 64); }");
     for (pf::TextBox* amount : {&txtWithdraw, &txtDeposit, &txtBankGold, &txtTotalGold}) {
         amount->setAlignment(Qt::AlignRight);

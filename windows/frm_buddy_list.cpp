@@ -3,10 +3,10 @@
 
 #include <QImage>
 
-#include "core/buddy_list.h"
 #include "core/social_messages.h"
 #include "platform/form_picture.h"
 #include "platform/runtime.h"
+#include "windows/buddy_list.h"
 #include "windows/frm_vx.h"
 
 namespace forms {

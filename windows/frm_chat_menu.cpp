@@ -7,6 +7,7 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "engine/game_loop.h"
+#include "windows/chat_boxes.h"
 
 namespace forms {
 

@@ -14,6 +14,7 @@ frmDebug::frmDebug(pf::FormKey)
     SetClientSize(480, 337);
     // A fixed frame without a close box: only "Close Me" closes it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetStartPosition(StartPosition::CentreScreen);
     txtDebug.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDebug.SetLocked(true);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

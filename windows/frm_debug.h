@@ -13,6 +13,8 @@ public:
 
     pf::MultiLineTextBox txtDebug;
     pf::CommandButton Command1;
+    // The window has no close box: a close from the window manager is its "Close Me".
+    void CloseWithoutBox() override { Command1.PerformClick(); }
 
     void Command1_Click();
 };

@@ -2,6 +2,7 @@
 #include "windows/frm_drop.h"
 
 #include "core/world_messages.h"
+#include "windows/item_requests.h"
 
 namespace forms {
 

@@ -68,6 +68,7 @@ frmGamble::frmGamble(pf::FormKey)
     SetClientSize(337, 229);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreScreen);
     lblHeading.SetFont("Arial", 14.25, true);
     lblHeading.setAlignment(Qt::AlignCenter);
     txtBetAmount.SetText("1");

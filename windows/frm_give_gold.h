@@ -18,6 +18,8 @@ public:
     pf::CommandButton cmdOk;
     pf::CommandButton Command1;
     pf::CommandButton cmdCancel;
+    // The window has no close box: a close from the window manager is its Cancel.
+    void CloseWithoutBox() override { cmdCancel.PerformClick(); }
 
     void cmdCancel_Click();
 

@@ -3,8 +3,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 #include <array>
 #include <functional>
 #include <string_view>
@@ -70,7 +68,7 @@ public:
     FocusWatcher(QObject* owner, std::function<void()> gotFocus)
         : QObject(owner), gotFocus_(std::move(gotFocus)) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) pf::RunEvent(gotFocus_);
+        if (event->type() == QEvent::FocusIn) pf::RunHandler(parent(), gotFocus_);
         return false;
     }
 
@@ -122,10 +120,7 @@ frmGuilds::frmGuilds(pf::FormKey)
     // A fixed dialog frame with its close box only.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    SetStartPosition(StartPosition::CentreScreen);
     pf::SetFormBackColor(*this, Qt::black);
     QFont font("Verdana");
     font.setPointSizeF(8.25);

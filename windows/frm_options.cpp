@@ -59,6 +59,7 @@ frmOptions::frmOptions(pf::FormKey)
     SetClientSize(289, RowTop(18) + 8);
     // No border and no place in the task bar; centred on the screen by the window system.
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    SetStartPosition(StartPosition::CentreScreen);
     heading_.SetFont("Arial", 12, true);
 
     const char* captions[] = {"Players Names",       "NPC Names",    "On-Screen HP/MP/SP Bars",

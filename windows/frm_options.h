@@ -43,12 +43,9 @@ public:
 
 protected:
     void Form_Load() override;
-    // The window lives as long as the program: a close by the window manager only hides it, so the
-    // ticks in force are kept rather than read back from the settings.
-    void Form_QueryUnload(bool& cancel) override {
-        cancel = true;
-        Hide();
-    }
+    // The window has no border: a close from the window manager is its own way out, which keeps
+    // the ticks in force and hides the window, loaded for the rest of the program.
+    void CloseWithoutBox() override { Label1_Click(); }
 
 private:
     // The stored boxes in the order of their keys Option1..Option11.

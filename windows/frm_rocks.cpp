@@ -32,6 +32,7 @@ frmRocks::frmRocks(pf::FormKey)
     SetClientSize(305, 153);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet("frmRocks { background-color: black; }");
     for (long i = 0; i <= 2; ++i) {
         pf::Image& rock =

@@ -11,13 +11,13 @@
 #include "platform/program.h"
 #include "windows/frm_chat.h"
 #include "windows/inventory_panel.h"
+#include "windows/item_pictures.h"
 #include "windows/skin.h"
 
 namespace forms {
 
 namespace {
 
-constexpr int kIconSize = 32;
 // An empty place shows this item's picture.
 constexpr std::int32_t kEmptySlotItem = 1200;
 // Combine is enabled again on every 501st tick, 50.1 s apart.
@@ -36,6 +36,7 @@ frmRuneForge::frmRuneForge(pf::FormKey)
     SetCaption("Item Combine");
     SetClientSize(259, 417);
     setWindowFlags(Qt::Tool);
+    SetStartPosition(StartPosition::CentreScreen);
     for (long i = 0; i <= 3; ++i) {
         int top = 48 + 56 * static_cast<int>(i);
         picItem.Create(i, this, "picItem", 24, top, 32, 32).SetBackColor(Qt::black);
@@ -88,8 +89,7 @@ void frmRuneForge::tmrPic_Timer() {
     for (long i = 0; i <= 3; ++i) {
         pf::PassOverErrors([&] {
             std::int32_t item = CombineSlot(i) == 0 ? kEmptySlotItem : CombineSlot(i);
-            std::int32_t top = static_cast<std::int32_t>(Items(item).Pic) * kIconSize;
-            picItem(i).BitBlt(0, 0, kIconSize, kIconSize, sheets.picItems.Picture(), 0, top);
+            DrawSheetIcon(picItem(i), sheets.picItems, Items(item).Pic);
         });
     }
     if (++ticks_ > kEnableTicks) {

@@ -7,6 +7,7 @@
 #include "core/trade_messages.h"
 #include "platform/program.h"
 #include "windows/frm_chat.h"
+#include "windows/item_pictures.h"
 
 namespace forms {
 
@@ -73,13 +74,8 @@ void frmShop::tmrPic_Timer() {
     ++ticks_;
     const forms::frmChat& sheets = ::frmChat();
     for (long i = 0; i <= 4; ++i) {
-        pf::PassOverErrors([&] {
-            long top = static_cast<long>(Players(OwnIndex).StallPic(i)) * kIconSize;
-            // A row the sheet cannot hold draws nothing.
-            if (top < 0 || top > INT16_MAX) return;
-            picPicItem(i).BitBlt(0, 0, kIconSize, kIconSize, sheets.picItems.Picture(), 0,
-                                 static_cast<int>(top));
-        });
+        pf::PassOverErrors(
+            [&] { DrawSheetIcon(picPicItem(i), sheets.picItems, Players(OwnIndex).StallPic(i)); });
     }
     if (ticks_ >= kDrawTicks) {
         tmrPic.SetEnabled(false);

@@ -7,6 +7,7 @@
 #include "core/link.h"
 #include "core/players.h"
 #include "core/trade_state.h"
+#include "engine/chat_output.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -15,6 +16,10 @@
 namespace forms {
 
 namespace {
+
+bool IsItem(long item) {
+    return item >= 1 && item <= 1500;
+}
 
 std::string ItemName(long item) {
     return rt::Trim(Items(item).Name);
@@ -38,6 +43,7 @@ frmTrade::frmTrade(pf::FormKey)
     SetClientSize(589, 487);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    SetStartPosition(StartPosition::CentreScreen);
     pf::SetFormBackColor(*this, Qt::black);
     Command1.SetFont("Arial", 18, true);
     Command1.SetForeColor(Qt::white);
@@ -55,11 +61,11 @@ void frmTrade::Form_Load() {
     pf::LoadFormPicture(*this, "\\graphics\\trade.jpg");
 }
 
-// Offers the item selected in the inventory panel; an empty slot offers nothing and leaves the
-// offer as it was.
+// Offers the item selected in the inventory panel; a free slot (no item number of the item table)
+// offers nothing and leaves the offer as it was.
 void frmTrade::Command1_Click() {
     long item = GetPlayerInvItemNum(OwnIndex, SelectedInvIndex + 1);
-    if (item < 1) return;
+    if (!IsItem(item)) return;
     lstInv.Clear();
     lstInv.AddItem(ItemName(item));
     TradeGiveItem = static_cast<std::int32_t>(item);
@@ -70,7 +76,7 @@ void frmTrade::lstInvOther_Click() {
     long k = lstInvOther.ListIndex();
     if (k < 0) return;
     std::int32_t item = TradeOfferItems(k + 1);
-    if (item < 1) return;
+    if (!IsItem(item)) return;
     lstInvWant.Clear();
     lstInvWant.AddItem(ItemName(item));
     TradeWantItem = item;
@@ -78,14 +84,23 @@ void frmTrade::lstInvOther_Click() {
 
 // Proposes the swap after the player has seen what goes each way; No keeps the window open.
 void frmTrade::Command2_Click() {
-    if (TradeGiveItem <= 0 || TradeWantItem <= 0 || TradePartner <= 0) return;
-    std::string question = "You want the " + ItemName(TradeWantItem) + " and will give your " +
-                           ItemName(TradeGiveItem) + " for it?";
+    const std::int32_t partner = TradePartner;
+    const std::int32_t want = TradeWantItem;
+    const std::int32_t give = TradeGiveItem;
+    if (give <= 0 || want <= 0 || partner <= 0) return;
+    std::string question =
+        "You want the " + ItemName(want) + " and will give your " + ItemName(give) + " for it?";
     if (pf::MsgBox(question, pf::Buttons::YesNo, pf::Icon::Question) != pf::Answer::Yes) return;
+    // The box yields: a new offer arriving meanwhile changes the partner and clears the picks,
+    // and the player agreed only to the swap the box named.
+    if (TradePartner != partner || TradeWantItem != want || TradeGiveItem != give) {
+        AddChatText("The trade changed while you were deciding; no offer was sent.", 12);
+        return;
+    }
     SendToServer(BuildMessage("dotrade", {rt::NumberText(static_cast<long long>(OwnIndex)),
-                                          rt::NumberText(static_cast<long long>(TradePartner)),
-                                          rt::NumberText(static_cast<long long>(TradeWantItem)),
-                                          rt::NumberText(static_cast<long long>(TradeGiveItem))}));
+                                          rt::NumberText(static_cast<long long>(partner)),
+                                          rt::NumberText(static_cast<long long>(want)),
+                                          rt::NumberText(static_cast<long long>(give))}));
     if (pf::IsLoaded<frmTrade>()) pf::Unload(::frmTrade());
 }
 

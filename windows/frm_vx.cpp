@@ -43,7 +43,6 @@ void RepairSkin(const char* message) {
 }  // namespace
 
 void frmVX::WireEvents() {
-    Socket.DataArrival = [this](std::size_t bytesTotal) { Socket_DataArrival(bytesTotal); };
     GameData.Tick = [this] { GameData_Timer(); };
     MidiPlayer.StatusUpdate = [this] { MidiPlayer_StatusUpdate(); };
     picLogout.Click = [this] { picLogout_Click(); };
@@ -109,6 +108,10 @@ void frmVX::Form_Load() {
 void frmVX::Form_Unload(bool& cancel) {
     ShutdownGame();
 }
+
+// The link outlives the window; its connection closes with the window, as it did when the window
+// held the socket.
+frmVX::~frmVX() { Socket.Close(); }
 
 // Nothing is read while the link is down; what waits is dropped with the closed connection.
 void frmVX::Socket_DataArrival(std::size_t bytesTotal) {

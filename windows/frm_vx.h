@@ -26,6 +26,7 @@ namespace forms {
 class frmVX : public pf::Form {
 public:
     explicit frmVX(pf::FormKey);
+    ~frmVX() override;
 
     // The play area; the engine draws its frame into it. The logout box lies inside it.
     pf::PictureBox picScreen;
@@ -231,7 +232,8 @@ public:
     pf::Timer GameData;
     pf::Timer VisInvTimer;
     pf::Timer tmrSleep;
-    pf::Socket Socket;
+    // The link's socket; this window's data-arrival handler is the event that reads it.
+    pf::Socket& Socket;
     pf::MusicControl MidiPlayer;
 
     pf::Menu mnuActionMenu;

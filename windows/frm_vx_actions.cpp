@@ -19,12 +19,11 @@
 #include "windows/frm_chat.h"
 #include "windows/frm_chat_menu.h"
 #include "windows/frm_vx.h"
+#include "windows/item_pictures.h"
 
 namespace forms {
 
 namespace {
-
-constexpr int kIconSize = 32;
 
 // The action F1 repeats. A write that fails is not the player's concern.
 void RecordHotkey(const char* action) {
@@ -129,10 +128,7 @@ void frmVX::mnuScan_Click() {
         // The box keeps nothing drawn while it is hidden.
         pf::PassOverErrors([&] {
             if (!picTile.Visible()) return;
-            long top = static_cast<long>(Items(item).Pic) * kIconSize;
-            if (top < 0 || top > INT16_MAX) return;
-            picTile.BitBlt(0, 0, kIconSize, kIconSize, ::frmChat().picItems.Picture(), 0,
-                           static_cast<int>(top));
+            DrawSheetIcon(picTile, ::frmChat().picItems, Items(item).Pic);
         });
         ++found;
     }

@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <string>
 
-#include "core/buddy_list.h"
 #include "core/settings.h"
 #include "core/social_messages.h"
 #include "engine/chat_line.h"
@@ -14,6 +13,8 @@
 #include "engine/slash_commands.h"
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
+#include "windows/buddy_list.h"
+#include "windows/chat_boxes.h"
 #include "windows/frm_buddy_list.h"
 #include "windows/frm_item_info.h"
 #include "windows/frm_vx.h"
@@ -218,6 +219,9 @@ void frmVX::MesPM_Click() {
         return;
     }
     txtSayMsg.SetText("!" + treeUsers.NodeText(node));
+    // The player list keeps the focus after its node was picked; the message is typed next.
+    txtSayMsg.SetFocus();
+    txtSayMsg.SetSelStart(static_cast<long>(txtSayMsg.Text().size()));
 }
 
 void frmVX::MesParty_Click() {

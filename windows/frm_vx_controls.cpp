@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QPixmap>
 
+#include "core/link.h"
 #include "platform/form_picture.h"
 #include "platform/program.h"
 #include "windows/frm_vx.h"
@@ -204,7 +205,7 @@ frmVX::frmVX(pf::FormKey)
       GameData(this, "GameData", 4200, false),
       VisInvTimer(this, "VisInvTimer", 350, false),
       tmrSleep(this, "tmrSleep", 15000, false),
-      Socket(this, "Socket"),
+      Socket(LinkSocket()),
       MidiPlayer(this, "MidiPlayer"),
       mnuActionMenu("mnuActionMenu", "Actions"),
       mnuChatMenu("mnuChatMenu", "Chat Menu"),

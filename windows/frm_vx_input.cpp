@@ -121,10 +121,10 @@ void frmVX::WireInputEvents() {
     // The rich text boxes carry no control events of their own: their focus and clicks are
     // watched here.
     txtDefault.installEventFilter(new BoxWatcher(this, [this](QEvent::Type type) {
-        if (type == QEvent::FocusIn) pf::RunEvent([this] { txtDefault_GotFocus(); });
+        if (type == QEvent::FocusIn) pf::RunHandler(this, [this] { txtDefault_GotFocus(); });
     }));
     txtPmChat.viewport()->installEventFilter(new BoxWatcher(this, [this](QEvent::Type type) {
-        if (type == QEvent::MouseButtonRelease) pf::RunEvent([this] { txtPmChat_Click(); });
+        if (type == QEvent::MouseButtonRelease) pf::RunHandler(this, [this] { txtPmChat_Click(); });
     }));
 }
 

@@ -259,7 +259,7 @@ void frmVX::picTopButtons_MouseDown(long index, int button, int shift, int x, in
         }
         case kGuilds: {
             forms::frmGuilds& guilds = ::frmGuilds();
-            guilds.Show();
+            guilds.Show(*this);
             pf::RichTextBox& chat = guilds.txtGuildChat;
             chat.SetSelStart(chat.TextLength());
             pf::TextFormat format;
@@ -272,7 +272,7 @@ void frmVX::picTopButtons_MouseDown(long index, int button, int shift, int x, in
             if (pf::IsLoaded<forms::frmGuide>() && ::frmGuide().Visible()) {
                 pf::Unload(::frmGuide());
             } else {
-                ::frmGuide().Show();
+                ::frmGuide().Show(*this);
             }
             break;
         case kOptions:

@@ -21,6 +21,7 @@
 #include "windows/frm_give_gold.h"
 #include "windows/frm_vx.h"
 #include "windows/item_pictures.h"
+#include "windows/item_requests.h"
 
 long SelectedInvIndex = 0;
 
@@ -232,13 +233,14 @@ void frmVX::lblGiveItem_Click() {
     if (Items(item).Type == kItemCurrency) {
         if (pf::MsgBox("Give more then one gold?", pf::Buttons::YesNo, pf::Icon::None,
                        kProductName) == pf::Answer::Yes) {
-            ::frmGiveGold().Show();
+            ::frmGiveGold().Show(::frmVX());
             return;
         }
+        // The box yields: an update may have emptied the slot or put another item in it, and
+        // only the gold asked about may go.
+        if (ItemIn(slot) != item) return;
     }
-    // Read again: the inventory may have changed while the box was open.
-    SendToServer(
-        BuildMessage("GIVEITEM", {rt::NumberText(static_cast<long long>(ItemIn(slot))), "1"}));
+    SendToServer(BuildMessage("GIVEITEM", {rt::NumberText(static_cast<long long>(item)), "1"}));
 }
 
 // The slot is fixed at the click; the sale goes out only when the slot still holds the item

@@ -14,13 +14,8 @@ namespace {
 
 constexpr int kIconSize = 32;
 
-// Copies icon `row` of a sheet to the top left of the box. The row's top edge is worked out in 32
-// bits, so every row of a tall sheet can be shown, not only the first 1024; a row the sheet does
-// not hold (a negative one too) leaves the box as it was.
 void CopyIcon(pf::PictureBox& box, const pf::PictureBox& sheet, long row) {
-    std::int32_t top = static_cast<std::int32_t>(row) * kIconSize;
-    if (top < 0 || top + kIconSize > sheet.Picture().height()) return;
-    box.BitBlt(0, 0, kIconSize, kIconSize, sheet.Picture(), 0, top);
+    DrawSheetIcon(box, sheet, row);
 }
 
 // The box shows its background colour only.
@@ -82,6 +77,14 @@ void DrawSpells() {
 }
 
 }  // namespace
+
+// The row's top edge is worked out wide, so every row of a tall sheet can be shown, not only the
+// first 1024.
+void DrawSheetIcon(pf::PictureBox& box, const pf::PictureBox& sheet, long row) {
+    long long top = static_cast<long long>(row) * kIconSize;
+    if (top < 0 || top + kIconSize > sheet.Picture().height()) return;
+    box.BitBlt(0, 0, kIconSize, kIconSize, sheet.Picture(), 0, static_cast<int>(top));
+}
 
 void DrawItemIcon(pf::PictureBox& box, long item) {
     if (item >= 1 && item <= 1500) CopyIcon(box, frmChat().picItems, Items(item).Pic);

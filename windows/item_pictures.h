@@ -10,6 +10,11 @@ namespace pf {
 class PictureBox;
 }
 
+// Copies the 32 by 32 icon of a sheet's row (at its left edge) to the top left of the box. Every
+// window that shows an item or spell icon draws it here: a row the sheet does not hold whole
+// (negative, or past or cut by its foot) leaves the box as it was.
+void DrawSheetIcon(pf::PictureBox& box, const pf::PictureBox& sheet, long row);
+
 // Copies the icon of item 1..1500, or of spell 1..500, from its sheet to the top left of the box;
 // any other number, or an icon row the sheet does not reach, leaves the box as it was.
 void DrawItemIcon(pf::PictureBox& box, long item);

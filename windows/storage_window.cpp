@@ -12,10 +12,10 @@
 #include "windows/carried_gold.h"
 #include "windows/frm_chat.h"
 #include "windows/inventory_panel.h"
+#include "windows/item_pictures.h"
 
 namespace {
 
-constexpr int kItemPicture = 32;
 constexpr int kBackspace = 8;
 // Every 51st tick, about five seconds, the pressed buttons come back.
 constexpr int kTicksBeforeEnabling = 50;
@@ -99,9 +99,7 @@ void StorageWindow::DrawPictures() {
     for (long k = 1; k <= kind_.slotCount; ++k) {
         long item = ShownItem(kind_.item(k));
         if (!ValidItem(item)) continue;
-        int top = static_cast<int>(Items(item).Pic) * kItemPicture;
-        c_.picPicItem[k - 1]->BitBlt(0, 0, kItemPicture, kItemPicture, frmChat().picItems.Picture(),
-                                     0, top);
+        DrawSheetIcon(*c_.picPicItem[k - 1], frmChat().picItems, Items(item).Pic);
     }
 }
 

@@ -1,4 +1,4 @@
-// Settings, file tests, the error log and the clearing of the output boxes.
+// Settings, file tests and the error log.
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/chat_output.h"
-#include "support/program_start.h"
 #include "support/temp_folder.h"
-#include "windows/frm_vx.h"
 
 namespace {
 
@@ -56,20 +53,6 @@ TEST_F(SettingsTest, DebugLogIsCreatedAndAppendedInCallOrder) {
     ASSERT_NE(second, std::string::npos);
     EXPECT_LT(first, second);
     EXPECT_EQ(log.size(), second + std::string(": second\r\nline\r\n").size());
-}
-
-TEST_F(SettingsTest, ClearChatBoxesEmptiesBothBoxesFromBlankRtfBesideTheProgram) {
-    testsupport::WriteValidSkin(folder_.Path());
-    AddChatText("hello", 7);
-    AddFightText("hit", 12);
-    ClearChatBoxes();  // no blank.rtf yet: both boxes stay as they were, silently
-    EXPECT_EQ(frmVX().txtDefault.Text(), "\r\nhello");
-    EXPECT_EQ(frmVX().txtFight.Text(), "\r\nhit");
-
-    std::ofstream(folder_.Path() / "blank.rtf") << "{\\rtf1\\ansi{\\fonttbl{\\f0 Verdana;}}\\f0 }";
-    ClearChatBoxes();
-    EXPECT_EQ(frmVX().txtDefault.Text(), "");
-    EXPECT_EQ(frmVX().txtFight.Text(), "");
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "core/players.h"
 #include "platform/program.h"
 #include "support/link_fixture.h"
-#include "windows/frm_vx.h"
-#include "windows/inventory_panel.h"
 
 namespace {
 
@@ -27,8 +25,6 @@ TEST_F(TradeMessages, GoldenBytes) {
          "REQUESTWITHDRAWBANKGOLD" + S + "9999999" + S + E},
         {"bank item in", [] { SendRequestDepositBankItem(44, 2); },
          "REQUESTDEPOSITBANKITEM" + S + "44" + S + "2" + S + E},
-        {"bank item out", [] { SendRequestWithdrawBankItem(45, 2); },
-         "REQUESTWITHDRAWBANKITEM" + S + "45" + S + "2" + S + E},
         {"close bank", [] { SendRequestCloseBank(0); }, "REQUESTCLOSEBANK" + S + "0" + S + E},
         {"backpack summary", [] { SendRequestPlayerBackpack(0); },
          "REQUESTPLAYERBACKPACK" + S + "0" + S + E},
@@ -38,8 +34,6 @@ TEST_F(TradeMessages, GoldenBytes) {
          "REQUESTWITHDRAWBACKPACKGOLD" + S + "0" + S + E},
         {"backpack item in: item, amount, slot", [] { SendRequestDepositBackpackItem(46, 7, 25); },
          "REQUESTDEPOSITBACKPACKITEM" + S + "46" + S + "7" + S + "25" + S + E},
-        {"backpack item out", [] { SendRequestWithdrawBackpackItem(47, 1); },
-         "REQUESTWITHDRAWBACKPACKITEM" + S + "47" + S + "1" + S + E},
         {"delete backpack", [] { SendRequestCloseBackpack(0); },
          "REQUESTCLOSEBACKPACK" + S + "0" + S + E},
         {"look into a shop", [] { SendPlayerGetShop(3); }, "PLAYERGETSHOP" + S + "3" + S + E},
@@ -64,50 +58,6 @@ TEST_F(TradeMessages, GoldenBytes) {
         {"nothing is validated", [] { SendRequestDepositBankGold(-3); },
          "REQUESTDEPOSITBANKGOLD" + S + "-3" + S + E},
     });
-}
-
-// The withdrawals rebuild the inventory display after sending, whether or not the link is up.
-class WithdrawRefresh : public TradeMessages {
-protected:
-    void SetUp() override {
-        TradeMessages::SetUp();
-        OwnIndex = 2;
-        Items(9).Name = "Apple";
-        Items(9).Type = kItemPotionAddHp;
-        Players(2).Inventory(1) = InvSlot{9, 1, 1};
-        SelectedInvIndex = 30;
-        frmVX().lstInv.Clear();
-    }
-
-    static bool ListsApple() {
-        forms::frmVX& vx = frmVX();
-        for (long row = 0; row < vx.lstInv.ListCount(); ++row) {
-            if (vx.lstInv.List(row) == "1: Apple") return true;
-        }
-        return false;
-    }
-};
-
-TEST_F(WithdrawRefresh, RunsWithTheLinkDown) {
-    const std::function<void()> withdrawals[] = {[] { SendRequestWithdrawBankItem(9, 2); },
-                                                 [] { SendRequestWithdrawBackpackItem(9, 1); }};
-    Disconnect();
-    for (const auto& withdraw : withdrawals) {
-        frmVX().lstInv.Clear();
-        SelectedInvIndex = 30;
-        withdraw();
-        EXPECT_EQ(frmVX().lstInv.ListCount(), 25);
-        EXPECT_TRUE(ListsApple());
-        EXPECT_EQ(SelectedInvIndex, 24);
-    }
-}
-
-TEST_F(WithdrawRefresh, ShowsAnUpdateHandledDuringTheSendsYield) {
-    // Sending yields once; a handler posted now runs inside that yield, as a server update would.
-    Players(2).Inventory(1) = InvSlot{};
-    pf::PostEvent([] { Players(2).Inventory(1) = InvSlot{9, 1, 1}; });
-    SendRequestWithdrawBankItem(9, 2);
-    EXPECT_TRUE(ListsApple());
 }
 
 }  // namespace

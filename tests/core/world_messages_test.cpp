@@ -5,28 +5,18 @@
 
 #include "core/content.h"
 #include "core/players.h"
-#include "engine/weather.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
-#include "support/link_fixture.h"
 #include "support/message_boxes.h"
-#include "windows/frm_backpack.h"
+#include "support/world_messages_fixture.h"
 
 namespace {
 
 const std::string& S = testsupport::kSep;
 const std::string& E = testsupport::kEnd;
 
-class WorldMessages : public testsupport::LinkFixture {
-protected:
-    void SetUp() override {
-        LinkFixture::SetUp();
-        OwnIndex = 3;
-        Players(3).Dir = kDirLeft;
-    }
-    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
-};
+using WorldMessages = testsupport::WorldMessagesFixture;
 
 TEST_F(WorldMessages, GoldenBytes) {
     testsupport::ExpectBox("Are you sure you wish to sell?", pf::Answer::Yes);
@@ -53,9 +43,6 @@ TEST_F(WorldMessages, GoldenBytes) {
          },
          "requestnewmap" + S + "3" + S + E},
         {"use", [] { SendUseItem(7); }, "USEITEM" + S + "7" + S + E},
-        {"drop", [] { SendMapDropItem(4, 250); }, "MAPDROPITEM" + S + "4" + S + "250" + S + E},
-        {"a drop is not validated", [] { SendMapDropItem(0, -5); },
-         "MAPDROPITEM" + S + "0" + S + "-5" + S + E},
         {"sell, confirmed", [] { SendSellItem(5); }, "SELLITEM" + S + "5" + S + E},
         {"destroy, confirmed", [] { SendMapDestroyItem(6, 3); },
          "MAPDESTROYITEM" + S + "6" + S + "3" + S + E},
@@ -78,7 +65,6 @@ TEST_F(WorldMessages, GoldenBytes) {
         {"protection", [] { SendGetProtectionStatus(3, 1); },
          "GETPROTECTIONSTATUS" + S + "3" + S + "1" + S + E},
         {"sign", [] { SendPlayerSign(42); }, "PLAYERSIGN" + S + "42" + S + E},
-        {"scripted tile", [] { SendRequestTile(5); }, "REQUESTTILE" + S + "5" + S + E},
         {"sleep", [] { SendGetPlayerSleep(3); }, "GETPLAYERSLEEP" + S + "3" + S + E},
     });
 }
@@ -103,77 +89,6 @@ TEST_F(WorldMessages, SellAndDestroyAskFirstAndSendNothingOnNo) {
     }
     SendUseItem(1);
     EXPECT_EQ(SentMessages(1), std::vector<std::string>{"USEITEM" + S + "1" + S + E});
-}
-
-TEST_F(WorldMessages, DroppingABackpackHidesTheShownBackpackWindow) {
-    struct Case {
-        const char* what;
-        std::uint8_t type;
-        bool shown;
-        bool shownAfter;
-    } cases[] = {
-        {"a backpack while the window is shown", kItemBackpack, true, false},
-        {"another item while the window is shown", kItemPotionAddHp, true, true},
-        {"a backpack while the window is hidden", kItemBackpack, false, false},
-    };
-    Items(17).Type = 0;
-    Players(3).Inventory(4).ItemNum = 17;
-    for (const Case& c : cases) {
-        Items(17).Type = c.type;
-        if (c.shown) frmBackpack().Show();
-        SendMapDropItem(4, 1);
-        EXPECT_EQ(pf::IsLoaded<forms::frmBackpack>() && frmBackpack().Visible(), c.shownAfter)
-            << c.what;
-        // Only hidden: the server's next "openbackpack" shows the same window again.
-        if (c.shown) EXPECT_TRUE(pf::IsLoaded<forms::frmBackpack>()) << c.what;
-        if (pf::IsLoaded<forms::frmBackpack>()) frmBackpack().Hide();
-    }
-    std::string drop = "MAPDROPITEM" + S + "4" + S + "1" + S + E;
-    EXPECT_EQ(SentMessages(3), std::vector<std::string>(3, drop));
-}
-
-// Sending yields once; a handler posted beforehand runs inside that yield and sees what the
-// builder did before it sent.
-TEST_F(WorldMessages, SideEffectsComeBeforeTheSendsYield) {
-    Items(17).Type = kItemBackpack;
-    Players(3).Inventory(4).ItemNum = 17;
-    frmBackpack().Show();
-    bool backpackShown = true;
-    pf::PostEvent([&] { backpackShown = frmBackpack().Visible(); });
-    SendMapDropItem(4, 1);
-    EXPECT_FALSE(backpackShown);
-
-    Swimming = false;
-    bool swimming = false;
-    pf::PostEvent([&] { swimming = Swimming; });
-    SendRequestTile(5);
-    EXPECT_TRUE(swimming);
-}
-
-TEST_F(WorldMessages, DroppingWithTheLinkDownStillHidesTheBackpack) {
-    Disconnect();
-    Items(17).Type = kItemBackpack;
-    Players(3).Inventory(4).ItemNum = 17;
-    frmBackpack().Show();
-    SendMapDropItem(4, 1);
-    EXPECT_FALSE(frmBackpack().Visible());
-}
-
-TEST_F(WorldMessages, WaterTilesSetSwimmingEvenWithTheLinkDown) {
-    struct Case {
-        std::int32_t script;
-        bool swimming;
-    } cases[] = {{5, true}, {4, false}, {6, false}, {0, false}};
-    Disconnect();
-    for (const Case& c : cases) {
-        Swimming = false;
-        SendRequestTile(c.script);
-        EXPECT_EQ(Swimming, c.swimming) << c.script;
-    }
-    // Other scripts leave the flag as it stands.
-    Swimming = true;
-    SendRequestTile(3);
-    EXPECT_TRUE(Swimming);
 }
 
 }  // namespace

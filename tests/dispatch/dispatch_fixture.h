@@ -17,8 +17,8 @@
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "support/message_boxes.h"
-#include "support/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_options.h"
 
 namespace dispatchtest {

@@ -3,6 +3,7 @@
 // through.
 #include "dispatch/dispatcher.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,12 +100,16 @@ TEST(Fields, NumbersStoredIntoAFieldAreRoundedHalfToEvenAndChecked) {
 }
 
 TEST(Fields, AStepGivesWayToOtherErrorsButNotToReportedOnes) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
     int steps = 0;
     RunStep([&] {
         ++steps;
         rt::Raise(rt::kInvalidArgument);
     });
-    RunStep([&] { throw std::runtime_error("refused"); });
+    // A fault of the program is passed over too, but never without a trace.
+    EXPECT_NONFATAL_FAILURE(RunStep([] { throw std::runtime_error("refused"); }),
+                            "std::runtime_error: refused");
     ++steps;
     EXPECT_EQ(steps, 2);
     for (int number : {rt::kOverflow, rt::kSubscript, rt::kTypeMismatch}) {
@@ -163,6 +168,7 @@ TEST_F(Dispatcher, TheTailRunsForUnknownNamesAndAfterTheArmsThatGoOnIntoIt) {
 }
 
 TEST_F(Dispatcher, TraceWritesOneLinePerMessageWhileTheDebugWindowIsShown) {
+    dispatchtest::ExpectErrorReports({9});
     HandleServerMessage(Msg("playerswim"));
     EXPECT_EQ(frmDebug().txtDebug.Text(), "");
     frmDebug().Show();
@@ -181,6 +187,7 @@ TEST_F(Dispatcher, TraceWritesOneLinePerMessageWhileTheDebugWindowIsShown) {
 }
 
 TEST_F(Dispatcher, ReportNamesTheProcedureTheErrorAndItsDescription) {
+    dispatchtest::ExpectErrorReports({9});
     CurrentProcName = "GameLoop";
     HandleServerMessage(Msg("playerding", {"0"}));
     ASSERT_EQ(boxes_.ReportedErrors(), std::vector<int>{9});
@@ -239,6 +246,7 @@ TEST_F(Dispatcher, ChatLineInAColourOutsideTheConsoleIsGivenUpSilently) {
 }
 
 TEST_F(Dispatcher, GuildLinesReachTheGuildPanelOnlyWhileItIsShown) {
+    dispatchtest::ExpectErrorReports({6});
     HandleServerMessage(Msg("nosuchmessage"));
     ASSERT_TRUE(pf::IsLoaded<forms::frmGuilds>()) << "the tail asks for the panel by name";
     EXPECT_FALSE(frmGuilds().Visible());
@@ -260,6 +268,7 @@ class MalformedStream : public testsupport::LinkFixture {};
 
 TEST_F(MalformedStream, EachIsReportedOrIgnoredAndTheNextIsHandled) {
     dispatchtest::Boxes boxes;
+    dispatchtest::ExpectErrorReports({9, 9, 9, 9, 6, 13, 9});
     OwnIndex = 1;
     Swimming = false;
     auto frame = [](const std::string& message) { return message + ScriptedServer::kEnd; };

@@ -21,11 +21,12 @@
 #include "editors/frm_quest_editor.h"
 #include "editors/map_editing.h"
 #include "engine/game_loop.h"
+#include "frontend/socket_settings.h"
 #include "frontend/startup.h"
 #include "platform/list_box.h"
 #include "platform/program.h"
 #include "support/play_sheets.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -317,7 +318,13 @@ const HandlerCase kCases[] = {
      {rt::kSubscript}},
 };
 
-class EditorRecordMessages : public dispatchtest::HandlerTest {};
+class EditorRecordMessages : public dispatchtest::HandlerTest {
+protected:
+    void SetUp() override {
+        HandlerTest::SetUp();
+        Opened.clear();
+    }
+};
 
 TEST_P(EditorRecordMessages, Case) {
     RunCase();

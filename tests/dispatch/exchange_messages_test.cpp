@@ -139,13 +139,17 @@ const HandlerCase kCases[] = {
          for (long i = 0; i <= 3; ++i) EXPECT_EQ(CombineSlot(i), 0);
      }},
     {"AskTradeWithAnItemOutsideAsksNothing", Stock, Msg("asktrade", {"1", "0", "0"}), nullptr, {9}},
-    {"TradeItemOutsideKeepsTheLinesWrittenSoFar",
-     Stock,
+    // The offer is checked whole first: the window, the offer and the partner stay as they were.
+    {"TradeItemOutsideChangesNothing",
+     [] {
+         Stock();
+         TradePartner = 4;
+     },
      Msg("opennewtrade", {"Rowan", "2", "3", "1501"}),
      [] {
-         EXPECT_EQ(frmTrade().lstInvOther.ListCount(), 1);
-         EXPECT_EQ(frmTrade().lblTarget.Caption(), "Target's Inventory");
-         EXPECT_EQ(TradeOfferItems(1), 3);
+         EXPECT_FALSE(pf::IsLoaded<forms::frmTrade>());
+         EXPECT_EQ(TradeOfferItems(1), 0);
+         EXPECT_EQ(TradePartner, 4);
      },
      {9}},
     {"TradeNamedNoTradeInOtherCapitalsIsAPartner", Stock, Msg("opennewtrade", NoTrade()),

@@ -13,11 +13,12 @@
 #include "dispatch/dispatch_fixture.h"
 #include "engine/game_loop.h"
 #include "engine/weather.h"
+#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/message_boxes.h"
 #include "support/play_sheets.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace {

@@ -182,7 +182,7 @@ TEST_F(InfoPopupTest, NpcBehaviourAndAlignmentWordsAreExact) {
 }
 
 TEST_F(InfoPopupTest, NoPopupUnlessTheFirstFieldIsAboveZero) {
-    for (const std::string& first : {"0", "", "abc", "-2"}) {
+    for (const char* first : {"0", "", "abc", "-2"}) {
         HandleServerMessage(Msg("playermapstats", PlayerFields({{1, first}})));
         HandleServerMessage(Msg("npcstats", NpcFields({{1, first}})));
         HandleServerMessage(Msg("itemstats", std::vector<std::string>(24, first)));

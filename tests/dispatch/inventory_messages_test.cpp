@@ -194,15 +194,17 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(Bonuses(), (std::vector<std::string>{"+3", "", "+1.5", "+7", ""}));
          EXPECT_TRUE(Lists("3: Sword")) << "worn, so listed whatever its durability";
      }},
-    // A negative bonus is shown signed instead of leaving the earlier figure standing.
-    {"WornNegativeBonusIsShownSigned",
+    // A negative bonus leaves its caption as the last positive or zero bonus set it.
+    {"WornNegativeBonusLeavesTheCaptionAsItWas",
      [] {
          Own();
          frmVX().lblItmBonus(0).SetCaption("+3");
+         frmVX().lblItmBonus(1).SetCaption("");
+         frmVX().lblItmBonus(2).SetCaption("+4");
      },
      Msg("playerworneq", Worn("0", {"-2", "-0.5", "0", "0", "0"})),
      [] {
-         EXPECT_EQ(Bonuses(), (std::vector<std::string>{"-2", "-0.5", "", "", ""}));
+         EXPECT_EQ(Bonuses(), (std::vector<std::string>{"+3", "", "", "", ""}));
      }},
     {"WornPlacesEveryFieldInWireOrder", [] { Own(); },
      [] {

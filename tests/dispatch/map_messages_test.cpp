@@ -10,7 +10,7 @@
 #include "core/maps.h"
 #include "core/players.h"
 #include "dispatch/dispatch_fixture.h"
-#include "dispatch/map_data.h"
+#include "tryout/map_data.h"
 #include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "engine/movement.h"
@@ -152,8 +152,7 @@ TEST_P(VersionCheck, Answer) {
     StagingMap = Map{};
     HandleServerMessage(row.message);
     if (row.answer.empty()) {
-        std::uint32_t start = pf::TickCount();
-        while (pf::TicksBetween(start, pf::TickCount()) < 200) pf::WaitForEvents(10);
+        testsupport::SettleLink(server_);
         EXPECT_EQ(server_.ReceivedCount(), 0u);
     } else {
         ASSERT_TRUE(PumpUntil([&] { return server_.ReceivedCount() > 0; }));

@@ -17,8 +17,8 @@ using dispatchtest::HandlerCase;
 using dispatchtest::Msg;
 using dispatchtest::MsgCut;
 
-// Gold (1), Iron Ore (2), Short Sword (3, requirement 5, picture row 1) and an item whose picture
-// lies past the 1023rd row; the shop Smithy (4).
+// Gold (1), Iron Ore (2), Short Sword (3, requirement 5, picture row 1), an item whose picture
+// lies past the 1023rd row (4) and one whose row the sheet cuts off (5); the shop Smithy (4).
 void Stock() {
     const struct {
         long num;
@@ -28,7 +28,8 @@ void Stock() {
     } items[] = {{1, " Gold ", 0, 0},
                  {2, "Iron Ore", 2, 0},
                  {3, "Short Sword", 1, 5},
-                 {4, "Far Gem", 1100, 0}};
+                 {4, "Far Gem", 1100, 0},
+                 {5, "Cut Gem", 1101, 0}};
     for (const auto& item : items) {
         Items(item.num).Name = rt::FixedText(item.name, kNameLength);
         Items(item.num).Pic = item.pic;
@@ -38,12 +39,14 @@ void Stock() {
     // The game window loads the sheets from the program's folder when it is created.
     frmVX();
     // A sheet one icon wide whose rows are coloured by their number.
-    QImage sheet(32, 32 * 1101, QImage::Format_RGB32);
+    // Its last row, 1101, is cut off halfway.
+    QImage sheet(32, 32 * 1101 + 16, QImage::Format_RGB32);
     sheet.fill(Qt::black);
-    for (int row : {1, 2, 1100})
+    for (int row : {1, 2, 1100, 1101})
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                sheet.setPixelColor(x, row * 32 + y, QColor(row % 256, 7, 9));
+                if (row * 32 + y < sheet.height())
+                    sheet.setPixelColor(x, row * 32 + y, QColor(row % 256, 7, 9));
     frmChat().picItems.SetPicture(sheet);
 }
 
@@ -156,6 +159,20 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(Entries(), std::vector<std::string>{"Give Smithy 1 Short Sword for 60 Gold"});
      }},
 
+    // A picture row the sheet does not hold whole leaves the row's picture as it was.
+    {"TradeOfAnItemWhosePictureTheSheetCutsOffKeepsThePicture",
+     [] {
+         Stocked();
+         QImage marked(32, 32, QImage::Format_RGB32);
+         marked.fill(QColor(200, 7, 9));
+         frmVX().PicShop(0).SetPicture(marked);
+     },
+     Msg("trade", Offers("4", "0", {{1, {"1", "1", "5", "1"}}})),
+     [] {
+         EXPECT_EQ(PictureRed(0), 200);
+         EXPECT_EQ(Entries(), std::vector<std::string>{"Give Smithy 1 Gold for 1 Cut Gem"});
+     }},
+
     // Malformed lists: what was written stays and the panel is not shown.
     {"TradeOfAShopOutsideTheTableStopsAtTheFirstOffer",
      Stocked,
@@ -177,6 +194,18 @@ const HandlerCase kCases[] = {
          EXPECT_FALSE(frmVX().ShopPicture.VisibleFlag());
      },
      {9}},
+    {"TradeOfAShopNumberBeyondSixteenBitsChangesNothing",
+     [] {
+         Stocked();
+         frmVX().picFixItems.SetVisible(false);
+     },
+     Msg("trade", Offers("40000", "1", {{1, {"1", "100", "3", "1"}}})),
+     [] {
+         EXPECT_FALSE(frmVX().picFixItems.VisibleFlag());
+         EXPECT_EQ(Entries(), std::vector<std::string>{"old entry"});
+         EXPECT_FALSE(frmVX().ShopPicture.VisibleFlag());
+     },
+     {6}},
     {"TradeWithAnAmountOutsideThe32BitRange",
      Stocked,
      Msg("trade", Offers("4", "0", {{1, {"1", "3000000000", "3", "1"}}})),

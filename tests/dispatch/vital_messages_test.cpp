@@ -169,13 +169,17 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(frmVX().lblSKILL20.Caption(), "40");
          ExpectVital(Which::Sp, {"50 / 100", "50%", 43.5f, kSp2});
      }},
-    {"SpAlignmentCaptionLeftWhenItsNumberIsTheSame",
+    // Only the alignment's own figure stands; a caption that merely starts with it is replaced.
+    {"SpAlignmentCaptionOtherThanItsFigureIsReplaced",
      [] {
          Own();
          frmVX().lblSKILL20.SetCaption("40 points");
      },
      Msg("playersp", {"100", "50", "40"}),
-     [] { EXPECT_EQ(frmVX().lblSKILL20.Caption(), "40 points"); }},
+     [] {
+         EXPECT_EQ(frmVX().lblSKILL20.Caption(), "40");
+         ExpectVital(Which::Sp, {"50 / 100", "50%", 43.5f, kSp2});
+     }},
 
     // Gold in play.
     {"GoldRoundsHalfToEven", nullptr, Msg("getallgold", {"1234.5"}),

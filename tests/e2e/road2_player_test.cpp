@@ -145,8 +145,7 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     using testsupport::TryoutBelongings;
     OpenInventory();
     QImage before = Shot("trade-before");
-    EXPECT_NE(PlaceColour(before, kTraderX, kTraderY),
-              testsupport::TileColour(TryoutWorld::kGrass) & 0xFFFFFF)
+    EXPECT_NE(PlaceColour(before, kTraderX, kTraderY), TileCentre(TryoutWorld::kGrass))
         << "Bram is not drawn on the meadow";
 
     // Bram, the trader north of the path, clicked, then Trade from the action menu (its last

@@ -86,8 +86,8 @@ TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     ASSERT_FALSE(mapEditor.empty()) << "no map editor";
     e2e::Sleep(500);
     screen_.Click(mapEditor, 8 + kPaintedTile * 32 + 16, 8 + 16);
-    QRgb painted = testsupport::TileColour(kPaintedTile) & 0xFFFFFF;
-    QRgb grass = testsupport::TileColour(TryoutWorld::kGrass) & 0xFFFFFF;
+    QRgb painted = TileCentre(kPaintedTile);
+    QRgb grass = TileCentre(TryoutWorld::kGrass);
     ASSERT_NE(painted, grass);
     screen_.Click(game, 268 + kPaintX * 32 + 16, 32 + kPaintY * 32 + 16);
     e2e::Sleep(500);

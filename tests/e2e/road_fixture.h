@@ -18,9 +18,9 @@
 #include "core/scrambler.h"
 #include "e2e/desktop.h"
 #include "platform/program.h"
-#include "support/play_sheets.h"
 #include "support/temp_folder.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_art.h"
+#include "tryout/tryout_world.h"
 
 namespace e2e {
 
@@ -63,7 +63,11 @@ protected:
         std::filesystem::copy_file(BRINDLEWOOD_BINARY, folder() / "brindlewood");
         std::filesystem::create_directories(folder() / "maps");
         std::filesystem::create_directories(home() / ".config");
-        testsupport::WriteTryoutPictures(folder());
+        // The pictures as the try-out tool writes them for a person trying the game.
+        ASSERT_EQ(std::system((std::string(TRYOUT_BINARY) + " --sheets '" + folder().string() +
+                               "' >/dev/null 2>&1")
+                                  .c_str()),
+                  0);
         std::ofstream(folder() / "blank.rtf") << "{\\rtf1\\ansi }";
         std::ofstream(folder() / "Setup.ini")
             << "[SETUP]\r\nServerIP=127.0.0.1\r\nServerIP1=127.0.0.1\r\nGUI=1\r\n";
@@ -146,7 +150,7 @@ protected:
     void CreateCharacter(const std::string& name) {
         std::string chars = screen_.FindWindow(kChars);
         ASSERT_FALSE(chars.empty()) << "no character list";
-        screen_.Click(chars, 300, 124);  // the second entry
+        screen_.Click(chars, 300, 116);  // the second entry (rows of the 8.25-point default font)
         screen_.Click(chars, 388, 256);  // New Character
         std::string newChar = screen_.FindWindow(kNewChar);
         ASSERT_FALSE(newChar.empty()) << "no new character window";
@@ -255,6 +259,12 @@ protected:
             }
         }
         return count;
+    }
+
+    // The centre pixel of a tile of the generated tile sheet, as a place drawn with it shows.
+    static QRgb TileCentre(int value) {
+        static const QImage sheet = testsupport::TryoutTileSheet();
+        return sheet.pixel((value % 7) * 32 + 16, (value / 7) * 32 + 16) & 0xFFFFFF;
     }
 
     // The play area's pixel at the centre of a map place, from a screenshot of the game window.

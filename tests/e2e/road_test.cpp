@@ -48,9 +48,7 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 22; ++x) {
             ++places;
-            if (PlaceColour(shot, x, y) ==
-                (testsupport::TileColour(TryoutWorld::GroundAt(x, y)) & 0xFFFFFF))
-                ++matching;
+            if (PlaceColour(shot, x, y) == TileCentre(TryoutWorld::GroundAt(x, y))) ++matching;
         }
     }
     EXPECT_GE(matching * 10, places * 9) << matching << " of " << places << " places as drawn";
@@ -98,6 +96,8 @@ TEST_F(MainRoad, DroppedLinkEndsThePlayAndTheNextRunUsesTheCachedMap) {
     ASSERT_FALSE(EnterPlay().empty());
 
     Wire().CloseClient();
+    // The player is told the link was lost; the box's OK lets the program end.
+    AnswerYes();
     ExpectEndedWell();
 
     // Again: the saved name and password, and the map from the cache.
@@ -115,6 +115,8 @@ TEST_F(MainRoad, DroppedLinkEndsThePlayAndTheNextRunUsesTheCachedMap) {
     EXPECT_EQ(Split(*answer), (std::vector<std::string>{"needmap", "no", ""}));
     ASSERT_TRUE(e2e::WaitFor([&] { return Count("fightmsg") == 2; })) << "play never began again";
     Wire().CloseClient();
+    // The player is told the link was lost; the box's OK lets the program end.
+    AnswerYes();
     ExpectEndedWell();
 }
 

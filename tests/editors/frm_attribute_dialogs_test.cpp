@@ -13,7 +13,6 @@
 #include "core/maps.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/map_data.h"
 #include "editors/editor_cycle.h"
 #include "editors/editor_test_support.h"
 #include "editors/frm_gathering_dialogs.h"
@@ -25,6 +24,7 @@
 #include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/pump.h"
+#include "tryout/map_data.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -421,12 +421,15 @@ TEST_F(AttributeDialogs, TheWarpMapBoxAlwaysHoldsAMapThatExists) {
 // not a number, is named in a message and the dialog stays open; a level that is not a number is
 // level 0.
 TEST_F(AttributeDialogs, LevelAndAmountThatDoNotFitAreRefusedAndTheDialogStaysOpen) {
-    testsupport::ExpectBox("Level Required must be a whole number from -2147483648 to 2147483647.");
-    testsupport::ExpectBox("Value must be a whole number from -2147483648 to 2147483647.",
-                           pf::Answer::Ok, 4);
+    testsupport::ExpectBox("Level Required must be a whole number from -2147483648 to 2147483647.",
+                           pf::Answer::Ok, 2);
     OpenAndAct(&forms::frmMapEditor::optWarp, "frmMapWarp", [] {
         forms::frmMapWarp& d = frmMapWarp();
         TypeInto(d, d.txtMinLVL, "99999999999");
+        Click(d.cmdOk);
+        EXPECT_TRUE(d.isVisible());
+        // Too large to hold at all: once read as 0 and stored.
+        TypeInto(d, d.txtMinLVL, "1e999");
         Click(d.cmdOk);
         EXPECT_TRUE(d.isVisible());
         TypeInto(d, d.txtMinLVL, "lots");
@@ -434,14 +437,17 @@ TEST_F(AttributeDialogs, LevelAndAmountThatDoNotFitAreRefusedAndTheDialogStaysOp
     });
     EXPECT_EQ(Attr.WarpMinLevel, 0);
     EXPECT_EQ(Attr.WarpMap, 1);
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text,
-              "Level Required must be a whole number from -2147483648 to 2147483647.");
-    EXPECT_EQ(boxes_[0].title, "Brindlewood");
+    ASSERT_EQ(boxes_.size(), 2u);
+    for (const pf::MsgBoxCall& box : boxes_) {
+        EXPECT_EQ(box.text,
+                  "Level Required must be a whole number from -2147483648 to 2147483647.");
+        EXPECT_EQ(box.title, "Brindlewood");
+    }
 
-    for (const char* amount : {"ten", "", "2147483648", "-2147483649"}) {
+    for (const char* amount : {"ten", "", "2147483648", "-2147483649", "1e999"}) {
         SCOPED_TRACE(amount);
         boxes_.clear();
+        testsupport::ExpectBox("Value must be a whole number from -2147483648 to 2147483647.");
         OpenAndAct(&forms::frmMapEditor::optItem, "frmMapItem", [amount] {
             forms::frmMapItem& d = frmMapItem();
             TypeInto(d, d.scrlValue, amount);

@@ -303,6 +303,11 @@ TEST_F(AdminPanelTest, NumbersAreReadFromTheStartOfTheirBoxesAndRefusedOutsideTh
          "-1",
          {},
          {{"Map Number is out of range.", 12}, {"Access Number is out of range.", 12}}},
+        // Too large to hold at all: once read as 0 and sent, now refused like any too large.
+        {"1e999",
+         "-1e999",
+         {},
+         {{"Map Number is out of range.", 12}, {"Access Number is out of range.", 12}}},
     };
     for (const Typed& t : cases) {
         SCOPED_TRACE(t.map + " / " + t.access);

@@ -99,6 +99,8 @@ const SearchCase kSearches[] = {
 
 class ChooserSearch : public ::testing::TestWithParam<SearchCase> {
 protected:
+    // In play the game window, which owns the chooser, is up before any editor message.
+    void SetUp() override { frmVX(); }
     dispatchtest::Boxes boxes_;
 };
 

@@ -262,6 +262,18 @@ TEST_F(ItemEditorTest, ValuesBeyondTheControlsShowClampedAndGoBackUnchanged) {
     EXPECT_EQ(Items(kRow).StrBonus, 20);
     EXPECT_EQ(Items(kRow).Requirement, 31);
     EXPECT_EQ(Items(kRow).Pic, 1500);
+
+    // The end of a range is saved once the user puts the control there, although it stands where
+    // the opening put it.
+    Items(kRow) = item;
+    forms::frmItemEditor& third = Open(item);
+    BarTo(third.scrlPic, 1199);
+    TypeInto(third, third.txtREQ, "32000");
+    Click(third.cmdOk);
+    ASSERT_EQ(Sent(3).size(), 3u);
+    EXPECT_EQ(Items(kRow).Pic, 1199);
+    EXPECT_EQ(Items(kRow).Requirement, 32000);
+    EXPECT_EQ(Items(kRow).StrBonus, 40000);
 }
 
 TEST_F(ItemEditorTest, AnEmptyOrNonNumericBoxRefusesSaveNamingTheField) {

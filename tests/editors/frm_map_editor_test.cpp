@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "editors/editor_cycle.h"
 #include "editors/editor_test_support.h"
 #include "editors/frm_attribute_dialogs.h"
+#include "editors/frm_editor.h"
 #include "editors/frm_map_properties.h"
 #include "editors/map_editing.h"
 #include "editors/map_edits.h"
@@ -344,6 +348,102 @@ TEST_F(MapEditorTest, CancelAndTheCloseBoxPutTheOldMapBackForGood) {
         EXPECT_NE(pf::FindLoadedForm("frmMapEditor"), nullptr) << "hidden, not unloaded";
     }
     EXPECT_TRUE(Sent().empty());
+}
+
+// The captions once stood in black on the black panel: every option's caption is the one staff
+// know it by and is drawn in a colour that stands out from what lies behind it.
+TEST_F(MapEditorTest, EveryOptionShowsItsCaptionReadablyOnItsFrame) {
+    forms::frmMapEditor& e = Editor();
+    e.optItem.show();
+    struct Case {
+        pf::OptionButton* option;
+        const char* caption;
+    } const layers[] = {{&e.optGround, "Ground"},     {&e.optMask, "Mask"},
+                        {&e.optAnim, "Animation"},    {&e.optMask2, "Mask2"},
+                        {&e.optM2Anim, "Mask Anim"},  {&e.optFringe, "Fringe"},
+                        {&e.optFAnim, "Fringe Anim"}, {&e.optFringe2, "Lighting"},
+                        {&e.optF2Anim, "Fringe 2"},   {&e.optLayers, "Layers"},
+                        {&e.optAttribs, "Attributes"}},
+            attributes[] = {{&e.optBlocked, "Blocked"}, {&e.optWarp, "Warp"},
+                            {&e.optItem, "Item"},       {&e.optNpcAvoid, "NPC Avoid"},
+                            {&e.optKey, "Key"},         {&e.optKeyOpen, "Key Open"},
+                            {&e.optHeal, "Heal"},       {&e.optFish, "Fish"},
+                            {&e.optSmith, "Smith"},     {&e.optFarm, "Farm"},
+                            {&e.optTalk9, "School"},    {&e.optMine, "Mine"},
+                            {&e.optHurt, "Hurt"},       {&e.optGamble, "Gamble"},
+                            {&e.optBank, "Bank"},       {&e.optQuest, "Quests"},
+                            {&e.optDestroy, "Destroy"}, {&e.optBind, "Bind"},
+                            {&e.optSign, "Sign"},       {&e.optScTile, "Scripted"}};
+    // The strongest difference in brightness between the caption's pixels and the window's
+    // pixel just past the caption.
+    auto contrast = [&](const pf::OptionButton& option) {
+        const int indicator = option.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                              option.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        const QImage shot = e.grab(QRect(option.mapTo(&e, QPoint(0, 0)), option.size())).toImage();
+        const int backdrop = qGray(shot.pixel(shot.width() - 2, shot.height() / 2));
+        int best = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = indicator; x < shot.width() - 2; ++x)
+                best = std::max(best, std::abs(qGray(shot.pixel(x, y)) - backdrop));
+        }
+        return best;
+    };
+    for (const Case& c : layers) {
+        EXPECT_EQ(c.option->text().toStdString(), c.caption);
+        EXPECT_GT(contrast(*c.option), 128) << c.caption;
+    }
+    Choose(e.optAttribs);
+    for (const Case& c : attributes) {
+        EXPECT_EQ(c.option->text().toStdString(), c.caption);
+        EXPECT_GT(contrast(*c.option), 128) << c.caption;
+    }
+}
+
+// A drag that left the sheet once picked column 7 or more (the next row's tiles) or a negative
+// row, so painting wrote a tile the preview did not show, or a negative number.
+TEST_F(MapEditorTest, APickDraggedOffTheSheetIsHeldToItsEdges) {
+    QWidget& sheet = Editor().picBackSelect;
+    struct Case {
+        int x, y;
+        long column, row;
+    } const cases[] = {
+        {300, 40, 6, 1},      // past the right edge
+        {-40, 70, 0, 2},      // past the left edge
+        {100, -50, 3, 0},     // above the sheet
+        {10, 17100, 0, 530},  // below its last whole row
+    };
+    long cell = 0;
+    for (const Case& c : cases) {
+        Press(sheet, Qt::LeftButton, 40, 40);
+        Drag(sheet, Qt::LeftButton, c.x, c.y);
+        EXPECT_EQ(PickedTileX, c.column) << c.x << "," << c.y;
+        EXPECT_EQ(PickedTileY, c.row) << c.x << "," << c.y;
+        PaintAt(Qt::LeftButton, cell, 0);
+        EXPECT_EQ(CurrentMap.Tile(cell, 0).Ground, c.row * 7 + c.column) << c.x << "," << c.y;
+        ++cell;
+    }
+}
+
+// The staff checks read the row that logged in; the map number Save sends is that row's map too,
+// not the map of a row "Change Chr" looks through.
+TEST_F(MapEditorTest, SaveSendsTheMapOfTheRowThatLoggedInAfterChangeChr) {
+    Players(1).Access = 2;
+    PlacePlayer(5, 3, 3);
+    SetPlayerMap(5, 9);
+    pf::SetInputBoxResponder([](const pf::InputBoxCall&) { return std::string("5"); });
+    frmEditor().Show();
+    frmEditor().btnChangeIndex.PerformClick();
+    pf::SetInputBoxResponder(nullptr);
+    ASSERT_EQ(OwnIndex, 5);
+    Editor().Show();
+    OpenMapEditor();
+    PickTile(1, 0);
+    PaintAt(Qt::LeftButton, 0, 0);
+    const std::size_t before = Sent().size();
+    QTest::mouseClick(&Editor().cmdSend, Qt::LeftButton);
+    const std::vector<std::string> sent = Sent(before + 1);
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().substr(0, 10), "MAPDATA" + S + "1" + S);
 }
 
 // The properties button shows the program's one properties window, the one a map arriving from

@@ -126,6 +126,56 @@ TEST_F(MapPropertiesTest, AShopBeyondTheFieldIsRefusedAndCancelWritesNothing) {
     EXPECT_EQ(pf::FindLoadedForm("frmMapProperties"), nullptr);
 }
 
+// Values the lists cannot show were once lost by a Save that never touched their list (music above
+// 125 became 0). A list left alone keeps its value; a list the user changes gives its entry.
+TEST_F(MapPropertiesTest, SaveKeepsValuesItsListsCannotShowUnlessTheListIsChanged) {
+    CurrentMap.Music = 200;
+    CurrentMap.Moral = 15;
+    CurrentMap.Npc(2) = 900;
+    CurrentMap.Npc(3) = -2;
+    const Map before = CurrentMap;
+    forms::frmMapProperties& w = Window();
+    w.Show();
+    EXPECT_EQ(w.cmbMusic.ListIndex(), -1);
+    EXPECT_EQ(w.cmbMoral.ListIndex(), -1);
+    QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(CurrentMap, before);
+
+    forms::frmMapProperties& again = Window();
+    again.Show();
+    testsupport::ChooseEntry(again.cmbMusic, 0);
+    testsupport::ChooseEntry(again.cmbNpc(1), 1);
+    QTest::mouseClick(&again.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(CurrentMap.Music, 1);
+    EXPECT_EQ(CurrentMap.Npc(2), 1);
+    EXPECT_EQ(CurrentMap.Moral, 15);
+    EXPECT_EQ(CurrentMap.Npc(3), -2);
+}
+
+// The number boxes round as the run time does, halves to the even neighbour (2.5 once saved as 3),
+// and hold a number too large for any field to the field's end instead of reading it as 0.
+TEST_F(MapPropertiesTest, NumberBoxesRoundHalvesToEvenAndHoldHugeNumbersToTheField) {
+    struct Case {
+        const char* up;
+        const char* bootX;
+        std::int16_t savedUp;
+        std::uint8_t savedBootX;
+    } const cases[] = {
+        {"2.5", "3.5", 2, 4},           {"-2.5", "0.5", -2, 0},          {"12abc", "", 12, 0},
+        {"1e999", "1e999", 32767, 255}, {"-1e999", "-1e999", -32768, 0},
+    };
+    for (const Case& c : cases) {
+        forms::frmMapProperties& w = Window();
+        w.Show();
+        testsupport::TypeInto(w, w.txtUp, c.up);
+        testsupport::TypeInto(w, w.txtBootX, c.bootX);
+        QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+        EXPECT_EQ(CurrentMap.Up, c.savedUp) << c.up;
+        EXPECT_EQ(CurrentMap.BootX, c.savedBootX) << c.bootX;
+    }
+    EXPECT_TRUE(boxes_.empty());
+}
+
 // The preview plays the chosen music; with none chosen, and on Cancel for a map without music,
 // the music stops and nothing plays. SAVE leaves a preview playing.
 TEST_F(MapPropertiesTest, MusicZeroPlaysNothingAndCancelBringsBackTheMapsOwn) {

@@ -233,12 +233,6 @@ TEST_F(NpcEditorTest, ValuesBeyondTheControlsShowClampedAndGoBackUnchanged) {
 }
 
 TEST_F(NpcEditorTest, NumberBoxesAreReadByTheirRuleOrRefuseSaveNamingTheField) {
-    testsupport::ExpectBox("Spawn Rate (in seconds) must be a number.");
-    testsupport::ExpectBox("Drop Item Chance 1 out of must be a number from -32768 to 32767.");
-    testsupport::ExpectBox("STR must be a number.");
-    testsupport::ExpectBox("Experience Given must be a number.");
-    testsupport::ExpectBox("Amount Dropped must be a number.");
-    testsupport::ExpectBox("Position Y must be a number.");
     struct Case {
         pf::TextBox forms::frmNpcEditor::*box;
         std::string text;
@@ -249,17 +243,24 @@ TEST_F(NpcEditorTest, NumberBoxesAreReadByTheirRuleOrRefuseSaveNamingTheField) {
         {&forms::frmNpcEditor::txtSpawnSecs, "12abc", "", 12},
         {&forms::frmNpcEditor::txtSpawnSecs, "2.5", "", 2},
         {&forms::frmNpcEditor::txtSpawnSecs, "3.5", "", 4},
-        {&forms::frmNpcEditor::txtSpawnSecs, "", "Spawn Rate (in seconds) must be a number.", 0},
+        // A leading-number box reads an empty text, or one without a number, as 0.
+        {&forms::frmNpcEditor::txtSpawnSecs, "", "", 0},
+        {&forms::frmNpcEditor::txtSpawnSecs, "-", "", 0},
+        // Too large to hold: refused, never read as 0.
+        {&forms::frmNpcEditor::txtSpawnSecs, "1e999",
+         "Spawn Rate (in seconds) must be a number from -2147483648 to 2147483647.", 0},
         {&forms::frmNpcEditor::txtChance, "40000",
          "Drop Item Chance 1 out of must be a number from -32768 to 32767.", 0},
         {&forms::frmNpcEditor::scrlStr, "12abc", "STR must be a number.", 0},
         {&forms::frmNpcEditor::lblExpGiven, "", "Experience Given must be a number.", 0},
         {&forms::frmNpcEditor::txtGoldAmount, "x", "Amount Dropped must be a number.", 0},
-        {&forms::frmNpcEditor::txtnpcy, "-", "Position Y must be a number.", 0},
+        {&forms::frmNpcEditor::scrlDef, "1e999",
+         "DEF must be a number from -2147483648 to 2147483647.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " / " + c.message);
         boxes_.clear();
+        if (!c.message.empty()) testsupport::ExpectBox(c.message);
         forms::frmNpcEditor& e = Open(Guard());
         TypeInto(e, e.*c.box, c.text);
         Click(e.cmdOk);
@@ -274,7 +275,25 @@ TEST_F(NpcEditorTest, NumberBoxesAreReadByTheirRuleOrRefuseSaveNamingTheField) {
             Click(e.cmdCancel);
         }
     }
-    EXPECT_EQ(Sent(3).size(), 3u);
+    EXPECT_EQ(Sent(5).size(), 5u);
+}
+
+// A sprite of 1500 shows at the bar's end, 1000; saving 1000 was impossible while "unchanged" was
+// judged by the bar standing where the opening put it. The user's own move to the end counts.
+TEST_F(NpcEditorTest, TheEndOfARangeSavesOnceTheUserMovesTheControlThere) {
+    Npc npc = Guard();
+    npc.Sprite = 1500;
+    npc.Behavior = 20;
+    npc.DropItem = -3;
+    forms::frmNpcEditor& e = Open(npc);
+    ASSERT_EQ(e.scrlSprite.Value(), 1000);
+    ASSERT_EQ(e.cmbBehavior.ListIndex(), 14);
+    BarTo(e.scrlSprite, 1000);
+    ChooseEntry(e.cmbBehavior, 14);
+    Click(e.cmdOk);
+    EXPECT_EQ(Npcs(kRow).Sprite, 1000);
+    EXPECT_EQ(Npcs(kRow).Behavior, 14);
+    EXPECT_EQ(Npcs(kRow).DropItem, -3) << "a bar left alone keeps the stored value";
 }
 
 // The preview once copied from a fresh, empty sheet holder instead of the program's own. It shows

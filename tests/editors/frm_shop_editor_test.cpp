@@ -192,9 +192,6 @@ TEST_F(ShopEditor, UpdateRoundsTheGiveAmountDownAndTheGetAmountToEven) {
 
 // A refused amount names its field and leaves the slot as it was.
 TEST_F(ShopEditor, UpdateRefusesAnAmountThatIsNoNumberOrDoesNotFit) {
-    testsupport::ExpectBox("The Item Give Value must be a number.", pf::Answer::Ok, 2);
-    testsupport::ExpectBox("The Item Give Value is too large.", pf::Answer::Ok, 2);
-    testsupport::ExpectBox("The Item Get Value is too large.");
     struct Refusal {
         std::string give;
         std::string get;
@@ -206,11 +203,14 @@ TEST_F(ShopEditor, UpdateRefusesAnAmountThatIsNoNumberOrDoesNotFit) {
         {"2147483648", "1", "The Item Give Value is too large."},
         {"-2147483648.5", "1", "The Item Give Value is too large."},
         {"1", "2147483648", "The Item Get Value is too large."},
+        // Too large to hold at all: once read as 0 and stored.
+        {"1", "1e999", "The Item Get Value is too large."},
     };
     OpenWith(ShopFields(), [&](forms::frmShopEditor& editor) {
         for (const Refusal& c : cases) {
             SCOPED_TRACE(c.give + " / " + c.get);
             boxes_.Clear();
+            testsupport::ExpectBox(c.text);
             editor.lstTradeItem.SetListIndex(1);
             editor.cmbItemGive.SetListIndex(3);
             editor.cmbItemGet.SetListIndex(3);
@@ -249,24 +249,24 @@ TEST_F(ShopEditor, ASlotWithoutAGiveOrGetItemIsListedEmptyWhateverItsAmounts) {
         << "a value the editor cannot show goes back unchanged";
 }
 
-// A flag the check box cannot show opens ticked or not and goes back as it came unless the box
-// is changed.
+// A flag the check box cannot show opens ticked or not and goes back as it came unless the user
+// changes the box; changed and changed back, the box's own state is saved.
 TEST_F(ShopEditor, AFlagOutsideTheBoxIsShownClampedAndKeptUnlessChanged) {
     struct FlagCase {
         std::string stored;
         int shown;
-        bool toggle;
+        int clicks;
         std::string sent;
     };
-    const FlagCase cases[] = {
-        {"5", 1, false, "5"}, {"-1", 0, false, "-1"}, {"5", 1, true, "0"}, {"-1", 0, true, "1"}};
+    const FlagCase cases[] = {{"5", 1, 0, "5"},  {"-1", 0, 0, "-1"}, {"5", 1, 1, "0"},
+                              {"-1", 0, 1, "1"}, {"5", 1, 2, "1"},   {"-1", 0, 2, "0"}};
     std::size_t count = 0;
     for (const FlagCase& c : cases) {
         SCOPED_TRACE(c.stored);
         ShopEditing = true;
         OpenWith(ShopFields(c.stored), [&](forms::frmShopEditor& editor) {
             EXPECT_EQ(editor.chkFixesItems.Value(), c.shown);
-            if (c.toggle)
+            for (int click = 0; click < c.clicks; ++click)
                 QTest::mouseClick(&editor.chkFixesItems, Qt::LeftButton, {},
                                   QPoint(6, editor.chkFixesItems.height() / 2));
             editor.cmdOk.PerformClick();

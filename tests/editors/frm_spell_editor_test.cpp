@@ -300,6 +300,13 @@ TEST_F(SpellEditorTest, ValuesBeyondTheControlsShowClampedAndGoBackUnchanged) {
     ASSERT_EQ(Sent(2).size(), 2u);
     EXPECT_EQ(Spells(kRow).LevelReq, 20);
     EXPECT_EQ(Spells(kRow).Data1, 0);
+
+    // The user's own move to the end of a range saves that end.
+    forms::frmSpellEditor& third = Open(polymorph);
+    BarTo(third.scrlLevelReq, 1000);
+    Click(third.cmdOk);
+    ASSERT_EQ(Sent(3).size(), 3u);
+    EXPECT_EQ(Spells(kRow).LevelReq, 1000);
 }
 
 TEST_F(SpellEditorTest, AnElementTypedOrNoneChosenSavesMinusOne) {

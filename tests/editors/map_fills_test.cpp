@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/maps.h"
-#include "dispatch/map_data.h"
+#include "tryout/map_data.h"
 #include "editor_test_support.h"
 #include "editors/editor_cycle.h"
 #include "editors/frm_attribute_dialogs.h"
@@ -61,21 +61,21 @@ TEST(MapFills, AttributeFillStoresEachKindsTypeAndKeepsTheData) {
         AttribKind kind;
         std::uint8_t type;
     } cases[] = {
-        {AttribKind::Blocked, 1},  {AttribKind::Warp, 2},      {AttribKind::Item, 3},
-        {AttribKind::NpcAvoid, 4}, {AttribKind::Key, 5},       {AttribKind::KeyOpen, 6},
-        {AttribKind::Heal, 7},     {AttribKind::Fish, 8},      {AttribKind::Smith, 9},
-        {AttribKind::Farm, 10},    {AttribKind::School, 16},   {AttribKind::Mine, 18},
-        {AttribKind::Hurt, 20},    {AttribKind::Gamble, 21},   {AttribKind::Bank, 22},
-        {AttribKind::Quest, 23},   {AttribKind::Destroy, 24},  {AttribKind::Bind, 25},
-        {AttribKind::Sign, 26},    {AttribKind::Scripted, 27},
+        {AttribKind::Item, 3},   {AttribKind::Key, 5},      {AttribKind::KeyOpen, 6},
+        {AttribKind::Heal, 7},   {AttribKind::Fish, 8},     {AttribKind::School, 16},
+        {AttribKind::Mine, 18},  {AttribKind::Gamble, 21},  {AttribKind::Bank, 22},
+        {AttribKind::Quest, 23}, {AttribKind::Destroy, 24}, {AttribKind::Bind, 25},
+        {AttribKind::Sign, 26},
     };
-    // The dialogs' values play no part in a fill.
-    Attr.WarpMap = 9;
-    Attr.DestroyHP = 250;
+    // The dialogs' values play no part in these fills.
+    AttribValues values;
+    values.ItemNum = 8;
+    values.DestroyHP = 250;
+    values.SignNum = 4;
     const Map busy = BusyMap(3);
     for (const Case& c : cases) {
         Map map = busy;
-        FillAttributes(map, c.kind);
+        FillAttributes(map, c.kind, values);
         Map expected = busy;
         SetTypes(expected, c.type);
         EXPECT_EQ(map, expected) << "Type " << int(c.type);
@@ -84,7 +84,34 @@ TEST(MapFills, AttributeFillStoresEachKindsTypeAndKeepsTheData) {
         SetTypes(expected, 0);
         EXPECT_EQ(map, expected) << "Type " << int(c.type);
     }
-    Attr = AttribValues{};
+}
+
+// A warp fill once kept each tile's old data, so most tiles became warps to map 0. The kinds whose
+// fill keeps no data store what placing them stores, the dialogs' values included.
+TEST(MapFills, AttributeFillOfTheOtherKindsStoresWhatAPlacementStores) {
+    AttribValues values;
+    values.WarpMap = 9, values.WarpX = 3, values.WarpY = 4, values.WarpMinLevel = 5;
+    values.SmithItem[0] = 51, values.SmithItem[1] = 52, values.SmithItem[2] = 53;
+    values.FarmItem[0] = 61, values.FarmItem[1] = 62, values.FarmItem[2] = 63;
+    values.ScriptNum = 7;
+    const Map busy = BusyMap(3);
+    for (AttribKind kind :
+         {AttribKind::Blocked, AttribKind::Warp, AttribKind::NpcAvoid, AttribKind::Smith,
+          AttribKind::Farm, AttribKind::Hurt, AttribKind::Scripted}) {
+        Map map = busy;
+        FillAttributes(map, kind, values);
+        Map expected = busy;
+        for (long y = 0; y < MapHeight; ++y) {
+            for (long x = 0; x < MapWidth; ++x) PlaceAttribute(expected.Tile(x, y), kind, values);
+        }
+        EXPECT_EQ(map, expected) << static_cast<int>(kind);
+    }
+    Map warped = busy;
+    FillAttributes(warped, AttribKind::Warp, values);
+    Tile expected = busy.Tile(7, 5);
+    expected.Type = 2, expected.Data1 = 9, expected.Data2 = 3, expected.Data3 = 4;
+    expected.Data4 = 5;
+    EXPECT_EQ(warped.Tile(7, 5), expected);
 }
 
 class MapFillButtonsTest : public testsupport::PlayFixture {
@@ -186,7 +213,7 @@ TEST_F(MapFillButtonsTest, EachButtonWorksInItsModesAndCancelUndoesThem) {
     EXPECT_EQ(Press(Editor().cmdFillAtt, pf::Answer::Yes),
               std::vector<std::string>{
                   "Are you sure you want to fill the attribute layer with this attribute?"});
-    FillAttributes(expected, AttribKind::Destroy);
+    FillAttributes(expected, AttribKind::Destroy, Attr);
     EXPECT_EQ(CurrentMap, expected);
     EXPECT_EQ(CurrentMap.Tile(4, 2).Data3, busy.Tile(4, 2).Data3) << "old Data3 as hit points";
     EXPECT_TRUE(Press(Editor().cmdFillLayer, pf::Answer::Yes).empty());
@@ -201,6 +228,34 @@ TEST_F(MapFillButtonsTest, EachButtonWorksInItsModesAndCancelUndoesThem) {
     EXPECT_TRUE(Sent().empty()) << "the server hears of it only with Save";
     QTest::mouseClick(&Editor().cmdCancel, Qt::LeftButton);
     EXPECT_EQ(CurrentMap, busy);
+}
+
+// The warp dialog's values reach every tile, as they reach a tile placed with the brush.
+TEST_F(MapFillButtonsTest, AWarpFillWarpsEveryTileWhereTheWarpDialogSaid) {
+    Choose(Editor().optAttribs);
+    testsupport::WhenShown("frmMapWarp", [] {
+        forms::frmMapWarp& warp = frmMapWarp();
+        // Typed over the whole text: an emptied box would put "1" back at once.
+        warp.txtMap.selectAll();
+        QTest::keyClicks(&warp.txtMap, "37");
+        testsupport::BarTo(warp.scrlX, 5);
+        testsupport::BarTo(warp.scrlY, 6);
+        testsupport::TypeInto(warp, warp.txtMinLVL, "10");
+        testsupport::Click(warp.cmdOk);
+    });
+    Choose(Editor().optWarp);
+    ASSERT_EQ(Attr.WarpMap, 37);
+    ASSERT_EQ(Press(Editor().cmdFillAtt, pf::Answer::Yes).size(), 1u);
+    for (long y = 0; y < MapHeight; ++y) {
+        for (long x = 0; x < MapWidth; ++x) {
+            const Tile& tile = CurrentMap.Tile(x, y);
+            EXPECT_EQ(
+                (std::vector<long>{tile.Type, tile.Data1, tile.Data2, tile.Data3, tile.Data4}),
+                (std::vector<long>{2, 37, 5, 6, 10}))
+                << x << "," << y;
+            EXPECT_EQ(tile.Ground, BusyMap(3).Tile(x, y).Ground);
+        }
+    }
 }
 
 }  // namespace

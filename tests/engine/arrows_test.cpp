@@ -1,12 +1,15 @@
-// Bow arrows: the flight across the own copy of the map, the hits it reports and the target.
+// Bow arrows: the flight across the own copy of the map, the hits it reports and the target, and
+// the arrow and the line of the shot drawn into the back buffer.
 #include "engine/arrows.h"
 
 #include <gtest/gtest.h>
 
 #include "core/maps.h"
 #include "core/players.h"
+#include "engine/play_area.h"
 #include "support/play_fixture.h"
 
+using testsupport::SpellColour;
 using testsupport::Wire;
 
 namespace {
@@ -121,6 +124,63 @@ TEST_F(ArrowTest, AStartOffTheMapNeverReadsOutsideIt) {
     EXPECT_FALSE(FlyArrow(kDirRight, -40, 2));
     EXPECT_EQ(Own().ArrowX, 21);
     EXPECT_EQ(Sent(1), std::vector<std::string>{NpcHit(1)});
+}
+
+class ArrowDrawing : public testsupport::PlayArea {
+protected:
+    static constexpr pf::Colour kBackground = pf::Rgb(1, 2, 3);
+    static constexpr pf::Colour kBlack = pf::Rgb(0, 0, 0);
+
+    void SetUp() override {
+        PlayArea::SetUp();
+        FillBackBuffer(kBackground);
+    }
+
+    static int Centre(int tile) { return tile * 32 + 16; }
+};
+
+// The arrow is the spell sheet's cell at row 25, left column, laid whole on its tile.
+TEST_F(ArrowDrawing, TheArrowIsItsSpellSheetCellOnItsTile) {
+    const pf::Colour arrow = SpellColour(25, 0);
+    for (auto [x, y] : {std::pair{7, 3}, std::pair{0, 0}, std::pair{21, 11}}) {
+        FillBackBuffer(kBackground);
+        DrawArrow(1, x, y);
+        EXPECT_EQ(Count(arrow, x * 32, y * 32, x * 32 + 32, y * 32 + 32), 32 * 32) << x << "," << y;
+        EXPECT_EQ(Count(arrow, 0, 0, 704, 384), 32 * 32) << "nothing beside the tile";
+    }
+}
+
+// A tile outside the play area draws nothing rather than a cut arrow.
+TEST_F(ArrowDrawing, AnArrowOffThePlayAreaDrawsNothing) {
+    for (auto [x, y] : {std::pair{22, 3}, std::pair{3, 12}, std::pair{-1, 3}, std::pair{3, 200}})
+        DrawArrow(1, x, y);
+    EXPECT_EQ(Count(kBackground, 0, 0, 704, 384), 704 * 384);
+}
+
+// The line runs in black from the middle of the shooter's tile up to the middle of the arrow's,
+// leaving out its end point as line drawing does.
+TEST_F(ArrowDrawing, TheShotLineJoinsTheShootersTileToTheArrowsInBlack) {
+    Players(2).X = 5;
+    Players(2).Y = 5;
+    DrawShotLine(2, 9, 5);
+    for (int x = Centre(5); x < Centre(9); ++x) EXPECT_EQ(At(x, Centre(5)), kBlack) << x;
+    EXPECT_EQ(Count(kBlack, 0, 0, 704, 384), Centre(9) - Centre(5)) << "one pixel wide";
+    EXPECT_EQ(At(Centre(5) - 1, Centre(5)), kBackground);
+    EXPECT_EQ(At(Centre(9), Centre(5)), kBackground);
+
+    FillBackBuffer(kBackground);
+    DrawShotLine(2, 5, 1);
+    for (int y = Centre(5); y > Centre(1); --y) EXPECT_EQ(At(Centre(5), y), kBlack) << y;
+    EXPECT_EQ(Count(kBlack, 0, 0, 704, 384), Centre(5) - Centre(1));
+}
+
+// A shot to the map's far edge is cut at the play area's edge, not refused.
+TEST_F(ArrowDrawing, AShotLineReachingPastThePlayAreaIsClipped) {
+    Players(1).X = 20;
+    Players(1).Y = 2;
+    DrawShotLine(1, 30, 2);
+    EXPECT_EQ(At(703, Centre(2)), kBlack);
+    EXPECT_EQ(Count(kBlack, 0, 0, 704, 384), 704 - Centre(20));
 }
 
 }  // namespace

@@ -254,6 +254,14 @@ TEST_F(GameLoopPassTest, SkyByTheKindOfMap) {
 }
 
 TEST_F(GameLoopPassTest, FailedStepIsReportedOnceAndTheRestOfThePassRuns) {
+    testsupport::ExpectBoxWhere(
+        "the game loop's report of the overflow, once a pass",
+        [](const pf::MsgBoxCall& call) {
+            return call.title == "Error in Program Execution" &&
+                   call.text.find("\r\nProcedure: GameLoop\r\nError Number: 6\r\n") !=
+                       std::string::npos;
+        },
+        pf::Answer::Ok, 2);
     frmOptions().optClouds.SetValue(true);
     CurrentMap.Moral = kMoralNone;
     // A drop about to leave the 16-bit range: storing its next place overflows.
@@ -404,6 +412,23 @@ TEST_F(GameLoopPassTest, AdminPanelIsShownWithoutWaiting) {
     ShowAdminPanel();
     EXPECT_TRUE(frmEditor().Visible());
     EXPECT_EQ(frmEditor().txtReason.Text(), "Reason");
+}
+
+TEST_F(GameLoopPassTest, ADroppedLinkIsToldInABoxBeforeTheProgramEnds) {
+    Disconnect();
+    EXPECT_EXIT(
+        {
+            // Printed as the box is shown: the game has not been torn down yet.
+            pf::SetMsgBoxResponder([](const pf::MsgBoxCall& box) {
+                std::fprintf(stderr, "box=[%s|%s|%d] masked=%d\n", box.text.c_str(),
+                             box.title.c_str(), static_cast<int>(box.icon),
+                             BackBuffer() == nullptr);
+                return pf::Answer::Ok;
+            });
+            GameLoop();
+        },
+        ::testing::ExitedWithCode(0),
+        "box=\\[The connection to the server was lost.\\|Brindlewood\\|3\\] masked=0");
 }
 
 TEST_F(GameLoopPassTest, LeavingTheLoopTearsTheGameDownAndEndsTheProgram) {

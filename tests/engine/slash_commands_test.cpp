@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/buddy_list.h"
 #include "core/content.h"
 #include "core/maps.h"
 #include "core/players.h"
@@ -24,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/text_codec.h"
 #include "support/play_fixture.h"
+#include "windows/buddy_list.h"
 #include "windows/frm_bank.h"
 #include "windows/frm_buddy_list.h"
 #include "windows/frm_options.h"

@@ -101,7 +101,9 @@ TEST_F(WorldActionTest, TheGamesOpenOnAGamesTileAndRefuseElsewhere) {
         c.action();
         EXPECT_EQ(ChatLines(), Refusal(c.refusal)) << c.name;
         EXPECT_EQ(c.loaded(), !c.closesOwnWindow) << c.name;
-        if (c.loaded()) EXPECT_TRUE(c.window().Visible()) << c.name;
+        if (c.loaded()) {
+            EXPECT_TRUE(c.window().Visible()) << c.name;
+        }
     }
 }
 

@@ -13,13 +13,15 @@
 
 #include "core/link.h"
 #include "core/settings.h"
+#include "frontend/socket_settings.h"
 #include "frontend/user_home.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/message_boxes.h"
-#include "support/scripted_server.h"
+#include "support/pump.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace frontendtest {
@@ -77,7 +79,8 @@ protected:
     }
     // Lets a request that should not go out have its chance to, then tells whether none did.
     bool NothingSent() {
-        pf::WaitForEvents(100);
+        testsupport::DrainEvents();
+        server_.Sync();
         return server_.ConnectionCount() == 0 && server_.ReceivedCount() == 0;
     }
 

@@ -20,8 +20,8 @@
 #include "platform/program.h"
 #include "support/link_fixture.h"
 #include "support/message_boxes.h"
-#include "support/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_chat.h"
 
 namespace {

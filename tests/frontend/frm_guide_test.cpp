@@ -62,7 +62,7 @@ TEST_F(Guide, PlayersAddressLastsUntilTheNextOpening) {
     EXPECT_EQ(Setting("URL"), "http://guide.test");
 }
 
-TEST_F(Guide, SecondAddressIsTrimmedAndOnlyWebAddressesAreOpened) {
+TEST_F(Guide, SecondAddressIsTrimmedAndARefusedAddressIsSaidNotToOpen) {
     forms::frmGuide& window = frmGuide();
     struct Case {
         const char* typed;
@@ -71,13 +71,14 @@ TEST_F(Guide, SecondAddressIsTrimmedAndOnlyWebAddressesAreOpened) {
     };
     const Case cases[] = {
         {"  https://news.test  ", "Now searching https://news.test", "https://news.test"},
-        {"", "Now searching ", "https://news.test"},
-        {"file:///etc/passwd", "Now searching file:///etc/passwd", "https://news.test"},
-        {"javascript:alert(1)", "Now searching javascript:alert(1)", "https://news.test"},
+        {"", "Could not open ", "https://news.test"},
+        {"file:///etc/passwd", "Could not open file:///etc/passwd", "https://news.test"},
+        {"javascript:alert(1)", "Could not open javascript:alert(1)", "https://news.test"},
+        {"guide.test", "Could not open guide.test", "https://news.test"},
     };
     for (const Case& c : cases) {
         window.txtWebSearch.SetText(c.typed);
-        window.Command11_Click();
+        QTest::mouseClick(&window.Command11, Qt::LeftButton);
         EXPECT_EQ(window.txtNowSeeing.Caption(), c.label) << c.typed;
         EXPECT_EQ(window.WebBrowser.LocationURL(), c.location) << c.typed;
     }

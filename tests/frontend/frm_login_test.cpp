@@ -134,7 +134,8 @@ TEST_F(frmLoginTest, BlankNameOrPasswordSendsAndSavesNothing) {
         QTest::keyClick(&window.txtName, Qt::Key_Return);
         EXPECT_TRUE(window.Visible()) << c.name << "/" << c.password;
     }
-    pf::WaitForEvents(100);
+    testsupport::DrainEvents();
+    server_.Sync();
     EXPECT_EQ(server_.ConnectionCount(), 0u);
     EXPECT_EQ(Setting("SETUP", "Name"), "");
     EXPECT_EQ(Setting("FONT", "Font"), "");

@@ -22,11 +22,12 @@
 #include "frontend/frm_new_password.h"
 #include "frontend/frm_send_get_data.h"
 #include "frontend/sheet_files.h"
+#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -272,7 +273,8 @@ TEST_F(MenuRequestTest, StatusSiteIsASettingWithADefault) {
 TEST_F(MenuRequestTest, UnknownStateSendsNothing) {
     ASSERT_TRUE(ConnectToServer());
     RunMenuRequest(3);
-    pf::WaitForEvents(50);
+    testsupport::DrainEvents();
+    server_.Sync();
     EXPECT_EQ(server_.ReceivedCount(), 0u);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(frmSendGetData().Caption(), "Connecting to server...- Brindlewood");
@@ -308,7 +310,8 @@ TEST_F(MenuRequestTest, NewCharacterThatCannotBeAskedForKeepsTheWindow) {
         frmNewChar().txtName.SetText("Zed");
         frmNewChar().Show();
         RunMenuRequest(kRequestAddChar);
-        pf::WaitForEvents(50);
+        testsupport::DrainEvents();
+        server_.Sync();
         EXPECT_EQ(server_.ReceivedCount(), 0u);
         EXPECT_TRUE(frmNewChar().Visible());
         EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());

@@ -197,8 +197,9 @@ TEST_P(StartupMusicTest, IntroMusicFollowsTheStoredAllowSoundsOption) {
     for (const auto& request : requests) kinds.push_back(request.kind);
     EXPECT_EQ(kinds, GetParam().requests);
     for (const auto& request : requests) {
-        if (request.kind == pf::SoundRequest::Kind::MusicOpen)
+        if (request.kind == pf::SoundRequest::Kind::MusicOpen) {
             EXPECT_EQ(fs::path(request.file), folder_.Path() / "music" / "MusicIntro.mid");
+        }
     }
 }
 

@@ -28,7 +28,9 @@ TEST(Desktop, StandInsAnswerUntilRemoved) {
     EXPECT_GT(real.height, 0);
     // Whatever this machine has, a connection through a network implies being online.
     std::optional<pf::NetworkConnection> network = pf::ReadNetworkConnection();
-    if (network && (network->viaLan || network->viaModem)) EXPECT_TRUE(network->online);
+    if (network && (network->viaLan || network->viaModem)) {
+        EXPECT_TRUE(network->online);
+    }
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 // The program's folder, path resolution, events, windows and the end of the program.
 #include "platform/program.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
+#include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/protection.h"
 #include "platform/runtime.h"
 #include "platform/timer.h"
 #include "support/message_boxes.h"
@@ -135,6 +142,103 @@ TEST(PassOverErrors, SwallowsRunTimeErrors) {
     EXPECT_EQ(reached, 1);
 }
 
+// Records the faults told to the listener while it lives, in place of the test program's own
+// listener, which fails the running test.
+class FaultsHeard {
+public:
+    FaultsHeard()
+        : previous_(
+              pf::SetFaultListener([this](const std::string& line) { lines_.push_back(line); })) {}
+    ~FaultsHeard() { pf::SetFaultListener(std::move(previous_)); }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    pf::FaultListener previous_;
+    std::vector<std::string> lines_;
+};
+
+// A fault that the program goes on from was once passed over without a box, a log line or a word.
+TEST(GuardErrors, AFaultIsLoggedWithItsTypeAndWhereItWasCaughtAndTheCallerGoesOn) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        const char* type;
+    } cases[] = {
+        {"a subscript past the end", [] { (void)std::vector<int>{}.at(3); }, "std::out_of_range"},
+        {"memory", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {"a conversion", [] { (void)std::stoi("x"); }, "std::invalid_argument"},
+    };
+    for (const Case& c : cases) {
+        FaultsHeard heard;
+        bool after = false;
+        pf::PassOverErrors(c.fault);
+        after = true;
+        EXPECT_TRUE(after) << c.what;
+        ASSERT_EQ(heard.Lines().size(), 1u) << c.what;
+        const std::string& line = heard.Lines()[0];
+        EXPECT_NE(line.find(std::string("Unexpected error ") + c.type), std::string::npos) << line;
+        EXPECT_NE(line.find("program_test.cpp"), std::string::npos) << line;
+        EXPECT_NE(ReadAll(folder.Path() / "debug.txt").find(line), std::string::npos) << c.what;
+    }
+}
+
+TEST(GuardErrors, RunTimeErrorsGoToTheirHandlerAndLeaveNoTrace) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    FaultsHeard heard;
+    std::vector<int> handled;
+    pf::GuardErrors([] { rt::Raise(rt::kSubscript); },
+                    [&](const rt::Error& error) { handled.push_back(error.Number()); });
+    pf::PassOverErrors([] { rt::Raise(rt::kOverflow); });
+    EXPECT_EQ(handled, std::vector<int>{9});
+    EXPECT_TRUE(heard.Lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "debug.txt"));
+}
+
+TEST(GuardErrors, AHandlerMayThrowTheRunTimeErrorOn) {
+    FaultsHeard heard;
+    EXPECT_THROW(
+        pf::GuardErrors([] { rt::Raise(rt::kTypeMismatch); }, [](const rt::Error&) { throw; }),
+        rt::Error);
+    EXPECT_TRUE(heard.Lines().empty());
+}
+
+TEST(RunEvent, AnEscapedFaultIsLoggedWithWhereItWasCaughtAndShownOnce) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    FaultsHeard heard;
+    testsupport::ExpectBoxWhere("the unexpected error", [](const pf::MsgBoxCall& call) {
+        return call.text.rfind("Unexpected error: ", 0) == 0;
+    });
+    pf::RunEvent([] { (void)std::vector<int>{}.at(1); });
+    const std::vector<pf::MsgBoxCall>& boxes = testsupport::ShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Brindlewood");
+    EXPECT_EQ(boxes[0].text.rfind("Unexpected error: ", 0), 0u);
+    ASSERT_EQ(heard.Lines().size(), 1u);
+    EXPECT_NE(ReadAll(folder.Path() / "debug.txt").find("Unexpected error std::out_of_range"),
+              std::string::npos);
+}
+
+// The test program's own listener fails the test in which a fault was passed over.
+TEST(GuardErrors, AFaultFailsTheRunningTest) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    EXPECT_NONFATAL_FAILURE(pf::PassOverErrors([] { throw std::length_error("too long"); }),
+                            "std::length_error: too long");
+}
+
+// The platform layer names the program's own files as the program told it at its start.
+TEST(ProductName, NamesTheProgramsOwnFilesOutsideItsFolder) {
+    ASSERT_EQ(pf::ProductName(), "Brindlewood");
+    EXPECT_EQ(pf::ProtectionKeyPath().parent_path().filename(), "brindlewood");
+    pf::SetProductName("Heathmoor");
+    EXPECT_EQ(pf::ProtectionKeyPath().parent_path().filename(), "heathmoor");
+    pf::SetProductName("Brindlewood");
+}
+
 TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {
     QObject owner;
     pf::Timer timer(&owner, "tmrTest", 10, false);
@@ -150,6 +254,126 @@ TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {
     int stopped = ticks;
     pf::WaitForEvents(40);
     EXPECT_EQ(ticks, stopped);
+}
+
+// Releases the clock however the test ends, so the next test of the process finds it running.
+struct ClockHold {
+    ClockHold() { pf::HoldClock(); }
+    ~ClockHold() { pf::ReleaseClock(); }
+};
+
+TEST(HeldClock, StandsStillMovesOnWhenToldAndNeverGoesBack) {
+    std::uint32_t before = pf::TickCount();
+    std::uint32_t held;
+    {
+        ClockHold hold;
+        held = pf::TickCount();
+        EXPECT_GE(held, before);
+        auto started = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(20)) {
+        }
+        EXPECT_EQ(pf::TickCount(), held) << "the system's time does not move it";
+        pf::AdvanceClock(5000);
+        EXPECT_EQ(pf::TickCount(), held + 5000);
+    }
+    EXPECT_FALSE(pf::ClockHeld());
+    EXPECT_GE(pf::TickCount(), held + 5000) << "running again from where it stood";
+    EXPECT_LT(pf::TickCount(), held + 6000);
+}
+
+TEST(HeldClock, TimersTickAtTheirTimesInOrder) {
+    ClockHold hold;
+    QObject owner;
+    pf::Timer fast(&owner, "tmrFast", 100, true);
+    pf::Timer slow(&owner, "tmrSlow", 250, true);
+    const std::uint32_t start = pf::TickCount();
+    std::vector<std::pair<std::string, std::uint32_t>> ticks;
+    fast.Tick = [&] { ticks.emplace_back("fast", pf::TickCount() - start); };
+    slow.Tick = [&] {
+        ticks.emplace_back("slow", pf::TickCount() - start);
+        slow.SetEnabled(false);
+    };
+    pf::AdvanceClock(99);
+    EXPECT_TRUE(ticks.empty());
+    pf::AdvanceClock(1);
+    pf::AdvanceClock(300);
+    using Tick = std::pair<std::string, std::uint32_t>;
+    EXPECT_EQ(ticks,
+              (std::vector<Tick>{
+                  {"fast", 100}, {"fast", 200}, {"slow", 250}, {"fast", 300}, {"fast", 400}}));
+    EXPECT_EQ(pf::TickCount() - start, 400u);
+
+    // Enabling again counts the interval afresh from now.
+    ticks.clear();
+    slow.SetEnabled(true);
+    fast.SetInterval(0);
+    pf::AdvanceClock(249);
+    EXPECT_TRUE(ticks.empty());
+    pf::AdvanceClock(1);
+    EXPECT_EQ(ticks, (std::vector<Tick>{{"slow", 650}}));
+}
+
+// A tick that waits for events moves the clock on inside itself; the same timer does not tick
+// again inside its own tick, and the clock never goes back.
+TEST(HeldClock, ATickThatWaitsIsNotEnteredAgain) {
+    ClockHold hold;
+    QObject owner;
+    pf::Timer timer(&owner, "tmrWait", 10, true);
+    int depth = 0;
+    int deepest = 0;
+    int ticks = 0;
+    timer.Tick = [&] {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        if (ticks == 1) pf::AdvanceClock(50);
+        --depth;
+    };
+    const std::uint32_t start = pf::TickCount();
+    pf::AdvanceClock(10);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(pf::TickCount() - start, 60u);
+    pf::AdvanceClock(10);
+    EXPECT_GE(ticks, 2);
+}
+
+// While the program waits, the held clock moves on by the time the wait took, and a held timer
+// that falls due ends the wait.
+TEST(HeldClock, WaitingMovesItOnByTheTimeWaitedAndTimersEndTheWait) {
+    ClockHold hold;
+    QObject owner;
+    pf::Timer timer(&owner, "tmrDue", 30, true);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    const std::uint32_t start = pf::TickCount();
+    auto started = std::chrono::steady_clock::now();
+    while (ticks == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(2))
+        pf::WaitForEvents(1000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_GE(pf::TickCount() - start, 30u);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+}
+
+// Timers made while the clock ran follow it when held and go back to the system's time after.
+TEST(HeldClock, TimersFollowTheClockBothWays) {
+    QObject owner;
+    pf::Timer timer(&owner, "tmrBoth", 20, true);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    {
+        ClockHold hold;
+        pf::DoEvents();
+        auto started = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(60)) {
+        }
+        pf::DoEvents();
+        EXPECT_EQ(ticks, 0) << "no system timer behind a held one";
+        pf::AdvanceClock(20);
+        EXPECT_EQ(ticks, 1);
+    }
+    auto started = std::chrono::steady_clock::now();
+    while (ticks < 2 && std::chrono::steady_clock::now() - started < std::chrono::seconds(2))
+        pf::WaitForEvents(50);
+    EXPECT_GE(ticks, 2);
 }
 
 TEST(EndProgramDeathTest, RunsTheEndActionsAndNothingAfter) {

@@ -57,7 +57,9 @@ TEST_F(ProtectionTest, RoundTripsAndNeverShowsTheSecret) {
         std::optional<std::string> sealed = pf::ProtectText(secret);
         ASSERT_TRUE(sealed);
         EXPECT_TRUE(pf::IsProtectedText(*sealed));
-        if (!secret.empty()) EXPECT_EQ(sealed->find(secret), std::string::npos);
+        if (!secret.empty()) {
+            EXPECT_EQ(sealed->find(secret), std::string::npos);
+        }
         // Printable, single-line text that a settings value can hold.
         for (char c : *sealed) EXPECT_TRUE(c > ' ' && c < 127) << *sealed;
         EXPECT_LE(sealed->size(), 254u);

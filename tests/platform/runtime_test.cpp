@@ -43,6 +43,15 @@ TEST(Val, ReadsTheLeadingNumberAndZeroForJunk) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.value) << c.text;
 }
 
+// Read as 0, such a number would pass every range check as a valid value.
+TEST(Val, RaisesOverflowForANumberTooLargeToHold) {
+    for (const char* text : {"1e999", "-1e999", "  1e400abc", "1.5e309"}) {
+        EXPECT_EQ(ErrorOf([&] { rt::Val(text); }), rt::kOverflow) << text;
+    }
+    EXPECT_DOUBLE_EQ(rt::Val("1e99"), 1e99);
+    EXPECT_DOUBLE_EQ(rt::Val("1e-999"), 0) << "too small is 0, not an overflow";
+}
+
 TEST(StrictNumber, AcceptsWholeNumbersOnlyAndRaisesTypeMismatch) {
     EXPECT_DOUBLE_EQ(rt::StrictNumber(" 12 "), 12);
     EXPECT_DOUBLE_EQ(rt::StrictNumber("-3.5"), -3.5);

@@ -10,7 +10,7 @@
 
 #include "platform/program.h"
 #include "support/pump.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 
 namespace {
 

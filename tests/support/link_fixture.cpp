@@ -6,34 +6,45 @@
 #include "core/link.h"
 #include "core/settings.h"
 #include "platform/program.h"
-#include "windows/frm_vx.h"
+#include "support/link_set_up.h"
+#include "support/pump.h"
 
 namespace testsupport {
 
 namespace {
 
 constexpr std::uint32_t kDeadlineMs = 2000;
-constexpr std::uint32_t kSettleMs = 30;
+
+void (*linkSetUp)() = InitLinkSettings;
 
 }  // namespace
+
+void SetLinkSetUp(void (*setUp)()) { linkSetUp = setUp; }
+
+void SettleLink(ScriptedServer& server) {
+    // What reaches the server makes no event on the program's side, so once the queue has run dry
+    // and the server has read its side, the wire is caught up. A message that arrived meanwhile
+    // may have had a reply that sets the program off again, hence another round.
+    std::size_t before;
+    do {
+        before = server.ReceivedCount();
+        DrainEvents();
+        server.Sync();
+    } while (server.ReceivedCount() != before);
+}
 
 void LinkFixture::SetUp() {
     folder_.UseAsProgramFolder();
     WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
-    InitSocketSettings();
-    frmVX().Socket.SetRemotePort(server_.Port());
+    linkSetUp();
+    LinkSocket().SetRemotePort(server_.Port());
     ASSERT_TRUE(ConnectToServer());
     ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));
 }
 
 std::vector<std::string> LinkFixture::SentMessages(std::size_t count) {
-    std::uint32_t start = pf::TickCount();
-    while (server_.ReceivedCount() < count &&
-           pf::TicksBetween(start, pf::TickCount()) < kDeadlineMs) {
-        pf::WaitForEvents(10);
-    }
-    std::uint32_t settled = pf::TickCount();
-    while (pf::TicksBetween(settled, pf::TickCount()) < kSettleMs) pf::WaitForEvents(10);
+    PumpUntil([&] { return server_.ReceivedCount() >= count; }, kDeadlineMs);
+    SettleLink(server_);
     std::vector<std::string> messages = server_.Received();
     for (std::string& message : messages) message += ScriptedServer::kEnd;
     return messages;
@@ -49,7 +60,7 @@ void LinkFixture::ExpectGoldenMessages(const std::vector<GoldenMessage>& table) 
 }
 
 void LinkFixture::Disconnect() {
-    frmVX().Socket.Close();
+    LinkSocket().Close();
     EXPECT_FALSE(IsConnected());
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "support/message_boxes.h"
-#include "support/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 
 namespace testsupport {
 
@@ -27,14 +27,18 @@ struct GoldenMessage {
     std::string bytes;
 };
 
+// Runs the program's events until none is left and has the server read what reached it: a message
+// the program would send now has arrived, so "nothing sent" means nothing.
+void SettleLink(ScriptedServer& server);
+
 class LinkFixture : public ::testing::Test {
 protected:
     // Makes a temporary folder the program's folder, sets the link up and connects it.
     void SetUp() override;
 
     // Pumps the event loop until at least `count` messages have reached the server (two seconds
-    // at most), then a little longer to catch any stray extra, and returns every message received
-    // so far, each with its terminator as it went out.
+    // at most), then settles the link to catch any stray extra, and returns every message
+    // received so far, each with its terminator as it went out.
     std::vector<std::string> SentMessages(std::size_t count);
 
     // Runs the calls in order and expects exactly one message on the wire for each, byte for byte.

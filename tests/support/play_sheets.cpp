@@ -57,6 +57,18 @@ QImage MakeItemSheet() {
     return MakeGrid(1, 40, [](int r, int) { return ItemColour(r); });
 }
 
+pf::Colour TallItemColour(int row) {
+    return pf::Rgb(row % 256, 60 + row / 256, 99);
+}
+
+QImage MakeTallItemSheet() {
+    QImage sheet(32, 32 * kCutRow + 16, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    for (int row = 0; row <= kCutRow; ++row)
+        painter.fillRect(0, 32 * row, 32, 32, QColor::fromRgb(TallItemColour(row)));
+    return sheet;
+}
+
 QImage MakeSpellSheet() {
     return MakeGrid(2, 30, [](int r, int c) { return SpellColour(r, c); });
 }

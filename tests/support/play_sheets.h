@@ -25,6 +25,13 @@ inline constexpr pf::Colour kSplashColour = pf::Rgb(100, 150, 250);
 inline constexpr pf::Colour kCloudColour = pf::Rgb(210, 210, 210);
 inline constexpr pf::Colour kSleepColour = pf::Rgb(250, 120, 250);
 
+// A tall item sheet, one column: rows 0..kTallRow whole, each one colour, and the top half of
+// row kCutRow. Row kTallRow lies past the reach of a 16-bit top edge; kCutRow is not held whole.
+inline constexpr int kTallRow = 1024;
+inline constexpr int kCutRow = 1025;
+pf::Colour TallItemColour(int row);
+QImage MakeTallItemSheet();
+
 QImage MakeSpriteSheet();
 QImage MakeTileSheet();
 QImage MakeItemSheet();

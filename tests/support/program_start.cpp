@@ -1,139 +1,72 @@
-// Returning the program to its start between tests.
+// Returning the program to its start between tests: the platform layer's and the core's part,
+// with the game's part where the test program has one.
 #include "support/program_start.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QThreadPool>
 #include <QWidget>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/buddy_list.h"
 #include "core/content.h"
 #include "core/link.h"
 #include "core/maps.h"
 #include "core/players.h"
 #include "core/settings.h"
 #include "core/trade_state.h"
-#include "dispatch/vital_messages.h"
-#include "editors/map_editing.h"
-#include "editors/map_edits.h"
-#include "engine/chat_filter.h"
-#include "engine/chat_line.h"
-#include "engine/game_loop.h"
-#include "engine/map_drawing.h"
-#include "engine/movement.h"
-#include "engine/sound.h"
-#include "engine/status_tick.h"
-#include "engine/surfaces.h"
-#include "engine/text_drawing.h"
-#include "engine/weather.h"
-#include "frontend/startup.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "windows/frm_vx.h"
-#include "windows/inventory_panel.h"
 
 namespace testsupport {
 
 namespace {
 
-// Each global of the game with the value it had when the process started.
 std::vector<std::function<void()>>& Restorers() {
     static std::vector<std::function<void()>> restorers;
     return restorers;
 }
 
-template <typename T>
-void Keep(T& global) {
-    auto start = std::make_shared<const T>(global);
-    Restorers().push_back([&global, start] { global = *start; });
+void (*&GameReturn())() {
+    static void (*returnGame)() = nullptr;
+    return returnGame;
 }
 
-void KeepStartingValues() {
-    Keep(Players);
-    Keep(OwnIndex);
-    Keep(LoginIndex);
-    Keep(CurrentMap);
-    Keep(StagingMap);
-    Keep(MapItems);
-    Keep(StagingMapItems);
-    Keep(MapNpcs);
-    Keep(StagingMapNpcs);
-    Keep(OpenDoors);
-    Keep(ReceiveBuffer);
-    Keep(ServerAddress);
-    Keep(ServerPort);
-    Keep(Classes);
-    Keep(ClassMax);
-    Keep(Items);
-    Keep(Npcs);
-    Keep(Spells);
-    Keep(Shops);
-    Keep(Signs);
-    Keep(TradeOfferItems);
-    Keep(TradePartner);
-    Keep(TradeWantItem);
-    Keep(TradeGiveItem);
-    Keep(CombineSlot);
-    Keep(Buddies);
-    Keep(GameActive);
-    Keep(CurrentProcName);
-    Keep(FramesPerSecond);
-    Keep(FilterWords);
-    Keep(CurrentMusic);
-    Keep(LastSaid);
-    Keep(DirUpHeld);
-    Keep(DirDownHeld);
-    Keep(DirLeftHeld);
-    Keep(DirRightHeld);
-    Keep(ShiftHeld);
-    Keep(ControlHeld);
-    Keep(AfkCount);
-    Keep(NpcTalkActive);
-    Keep(NpcTalkNum);
-    Keep(AwaitingMap);
-    Keep(TileAnimFrame);
-    Keep(TileAnimTick);
-    Keep(Swimming);
-    Keep(WeatherKind);
-    Keep(CloudDir);
-    Keep(WeatherParticles);
-    Keep(WeatherDropCount);
-    Keep(CloudX);
-    Keep(CloudY);
-    Keep(DayNight);
-    Keep(NightLayerTile);
-    Keep(NightMaskTile);
-    Keep(SleepText);
-    Keep(NpcTalkTicks);
-    Keep(ChatResetTicks);
-    Keep(SrcRect);
-    Keep(DestRect);
-    Keep(DayNightNames);
-    Keep(RankNames);
-    Keep(ElementNames);
-    Keep(ItemEditing);
-    Keep(NpcEditing);
-    Keep(ShopEditing);
-    Keep(SignEditing);
-    Keep(SpellEditing);
-    Keep(EditRecordNum);
-    Keep(SelectedInvIndex);
-    Keep(MasteryNames);
-    Keep(Attr);
-    Keep(PickedTileX);
-    Keep(PickedTileY);
-    Keep(MapEditing);
-    Keep(EconomyGold);
+// The core's tables as the process starts.
+void KeepCoreStartingValues() {
+    KeepStartingValue(Players);
+    KeepStartingValue(OwnIndex);
+    KeepStartingValue(LoginIndex);
+    KeepStartingValue(CurrentMap);
+    KeepStartingValue(StagingMap);
+    KeepStartingValue(MapItems);
+    KeepStartingValue(StagingMapItems);
+    KeepStartingValue(MapNpcs);
+    KeepStartingValue(StagingMapNpcs);
+    KeepStartingValue(OpenDoors);
+    KeepStartingValue(ReceiveBuffer);
+    KeepStartingValue(ServerAddress);
+    KeepStartingValue(ServerPort);
+    KeepStartingValue(Classes);
+    KeepStartingValue(ClassMax);
+    KeepStartingValue(Items);
+    KeepStartingValue(Npcs);
+    KeepStartingValue(Spells);
+    KeepStartingValue(Shops);
+    KeepStartingValue(Signs);
+    KeepStartingValue(TradeOfferItems);
+    KeepStartingValue(TradePartner);
+    KeepStartingValue(TradeWantItem);
+    KeepStartingValue(TradeGiveItem);
+    KeepStartingValue(CombineSlot);
 }
 
 std::filesystem::path& StartFolder() {
@@ -154,10 +87,6 @@ std::unique_ptr<QObject>& Life() {
 // Every window, the copies made per use among them, goes; its deletion is run at once.
 void DiscardWindows() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The game window's first name label stands on the status panel, which is declared after the
-    // label's array and so destroyed first, taking the label with it before the array deletes it
-    // again: the program never destroys that window (closing it ends the program), the tests do.
-    if (pf::IsLoaded<forms::frmVX>()) frmVX().lblName(0).setParent(nullptr);
     // A window shown with an owner goes with its owner: each is deleted only if still there.
     std::vector<QPointer<pf::Form>> forms;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -170,23 +99,31 @@ void DiscardWindows() {
 
 }  // namespace
 
+void SetGameReturn(void (*returnGame)()) {
+    GameReturn() = returnGame;
+}
+
+void AddRestorer(std::function<void()> restore) {
+    Restorers().push_back(std::move(restore));
+}
+
 void ReturnProgramToStart() {
-    static const bool kept = (KeepStartingValues(), true);
+    static const bool kept = (KeepCoreStartingValues(), true);
     (void)kept;
 
-    // The surfaces and the font point into the game window; they go before it.
-    ReleaseDirectDraw();
-    Clipper.reset();
-    TextDC = nullptr;
-    GameFont.reset();
-    if (pf::IsLoaded<forms::frmVX>()) StopMidi();
     ++Number();
+    // What the last test left to run with its life (its timers, its connections) ends here.
     Life() = std::make_unique<QObject>();
+    if (GameReturn()) GameReturn()();
     DiscardWindows();
-
-    ResetPlayData();
+    // The drawing of an earlier test may have started the threads of Qt's pool; a death test's
+    // child, forked, would inherit the pool without its threads and wait for them for ever.
+    QThreadPool::globalInstance()->waitForDone();
+    // The link's socket closes, so no arrival of the last test's server reaches this one.
+    LinkSocket().Close();
     for (const auto& restore : Restorers()) restore();
 
+    if (pf::ClockHeld()) pf::ReleaseClock();
     pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
     pf::SetNetworkStandIn(nullptr);
     pf::SetPopupResponder(nullptr);
@@ -199,6 +136,7 @@ void ReturnProgramToStart() {
         (std::filesystem::temp_directory_path() / "brindlewood-start-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) StartFolder() = made;
     pf::SetProgramFolder(StartFolder());
+    WriteValidSkin(StartFolder());
 }
 
 int TestNumber() {

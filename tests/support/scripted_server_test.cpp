@@ -1,5 +1,5 @@
 // Drives the scripted server with a plain socket client, as the game client will over loopback.
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

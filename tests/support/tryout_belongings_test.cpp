@@ -1,10 +1,10 @@
 // The try-out character's belongings: what the world answers to using, wearing, dropping,
 // selling and casting, so the panels have something to act on.
-#include "support/tryout_belongings.h"
+#include "tryout/tryout_belongings.h"
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 
 namespace testsupport {
 namespace {

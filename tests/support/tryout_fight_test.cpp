@@ -1,6 +1,6 @@
 // The try-out world's fight, figures and shop, handled by the real dispatcher: every message it
 // sends is understood, and the game window shows what a newcomer is meant to see.
-#include "support/tryout_fight.h"
+#include "tryout/tryout_fight.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "core/maps.h"
 #include "core/players.h"
 #include "dispatch/dispatch_fixture.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace {

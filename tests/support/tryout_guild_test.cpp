@@ -9,10 +9,11 @@
 #include "core/link.h"
 #include "core/players.h"
 #include "core/settings.h"
+#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 #include "windows/frm_guilds.h"
 #include "windows/frm_vx.h"
 

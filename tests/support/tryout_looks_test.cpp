@@ -1,6 +1,6 @@
 // The try-out world's looks: a right-click on the own figure, a wolf, an item on the meadow or an
 // inventory item, answered as the client's popups read them.
-#include "support/tryout_looks.h"
+#include "tryout/tryout_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "core/players.h"
 #include "dispatch/dispatcher.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
 #include "windows/frm_item_info.h"
 
@@ -71,14 +71,20 @@ TEST(TryoutLooks, RightClicksAnswerWithThePopupsOfWhatIsThere) {
         auto* popup = dynamic_cast<forms::frmItemInfo*>(window);
         if (!popup || !popup->Visible()) continue;
         std::string name = popup->IName.Caption();
-        if (name == "Wren") EXPECT_EQ(popup->IType.Caption(), "Wayfarer");
-        if (name == "Meadow Wolf") EXPECT_EQ(popup->IType.Caption(), "Aggressive");
+        if (name == "Wren") {
+            EXPECT_EQ(popup->IType.Caption(), "Wayfarer");
+        }
+        if (name == "Meadow Wolf") {
+            EXPECT_EQ(popup->IType.Caption(), "Aggressive");
+        }
         if (name == "Oak Staff") {
             EXPECT_EQ(popup->IType.Caption(), "Weapon (worn)");
             EXPECT_EQ(popup->IClass.Caption(), "Staff");
             EXPECT_EQ(popup->IDurability.Caption(), "Dur: 20 / 30");
         }
-        if (name == "Gold") EXPECT_EQ(popup->IType.Caption(), "Currency (300)");
+        if (name == "Gold") {
+            EXPECT_EQ(popup->IType.Caption(), "Currency (300)");
+        }
     }
 }
 

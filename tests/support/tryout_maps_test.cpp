@@ -1,6 +1,6 @@
 // The try-out world's map editing, as the program takes part in it: a map saved by the program
 // comes back changed under a higher version, and saves the world must not take are refused.
-#include "support/tryout_maps.h"
+#include "tryout/tryout_maps.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,10 @@
 #include "core/players.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/map_data.h"
+#include "tryout/map_data.h"
 #include "support/link_fixture.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
+#include "windows/map_upload.h"
 
 namespace testsupport {
 namespace {

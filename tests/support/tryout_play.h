@@ -14,13 +14,14 @@
 #include "core/settings.h"
 #include "dispatch/dispatcher.h"
 #include "engine/game_loop.h"
+#include "frontend/socket_settings.h"
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "support/message_boxes.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 #include "windows/frm_vx.h"
 
 namespace testsupport {

@@ -1,6 +1,6 @@
 // The try-out world's other player and quest board, played through the real windows: Bram is on
 // the player list and answers its buttons, and the quest board pays its one quest once.
-#include "support/tryout_social.h"
+#include "tryout/tryout_social.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,8 @@
 #include "editors/frm_shop_editor.h"
 #include "frontend/startup.h"
 #include "platform/form.h"
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ void Dispatch(const std::string& frames) {
 }
 
 TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
+    // In play the game window, which owns the chooser, is up before any editor message; its skin
+    // warnings here are not the staff tools'.
+    frmVX();
     dispatchtest::Boxes boxes;
     testsupport::TryoutWorld world;
     Dispatch(world.PlayerData(3, 4, 0));

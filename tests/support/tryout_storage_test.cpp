@@ -1,12 +1,13 @@
 // The try-out world's bank, backpack and combine, played through the real windows: deposits come
 // back whole, refusals are said, and the combine makes its one recipe and gives a refused mix back.
-#include "support/tryout_storage.h"
+#include "tryout/tryout_storage.h"
 
 #include <gtest/gtest.h>
 
 #include "core/trade_messages.h"
 #include "core/trade_state.h"
 #include "core/world_messages.h"
+#include "engine/movement.h"
 #include "support/tryout_play.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"

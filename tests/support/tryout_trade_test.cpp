@@ -1,7 +1,7 @@
 // The try-out world's trader and stalls, played through the real windows: Bram trades item for
 // item, asks his own price for his ring, sells from his stall, and the player's own stall is set
 // up and cleared.
-#include "support/tryout_trade.h"
+#include "tryout/tryout_trade.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,9 @@ TEST_F(TryoutTradeRound, BramTradesAsksHisPriceAndClosesTheTrade) {
         Click(trade.Command2);
         ASSERT_TRUE(PumpUntil([&] { return Has(testsupport::ShownBoxTexts(), offer); }));
         testsupport::ShownBoxes().clear();
-        if (answer == pf::Answer::No) ASSERT_TRUE(ChatSays("Bram keeps his Copper Ring."));
+        if (answer == pf::Answer::No) {
+            ASSERT_TRUE(ChatSays("Bram keeps his Copper Ring."));
+        }
     }
     ASSERT_TRUE(SlotHolds(TryoutBelongings::kStaffSlot, TryoutTrade::kCopperRing));
     EXPECT_EQ(ValueIn(TryoutBelongings::kHerbSlot), 3) << "the herb was never taken";

@@ -1,5 +1,5 @@
 // The try-out world's gold: what the games' reports do to it and how it reaches the program.
-#include "support/tryout_world.h"
+#include "tryout/tryout_world.h"
 
 #include <gtest/gtest.h>
 

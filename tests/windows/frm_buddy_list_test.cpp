@@ -6,9 +6,9 @@
 #include <QTest>
 #include <fstream>
 
-#include "core/buddy_list.h"
 #include "support/play_fixture.h"
 #include "support/temp_folder.h"
+#include "windows/buddy_list.h"
 
 namespace {
 

@@ -46,6 +46,8 @@ protected:
                                 Qt::NoModifier));
         }
     }
+
+    testsupport::HeldClock clock_;
 };
 
 constexpr const char* kBetMore = "You need to bet more soverign coins, before gambling!";
@@ -200,14 +202,15 @@ TEST_F(frmGambleTest, AnOpenedWindowTakesTheLeverOnlyAfterItsFirstTick) {
     ActionGamble();
     forms::frmGamble& w = frmGamble();
     ASSERT_TRUE(w.Visible());
-    std::uint32_t opened = pf::TickCount();
     QTest::mousePress(&w.cmdGamble, Qt::LeftButton);
     EXPECT_EQ(Shown(w.cmdGamble), kLeverUp) << "an unarmed lever does not move";
     QTest::mouseRelease(&w.cmdGamble, Qt::LeftButton);
     EXPECT_EQ(DrawsLeft(), 0u);
 
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return w.CanGamble; }, 4000));
-    EXPECT_GE(pf::TicksBetween(opened, pf::TickCount()), 1900u);
+    clock_.Advance(1999);
+    EXPECT_FALSE(w.CanGamble) << "armed before its first tick";
+    clock_.Advance(1);
+    ASSERT_TRUE(w.CanGamble);
     w.txtBetAmount.SetText("10");
     DrawValues({1, 2, 3}, 9);
     Mark();
@@ -219,7 +222,8 @@ TEST_F(frmGambleTest, AnOpenedWindowTakesTheLeverOnlyAfterItsFirstTick) {
 
     // The window hidden by the status tick keeps ticking, so showing it again arms it at once.
     w.Hide();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return w.CanGamble; }, 4000));
+    clock_.Advance(2000);
+    ASSERT_TRUE(w.CanGamble);
     ActionGamble();
     EXPECT_TRUE(w.Visible());
     DrawValues({1, 2, 3}, 9);

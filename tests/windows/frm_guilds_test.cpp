@@ -56,6 +56,8 @@ protected:
         }
         return texts;
     }
+
+    testsupport::HeldClock clock_;
 };
 
 TEST_F(GuildPanel, EachCommandSendsTheBoxesAsTheyStand) {
@@ -213,7 +215,10 @@ TEST_F(GuildPanel, TheRefreshNamesThePanelAndHidesTheRankControlsFromLowRanks) {
         w.Show();
         ASSERT_TRUE(w.tmrGuild.Enabled()) << "started by the load";
         EXPECT_EQ(w.lblGuildstuff(3).Caption(), "Guild Panel");
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return w.tmrGuild2.Enabled(); }, 3000));
+        clock_.Advance(999);
+        EXPECT_EQ(w.lblGuildstuff(3).Caption(), "Guild Panel") << "a second after the load";
+        clock_.Advance(1);
+        ASSERT_TRUE(w.tmrGuild2.Enabled());
         EXPECT_FALSE(w.tmrGuild.Enabled());
         EXPECT_EQ(w.lblGuildstuff(3).Caption(), "Player1's Guild Book");
         EXPECT_EQ(w.lblGuildstuff(12).Caption(), "Player1's Personal HitList");

@@ -48,6 +48,8 @@ protected:
         for (const pf::MsgBoxCall& box : boxes_) texts.push_back(box.text);
         return texts;
     }
+
+    testsupport::HeldClock clock_;
 };
 
 TEST_F(frmRocksTest, PicksAgainstTheWinningsTableAndTheRefusals) {
@@ -143,8 +145,11 @@ TEST_F(frmRocksTest, ALossPausesTheRocksForEightTenthsOfASecondAndAWinDoesNot) {
     EXPECT_EQ(Shown(w.imgBall(1)), kBall) << "the ball stays in sight";
 
     Draw({0.3});
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !w.tmrGReset.Enabled(); }, 3000));
-    EXPECT_GE(pf::TicksBetween(lost, pf::TickCount()), 750u);
+    clock_.Advance(799 - pf::TicksBetween(lost, pf::TickCount()));
+    EXPECT_TRUE(w.tmrGReset.Enabled()) << "paused for 799 ms";
+    EXPECT_EQ(DrawsLeft(), 1u);
+    clock_.Advance(1);
+    ASSERT_FALSE(w.tmrGReset.Enabled());
     EXPECT_EQ(Shown(w.imgBall(1)), kRock) << "hidden again";
     EXPECT_EQ(DrawsLeft(), 0u) << "the end of the pause hides the ball anew";
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/buddy_list.h"
 #include "engine/chat_line.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "support/play_fixture.h"
+#include "windows/buddy_list.h"
 #include "windows/frm_buddy_list.h"
 #include "windows/frm_vx.h"
 
@@ -214,6 +214,22 @@ TEST_F(ChatArea, PlayerListButtonsActOnTheSelectedPlayer) {
     Click(vx.MesParty);
     EXPECT_EQ(Sent(2).size(), 2u);
     EXPECT_TRUE(ChatLines().empty());
+}
+
+// A node picked with the mouse holds the focus; PM hands it to the chat line so that what is typed
+// next completes the private message and Enter sends it.
+TEST_F(ChatArea, PmLeavesTheChatLineReadyForTheMessage) {
+    AddPlayers();
+    forms::frmVX& vx = frmVX();
+    vx.activateWindow();
+    QTest::mouseClick(vx.treeUsers.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      vx.treeUsers.visualItemRect(vx.treeUsers.topLevelItem(0)).center());
+    ASSERT_EQ(vx.treeUsers.SelectedNode(), 1);
+    vx.treeUsers.setFocus();
+    Click(vx.MesPM);
+    EXPECT_EQ(QApplication::focusWidget(), &vx.txtSayMsg);
+    QTest::keyClicks(QApplication::focusWidget(), " hello");
+    EXPECT_EQ(vx.txtSayMsg.Text(), "!Ann hello");
 }
 
 TEST_F(ChatArea, BuddyOnAFullListSaysSoAndStillShowsTheList) {

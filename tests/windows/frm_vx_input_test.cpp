@@ -335,6 +335,21 @@ TEST_F(GameWindowInputTest, ScanNamesEveryItemAndShowsTheLastOneInTheScanPicture
     EXPECT_NE(frmVX().picTile.Picture().pixel(16, 16) | 0xff000000u, testsupport::ItemColour(6));
 }
 
+// The scan picture draws every icon row the sheet holds whole, past the 1023rd as well.
+TEST_F(GameWindowInputTest, ScanPictureFollowsTheSheetsIconRule) {
+    frmChat().picItems.SetPicture(testsupport::MakeTallItemSheet());
+    frmVX().chkSpecial2.SetValue(1);
+    Items(20).Name = rt::FixedText("Far Gem", 20);
+    Items(20).Pic = testsupport::kTallRow;
+    MapItems(2).ItemNum = 20;
+    Choose("mnuScan");
+    auto centre = [] { return frmVX().picTile.Picture().pixel(16, 16) | 0xff000000u; };
+    EXPECT_EQ(centre(), testsupport::TallItemColour(testsupport::kTallRow));
+    Items(20).Pic = testsupport::kCutRow;
+    Choose("mnuScan");
+    EXPECT_EQ(centre(), testsupport::TallItemColour(testsupport::kTallRow)) << "left as it was";
+}
+
 TEST_F(GameWindowInputTest, TheSmallCheckBoxesSwitchTheSpecialAttackAndTheScanPicture) {
     QTest::mouseClick(&frmVX().chkSpecial, Qt::LeftButton);
     QTest::mouseClick(&frmVX().chkSpecial, Qt::LeftButton);

@@ -21,8 +21,8 @@
 #include "platform/sound.h"
 #include "support/message_boxes.h"
 #include "support/program_start.h"
-#include "support/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_chat.h"
 #include "windows/frm_rune_forge.h"
 
@@ -115,11 +115,15 @@ TEST_P(SkinTest, LoadChecksTheSkinFilesAndRepairsTheSetting) {
     for (pf::PictureBox* panel : {&vx.Skeleton, &vx.FixItems, &vx.CharStats, &vx.ShopPicture,
                                   &vx.showskills, &vx.picPlayerSpells, &vx.VisInventory}) {
         ASSERT_EQ(panel->HasPicture(), c.panels.has_value()) << panel->Name();
-        if (c.panels) EXPECT_TRUE(Near(panel->Picture().pixelColor(0, 0), *c.panels));
+        if (c.panels) {
+            EXPECT_TRUE(Near(panel->Picture().pixelColor(0, 0), *c.panels));
+        }
     }
     QImage forge = pf::FormPicture(frmRuneForge());
     ASSERT_EQ(!forge.isNull(), c.panels.has_value());
-    if (c.panels) EXPECT_TRUE(Near(forge.pixelColor(0, 0), *c.panels));
+    if (c.panels) {
+        EXPECT_TRUE(Near(forge.pixelColor(0, 0), *c.panels));
+    }
 }
 
 const std::string kInvalidGui = "Trying to load an invalid GUI.";

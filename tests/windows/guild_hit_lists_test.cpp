@@ -116,7 +116,9 @@ TEST_F(HitLists, TheCounterWrapsAndUnreadableCountersStartAtSlotZero) {
     for (int n = 0; n < 27; ++n) {
         w.HitListPlayer.SetText("P" + std::to_string(n));
         Click(w.EnterPlayerToHitListBtn);
-        if (n == 25) EXPECT_EQ(Stored("Members"), "26");
+        if (n == 25) {
+            EXPECT_EQ(Stored("Members"), "26");
+        }
     }
     EXPECT_EQ(Stored("Members"), "1");
     EXPECT_EQ(Stored("Hitlist0"), "P26");

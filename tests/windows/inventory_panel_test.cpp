@@ -324,6 +324,21 @@ TEST_F(InventoryPanel, SellAndDestroyActOnlyOnTheItemAskedAbout) {
     }
 }
 
+// "Give more then one gold?" answered No gives one coin, but only of the gold asked about.
+TEST_F(InventoryPanel, GiveSendsNothingWhenTheGoldLeftTheSlotUnderItsBox) {
+    forms::frmVX& vx = frmVX();
+    Click(vx.InvPic(4));
+    for (std::int32_t meanwhile : {3, 0}) {
+        testsupport::ExpectBox("Give more then one gold?", [meanwhile](const pf::MsgBoxCall&) {
+            Own().Inventory(5).ItemNum = meanwhile;
+            return pf::Answer::No;
+        });
+        Click(vx.lblGiveItem);
+        EXPECT_TRUE(NewlySent().empty()) << meanwhile;
+        Own().Inventory(5).ItemNum = 10;
+    }
+}
+
 TEST_F(InventoryPanel, MarketAcceptsAWholePriceOfAtLeastOneThatFitsThirtyTwoBits) {
     testsupport::ExpectBox(
         "To view your items for sale, target yourself then right-click on the screen and select "

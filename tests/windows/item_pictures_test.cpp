@@ -7,6 +7,7 @@
 
 #include "core/content.h"
 #include "core/players.h"
+#include "support/play_sheets.h"
 #include "support/temp_folder.h"
 #include "windows/frm_chat.h"
 #include "windows/frm_vx.h"
@@ -143,6 +144,32 @@ TEST_F(DrawItemPicturesTest, ATallSheetShowsRowsPastTheSixteenBitReach) {
     DrawItemPictures();
     EXPECT_EQ(TopLeft(vx.InvPic(0)), TallRow(1029));
     EXPECT_EQ(TopLeft(vx.InvPic(1)), kMarked) << "left as it was";
+}
+
+// The one rule every window's icons follow: a row the sheet holds whole is drawn, any other row
+// leaves the box as it was.
+TEST_F(DrawItemPicturesTest, AnIconRowIsDrawnOnlyWhenTheSheetHoldsItWhole) {
+    forms::frmVX& vx = frmVX();
+    frmChat().picItems.SetPicture(testsupport::MakeTallItemSheet());
+    const struct {
+        long row;
+        bool drawn;
+    } cases[] = {{0, true},
+                 {testsupport::kTallRow, true},
+                 {testsupport::kCutRow, false},
+                 {testsupport::kCutRow + 1, false},
+                 {-1, false},
+                 {70000, false},
+                 {-2147483647L - 1, false}};
+    for (const auto& c : cases) {
+        Mark(vx.picInv2);
+        DrawSheetIcon(vx.picInv2, frmChat().picItems, c.row);
+        QColor expected =
+            c.drawn ? QColor::fromRgb(testsupport::TallItemColour(static_cast<int>(c.row)))
+                    : kMarked;
+        EXPECT_EQ(TopLeft(vx.picInv2), expected) << c.row;
+        EXPECT_EQ(vx.picInv2.Picture().pixelColor(31, 31), expected) << c.row;
+    }
 }
 
 TEST_F(DrawItemPicturesTest, NeverFails) {

@@ -11,6 +11,7 @@
 #include "core/content.h"
 #include "core/players.h"
 #include "core/trade_state.h"
+#include "dispatch/dispatch_fixture.h"
 #include "platform/msgbox.h"
 #include "support/message_boxes.h"
 #include "support/play_fixture.h"
@@ -151,6 +152,92 @@ TEST_F(Exchange, AWholeTradeIsProposedAskedAndAnswered) {
     ASSERT_TRUE(testsupport::PumpUntil([] { return !frmTrade().Visible(); }));
 }
 
+// The arrows' box yields, and an offer from another player arriving meanwhile makes the window a
+// different trade: the swap the player agreed to is not the one that would go out.
+TEST_F(Exchange, TheArrowsSendNothingWhenTheTradeChangedUnderTheirBox) {
+    PlacePlayer(3, 12, 6);
+    SetPlayerName(3, "Ash");
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([] {
+        return pf::IsLoaded<forms::frmTrade>() && frmTrade().lstInvOther.ListCount() == 25;
+    }));
+    forms::frmTrade& trade = frmTrade();
+    ClickRow(trade.lstInvOther, 0);
+    Click(trade.Command1);
+    testsupport::ExpectBox("You want the Iron Shield and will give your Short Sword for it?",
+                           [this](const pf::MsgBoxCall&) {
+                               std::vector<std::string> fields = {"Ash", "3"};
+                               for (int i = 1; i <= 25; ++i) fields.push_back(i == 1 ? "9" : "0");
+                               Serve("opennewtrade", fields);
+                               EXPECT_TRUE(testsupport::PumpUntil([] {
+                                   return frmTrade().lblTarget.Caption() == "Ash's Inventory";
+                               }));
+                               return pf::Answer::Yes;
+                           });
+    std::size_t lines = ChatLines().size();
+    Click(trade.Command2);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "You want the Iron Shield and will give your Short Sword for it?");
+    EXPECT_TRUE(NewlySent().empty());
+    ASSERT_EQ(ChatLines().size(), lines + 1);
+    EXPECT_EQ(ChatLines().back().text,
+              "The trade changed while you were deciding; no offer was sent.");
+    EXPECT_TRUE(pf::IsLoaded<forms::frmTrade>());
+}
+
+// An offer naming an item the item table does not hold is refused whole: the window, its picks
+// and the partner stay those of the trade before it, so the next proposal goes where it shows.
+TEST_F(Exchange, AnOfferWithAnItemBeyondTheTableLeavesTheTradeAsItWas) {
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([] {
+        return pf::IsLoaded<forms::frmTrade>() && frmTrade().lstInvOther.ListCount() == 25;
+    }));
+    forms::frmTrade& trade = frmTrade();
+    ClickRow(trade.lstInvOther, 0);
+    Click(trade.Command1);
+
+    std::vector<std::string> fields = {"Ash", "3"};
+    for (int i = 1; i <= 25; ++i) fields.push_back(i == 1 ? "9" : i == 2 ? "1501" : "0");
+    dispatchtest::ExpectErrorReports({rt::kSubscript});
+    testsupport::ExpectBox("You want the Iron Shield and will give your Short Sword for it?",
+                           pf::Answer::Yes);
+    Serve("opennewtrade", fields);
+    // The dispatcher's report: its notice, then the error itself.
+    ASSERT_TRUE(testsupport::PumpUntil([this] { return boxes_.size() == 2; }));
+    EXPECT_NE(boxes_[1].text.find("Subscript out of range"), std::string::npos) << boxes_[1].text;
+    EXPECT_EQ(TradePartner, 2);
+    EXPECT_EQ(trade.lblTarget.Caption(), "Rowan's Inventory");
+    EXPECT_EQ(trade.lstInvOther.List(0), Items(5).Name);
+    EXPECT_EQ(trade.lstInvWant.List(0), "Iron Shield");
+
+    boxes_.clear();
+    Click(trade.Command2);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "You want the Iron Shield and will give your Short Sword for it?");
+    EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("dotrade", {"1", "2", "5", "3"})});
+}
+
+// An item number outside the item table is a free slot, on either side of the trade.
+TEST_F(Exchange, AnItemNumberBeyondTheTableIsAFreeSlotInTheTradeWindow) {
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([] {
+        return pf::IsLoaded<forms::frmTrade>() && frmTrade().lstInvOther.ListCount() == 25;
+    }));
+    forms::frmTrade& trade = frmTrade();
+    for (std::int32_t number : {1501, 40000}) {
+        Own().Inventory(2).ItemNum = number;
+        SelectedInvIndex = 1;
+        Click(trade.Command1);
+        EXPECT_EQ(trade.lstInv.ListCount(), 0) << number;
+        EXPECT_EQ(TradeGiveItem, 0) << number;
+        TradeOfferItems(2) = number;
+        ClickRow(trade.lstInvOther, 1);
+        EXPECT_EQ(trade.lstInvWant.ListCount(), 0) << number;
+        EXPECT_EQ(TradeWantItem, 0) << number;
+    }
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front().text;
+}
+
 TEST_F(Exchange, TheStallIsSetUpBoughtFromAndClearedByItsOwner) {
     // The player's own stall: Short Sword for 50 in the first slot.
     Serve("sendplayershop", {"3", "0", "0", "0", "0", "50", "0", "0", "0", "0", "1"});
@@ -251,6 +338,35 @@ TEST_F(Exchange, PurchaseOnASlotWithNothingOfferedSendsNothing) {
 }
 
 }  // namespace
+
+// Both windows draw every icon row the sheet holds whole, past the 1023rd too, and nothing of a
+// row the sheet cuts off.
+TEST_F(Exchange, StallAndCombinePicturesFollowTheSheetsIconRule) {
+    ::frmChat().picItems.SetPicture(testsupport::MakeTallItemSheet());
+    auto top = [](const pf::PictureBox& box) { return box.Picture().pixel(4, 4) | 0xff000000u; };
+    auto bottom = [](const pf::PictureBox& box) {
+        return box.Picture().pixel(28, 28) | 0xff000000u;
+    };
+    const pf::Colour tall = testsupport::TallItemColour(testsupport::kTallRow);
+
+    forms::frmShop& shop = frmShop();
+    Own().StallPic(1) = testsupport::kTallRow;
+    shop.tmrPic_Timer();
+    EXPECT_EQ(top(shop.picPicItem(1)), tall);
+    Own().StallPic(1) = testsupport::kCutRow;
+    shop.tmrPic_Timer();
+    EXPECT_EQ(top(shop.picPicItem(1)), tall) << "the stall picture was left as it was";
+
+    Items(3).Pic = testsupport::kTallRow;
+    CombineSlot(0) = 3;
+    forms::frmRuneForge& forge = frmRuneForge();
+    forge.tmrPic_Timer();
+    EXPECT_EQ(bottom(forge.picItem(0)), tall);
+    Items(3).Pic = testsupport::kCutRow;
+    forge.tmrPic_Timer();
+    EXPECT_EQ(top(forge.picItem(0)), tall) << "the combine picture was left as it was";
+    EXPECT_EQ(bottom(forge.picItem(0)), tall);
+}
 
 // Both windows draw from the game's item sheet, not from a sheet of their own.
 TEST_F(Exchange, StallAndCombinePicturesComeFromTheGamesItemSheet) {

@@ -70,6 +70,8 @@ protected:
     static void Rested() { Own().AttackTimer = 0; }
 
     std::size_t seen_ = 0;
+    // "Within a second of the cast" holds exactly, however slow the machine.
+    testsupport::HeldClock clock_;
 };
 
 TEST_F(SpellBook, TheListShowsTheFilledSlotsAndTheBookOpens) {
@@ -84,7 +86,7 @@ TEST_F(SpellBook, TheListShowsTheFilledSlotsAndTheBookOpens) {
 // The third row names slot 4 and casts slot 4, not the empty slot 3 its position would give.
 TEST_F(SpellBook, CastingActsOnTheSlotTheRowShows) {
     forms::frmVX& vx = frmVX();
-    NewlySent(1);  // the "spells" of the book is not the test's
+    EXPECT_TRUE(NewlySent().empty()) << "the book's arrival asks nothing of the server";
     Click(vx.lblCast);
     EXPECT_TRUE(NewlySent().empty()) << "no row selected";
 
@@ -160,7 +162,7 @@ TEST_F(SpellBook, MemorisingFillsTheFourMemorySlotsInTurn) {
     }
 
     // F5 casts what memory slot 1 holds.
-    NewlySent(1);
+    EXPECT_TRUE(NewlySent().empty()) << "memorising is the client's own";
     Rested();
     Focus();
     Key(Qt::Key_F5);
@@ -174,7 +176,7 @@ TEST_F(SpellBook, MemorisingFillsTheFourMemorySlotsInTurn) {
 
 TEST_F(SpellBook, ForgettingAsksAndSendsTheRowsSlot) {
     forms::frmVX& vx = frmVX();
-    NewlySent(1);
+    EXPECT_TRUE(NewlySent().empty());
     ClickRow(1);
     const char* question = "Are you sure you want to forget the spell \"Frost Ring\"?";
     testsupport::ExpectBox(question, pf::Answer::No);
@@ -202,7 +204,7 @@ TEST_F(SpellBook, ForgettingAsksAndSendsTheRowsSlot) {
 // A spell list arriving while the box is open may put another spell in the slot: nothing is sent.
 TEST_F(SpellBook, ForgettingSendsNothingWhenTheListChangedWhileAsking) {
     forms::frmVX& vx = frmVX();
-    NewlySent(1);
+    EXPECT_TRUE(NewlySent().empty());
     ClickRow(2);
     testsupport::ExpectBox(
         "Are you sure you want to forget the spell \"Mend\"?", [](const pf::MsgBoxCall&) {

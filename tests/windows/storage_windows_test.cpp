@@ -9,10 +9,12 @@
 #include "core/players.h"
 #include "platform/form.h"
 #include "support/message_boxes.h"
+#include "support/play_sheets.h"
 #include "support/pump.h"
-#include "support/scripted_server.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
+#include "windows/frm_chat.h"
 #include "windows/frm_drop.h"
 #include "windows/frm_give_gold.h"
 #include "windows/frm_quest.h"
@@ -122,6 +124,26 @@ TEST_F(StorageWindowsTest, BackpackDepositsTheWholeStackAndDrawsAgainWhenShownAg
     pf::Unload(backpack);
 }
 
+// The store's pictures draw every icon row the sheet holds whole, and nothing of a row it cuts.
+TEST_F(StorageWindowsTest, StorePicturesFollowTheSheetsIconRule) {
+    frmChat().picItems.SetPicture(testsupport::MakeTallItemSheet());
+    forms::frmBank& bank = frmBank();
+    bank.Show();
+    Deliver("sendplayerbank", {"5", "0", "0", "0", "0", "0", "0", "0"});
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        return bank.lstItemBank.ListCount() > 0 && bank.lstItemBank.List(0) == "Iron Sword";
+    }));
+    auto top = [&] { return bank.picPicItem1.Picture().pixel(4, 4) | 0xff000000u; };
+    const pf::Colour tall = testsupport::TallItemColour(testsupport::kTallRow);
+    Items(5).Pic = testsupport::kTallRow;
+    bank.storage.Tick();
+    EXPECT_EQ(top(), tall);
+    Items(5).Pic = testsupport::kCutRow;
+    bank.storage.Tick();
+    EXPECT_EQ(top(), tall) << "left as it was";
+    pf::Unload(bank);
+}
+
 TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
     testsupport::ExpectBox("Are you sure you want to drop 40 Gold?", pf::Answer::Yes, 2);
     testsupport::ExpectBox("You can only give an integer amount!");
@@ -144,8 +166,9 @@ TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
         Mark();
         Click(drop.cmdOk);
         EXPECT_EQ(drop.lblName.Caption(), c.outcome) << c.typed;
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("MAPDROPITEM", {"2", "40"})});
+        }
     }
     // Drop All takes the selected stack, not a larger one elsewhere.
     Carry(7, 90);

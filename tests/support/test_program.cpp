@@ -1,0 +1,71 @@
+// Every test program runs with an application object, as the program does, on the offscreen
+// platform and the silent audio driver unless told otherwise. Every test starts from the
+// program's start and under the box check, so a test binary passes run whole, in any order.
+#include "support/test_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+#include "core/program_version.h"
+#include "platform/program.h"
+#include "support/message_boxes.h"
+#include "support/program_start.h"
+
+namespace {
+
+// A C++ fault that the program caught and went on from fails the test that caused it; a test
+// that provokes one on purpose installs its own listener.
+void FailTheTest(const std::string& line) {
+    ADD_FAILURE() << "a fault was caught: " << line;
+}
+
+// Runs around each test: before it (and before its fixture is made) the program goes back to its
+// start; after it (its fixture gone, before the result is printed) a stated box that never
+// showed fails it, and the program folder made for it is removed.
+// The death test style the program was started with; a test that needs its child run afresh sets
+// its own, for itself only.
+std::string& StartingDeathTestStyle() {
+    static std::string style;
+    return style;
+}
+
+void StartTest() {
+    GTEST_FLAG_SET(death_test_style, StartingDeathTestStyle());
+    testsupport::ReturnProgramToStart();
+    pf::SetFaultListener(FailTheTest);
+    testsupport::StartBoxCheck();
+}
+
+class ProgramStartListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { StartTest(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        testsupport::FinishBoxCheck();
+        testsupport::RemoveStartFolder();
+    }
+};
+
+}  // namespace
+
+namespace testsupport {
+
+int RunTestProgram(int argc, char** argv, void (*startUp)()) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    pf::SetProductName(kProgramName);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    StartingDeathTestStyle() = GTEST_FLAG_GET(death_test_style);
+    if (startUp) startUp();
+    // A death test's child run afresh (the "threadsafe" style) runs its one test, and hears none of
+    // the test events: it starts the test here.
+    if (!GTEST_FLAG_GET(internal_run_death_test).empty()) StartTest();
+    // Appended after the result printer, so its end (run in reverse order) comes before the
+    // printer's and a failure it adds is part of the test's result.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartListener);
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace testsupport

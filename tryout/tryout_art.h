@@ -1,0 +1,42 @@
+// The try-out world's pictures, drawn by code: the play area's sheets at the layouts the program
+// reads (figures, tiles, items, spells, weather), the game window's skin, the front windows'
+// backgrounds and buttons, and one picture per picture control of every window.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <filesystem>
+
+namespace testsupport {
+
+// The figures' sheet: twelve 32-pixel columns (direction × 3 + frame: standing, mid-step,
+// attacking; directions up, down, left, right) and one row per figure.
+namespace sprite {
+inline constexpr int kPlayer = 1;
+inline constexpr int kWolf = 2;
+inline constexpr int kTrader = 3;
+}  // namespace sprite
+
+// Tile values (row × 7 + column) of the ground and of the places' marks, drawn on the mask layer
+// over the ground with black as the see-through colour.
+namespace tile {
+inline constexpr std::int16_t kGrass = 8;
+inline constexpr std::int16_t kPath = 16;
+inline constexpr std::int16_t kBorder = 30;
+inline constexpr std::int16_t kGamesMark = 35;
+inline constexpr std::int16_t kBankMark = 36;
+inline constexpr std::int16_t kCombineMark = 37;
+inline constexpr std::int16_t kQuestMark = 38;
+}  // namespace tile
+
+QImage TryoutSpriteSheet();
+QImage TryoutTileSheet();
+QImage TryoutItemSheet();
+QImage TryoutSpellSheet();
+QImage TryoutWeatherSheet();
+
+// Writes every generated picture into folder/graphics: the sheets, the skin, the front windows'
+// pictures and graphics/forms/WINDOW/CONTROL.png for the picture controls of every window.
+void WriteTryoutPictures(const std::filesystem::path& folder);
+
+}  // namespace testsupport

@@ -1,0 +1,114 @@
+// The try-out world's looks: the popups describing the own character, a wolf and an inventory
+// item, and a line naming an item that lies on the meadow.
+#include "tryout/tryout_looks.h"
+
+#include "core/content.h"
+#include "platform/runtime.h"
+#include "tryout/scripted_server.h"
+#include "tryout/tryout_fight.h"
+
+namespace testsupport {
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+std::string Num(long long value) {
+    return rt::NumberText(value);
+}
+
+// playermapstats: shown, name, class, strength, defense, magic, speed, hit points, title,
+// alignment, two lines, mana.
+std::string OwnFigure(const TryoutWorld& world) {
+    std::string guild = world.guild.empty() ? "No guild" : "Guild: " + world.guild;
+    return ScriptedServer::Frame(
+        "playermapstats", {"1", world.characters.front(), "0", "7", "6", "5", "3", "40", "Newcomer",
+                           "60", guild, "Level 1", "20"});
+}
+
+// npcstats: shown, name, behaviour, strength, defense, magic, speed, hit points, element,
+// alignment, two lines.
+std::string Wolf() {
+    return ScriptedServer::Frame("npcstats", {"1", "Meadow Wolf", "0", "4", "2", "0", "5", "30",
+                                              "0", "2", "Hunts in the tall grass", "Bites back"});
+}
+
+struct ItemLook {
+    std::string name;
+    long type = 0;
+    long most = 0;
+    long power = 0;
+    long strength = 0;
+    long mastery = 0;
+};
+
+ItemLook Describe(long item) {
+    switch (item) {
+        case TryoutBelongings::kStaff:
+            return {"Oak Staff", kItemWeapon, 30, 2, 2, 6};
+        case TryoutBelongings::kHerb:
+            return {"Meadow Herb", kItemPotionAddHp};
+        case TryoutBelongings::kArrows:
+            return {"Arrows", 0};
+        case TryoutWorld::kGoldItem:
+            return {"Gold", kItemCurrency};
+        case TryoutBelongings::kBackpack:
+            return {"Leather Backpack", kItemBackpack};
+        case TryoutStorage::kFireSalve:
+            return {"Fire Salve", kItemPotionAddHp};
+        case TryoutTrade::kWoodenShield:
+            return {"Wooden Shield", kItemShield, 10};
+        case TryoutBelongings::kEmberStone:
+        case TryoutTrade::kCopperRing:
+        case TryoutTrade::kLantern:
+            return {pockets::NameOf(item)};
+        default:
+            return {};
+    }
+}
+
+// itemstats: the item's record in the places of an item load, then the slot's durability, the
+// slot, the amount and the proc; an empty slot answers with record 0, which opens nothing.
+std::string InventoryItem(const TryoutWorld& world, long slot) {
+    if (slot < 1 || slot > 25) return "";
+    TryoutBelongings::Held held = world.belongings.Slot(slot);
+    if (slot == TryoutWorld::kGoldSlot) held = {TryoutWorld::kGoldItem, world.gold, 0};
+    if (held.item == 0) return "";
+    ItemLook look = Describe(held.item);
+    Fields fields(24, "0");
+    fields[0] = Num(held.item);
+    fields[1] = look.name;
+    fields[3] = Num(look.type);
+    fields[4] = Num(look.most);
+    fields[5] = Num(look.power);
+    fields[8] = Num(look.strength);
+    fields[14] = Num(look.mastery);
+    fields[20] = Num(held.durability);
+    fields[21] = Num(slot);
+    fields[22] = Num(held.value);
+    return ScriptedServer::Frame("itemstats", fields);
+}
+
+}  // namespace
+
+bool TryoutLooks::Handles(const std::string& name) {
+    return name == "search_right" || name == "requestitemstat";
+}
+
+std::string TryoutLooks::Answer(const std::string& name, const std::vector<std::string>& fields,
+                                const TryoutWorld& world, int x, int y) {
+    auto number = [&](std::size_t i) {
+        return i < fields.size() ? static_cast<long>(rt::Val(fields[i])) : 0L;
+    };
+    if (name == "requestitemstat") return InventoryItem(world, number(0));
+
+    int column = static_cast<int>(number(0));
+    int row = static_cast<int>(number(1));
+    if (column == x && row == y) return OwnFigure(world);
+    if (TryoutFight::NpcAt(column, row)) return Wolf();
+    std::string lying = TryoutWorld::ItemLyingAt(column, row);
+    if (!lying.empty()) return ScriptedServer::Frame("playermsg", {"You see " + lying + ".", "15"});
+    return "";
+}
+
+}  // namespace testsupport
