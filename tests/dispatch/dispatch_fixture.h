@@ -42,6 +42,15 @@ inline std::string MsgCut(std::string_view name, const std::vector<std::string>&
 // error box.
 class Boxes {
 public:
+    // A test that holds the recorder checks the reports itself (ReportedErrors), so they may show
+    // any number of times; every other box must still be stated.
+    Boxes() {
+        testsupport::ExpectBox("Brindlewood", pf::Answer::Ok, testsupport::kAnyTimes);
+        testsupport::ExpectBoxWhere(
+            "a report of a run-time error",
+            [](const pf::MsgBoxCall& call) { return call.title == "Error in Program Execution"; },
+            pf::Answer::Ok, testsupport::kAnyTimes);
+    }
     const std::vector<pf::MsgBoxCall>& Calls() const { return testsupport::ShownBoxes(); }
     void Clear() { testsupport::ShownBoxes().clear(); }
 

@@ -282,7 +282,12 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(StagingMap.Tile(3, 3).Ground, 99);
      }},
     {"EditMapWithoutTheTileSheetSaysSoAndEntersNoEditing",
-     [] { CurrentMap.Name = rt::FixedText("Meadow", kNameLength); }, Msg("editmap"),
+     [] {
+         CurrentMap.Name = rt::FixedText("Meadow", kNameLength);
+         testsupport::ExpectBox(
+             "The map editor cannot open: the tile sheet graphics\\tiles.bmp is missing.");
+     },
+     Msg("editmap"),
      [] {
          EXPECT_FALSE(MapEditing);
          EXPECT_NE(StagingMap, CurrentMap) << "no backup taken";

@@ -303,6 +303,7 @@ TEST(PlayerMessageSounds, LevelUpOfARowOutsideTheTablePlaysNothing) {
     dispatchtest::Boxes boxes;
     dispatchtest::Sounds sounds;
     sounds.Listen();
+    dispatchtest::ExpectErrorReports({9});
     HandleServerMessage(Msg("playerding", {"81"}));
     EXPECT_EQ(boxes.ReportedErrors(), std::vector<int>{9});
     EXPECT_TRUE(sounds.Played().empty());

@@ -88,6 +88,7 @@ TEST_F(PlayerStats, ReadsEachNumberAsTheFieldWidthTakesIt) {
 }
 
 TEST_F(PlayerStats, MalformedMessagesStopWhereTheyFailAndKeepWhatWasStored) {
+    dispatchtest::ExpectErrorReports({13, 9, 6, 9});
     Handle(Msg("playerstats", With(32, "nine")));
     EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{13});
     EXPECT_EQ(Players(4).ExtraText, " free text ");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <chrono>
@@ -400,6 +402,41 @@ TEST(AnotherInstanceRunning, IsFalseForTheOnlyCopy) {
     folder.UseAsBareProgramFolder();
     EXPECT_FALSE(pf::AnotherInstanceRunning());
     EXPECT_FALSE(pf::AnotherInstanceRunning());
+}
+
+// The answer once belonged to the first folder asked about: a process that had taken one
+// folder's lock said no other copy ran in a second folder, where one did.
+TEST(AnotherInstanceRunning, IsAskedAfreshForAnotherFolder) {
+    testsupport::TempFolder first;
+    first.UseAsBareProgramFolder();
+    ASSERT_FALSE(pf::AnotherInstanceRunning());
+    testsupport::TempFolder second;
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t holder = ::fork();
+    if (holder == 0) {
+        // Another copy, started from the second folder, holds that folder's lock.
+        ::close(ready[0]);
+        ::close(release[1]);
+        second.UseAsBareProgramFolder();
+        char answer = pf::AnotherInstanceRunning() ? 'n' : 'y';
+        (void)!::write(ready[1], &answer, 1);
+        char done;
+        (void)!::read(release[0], &done, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char answer = 'n';
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(answer, 'y');
+    second.UseAsBareProgramFolder();
+    EXPECT_TRUE(pf::AnotherInstanceRunning());
+    ::close(release[1]);
+    ::waitpid(holder, nullptr, 0);
 }
 
 }  // namespace
