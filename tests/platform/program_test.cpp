@@ -68,6 +68,9 @@ protected:
 };
 
 TEST(Form, IsCreatedHiddenOnFirstUseAndAfreshAfterUnload) {
+    // The counts are this file's own, shared with the other tests of the window.
+    TestWindow::loads = 0;
+    TestWindow::unloads = 0;
     EXPECT_FALSE(pf::IsLoaded<TestWindow>());
     EXPECT_EQ(pf::FindLoadedForm("frmTest"), nullptr);
     TestWindow& first = pf::Use<TestWindow>();
