@@ -1,6 +1,7 @@
 // The program's folder, clock, yield and end.
 #include "platform/program.h"
 
+#include <cxxabi.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cxxabi.h>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -115,11 +115,17 @@ void WriteErrorLog(const std::string& text) {
 
 }  // namespace
 
-const std::string& ProductName() { return Product(); }
+const std::string& ProductName() {
+    return Product();
+}
 
-void SetProductName(std::string name) { Product() = std::move(name); }
+void SetProductName(std::string name) {
+    Product() = std::move(name);
+}
 
-const std::filesystem::path& ProgramFolder() { return Folder(); }
+const std::filesystem::path& ProgramFolder() {
+    return Folder();
+}
 
 void SetProgramFolder(const std::filesystem::path& folder) {
     Folder() = folder;
@@ -210,8 +216,8 @@ void WaitForEvents(std::uint32_t maxMs) {
 }
 
 void ReportFault(const std::exception& fault, const CodePlace& where) {
-    std::string line = "Unexpected error " + TypeName(fault) + ": " + fault.what() + " (caught in " +
-                       where.function_name() + " at " + where.file_name() + ":" +
+    std::string line = "Unexpected error " + TypeName(fault) + ": " + fault.what() +
+                       " (caught in " + where.function_name() + " at " + where.file_name() + ":" +
                        std::to_string(where.line()) + ")";
     WriteErrorLog(line);
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -243,7 +249,8 @@ void PostEvent(std::function<void()> body) {
 }
 
 void PassOverErrors(const std::function<void()>& body, const CodePlace& where) {
-    GuardErrors(body, [](const rt::Error&) {}, where);
+    GuardErrors(
+        body, [](const rt::Error&) {}, where);
 }
 
 void AtProgramEnd(std::function<void()> action) {
@@ -258,9 +265,17 @@ void EndProgram() {
 
 bool AnotherInstanceRunning() {
     // The lock is held for the life of the process and released by the system when it ends,
-    // however it ends.
+    // however it ends. It is the lock of one folder: asked for another (the program's folder never
+    // moves, but a test process's does), the question is put afresh there.
     static int lockFile = -1;
     static bool other = false;
+    static std::filesystem::path lockedFolder;
+    if (lockedFolder != ProgramFolder()) {
+        if (lockFile != -1) ::close(lockFile);
+        lockFile = -1;
+        other = false;
+        lockedFolder = ProgramFolder();
+    }
     if (lockFile != -1 || other) return other;
     std::string path = (ProgramFolder() / ("." + rt::ToLower(ProductName()) + ".lock")).string();
     lockFile = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -41,10 +42,6 @@ TEST(LoginKey, IsASettingWithTheSharedDefault) {
 class MaskingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         // A 256-colour bitmap header: pixel data at 1078, whose low byte is 54.
         sheet_ = std::string("BM") + std::string(8, '\x11') + "\x36\x04" + std::string(2, '\0') +
                  "\x28" + std::string(60, '\x22');
@@ -53,7 +50,7 @@ protected:
     testsupport::TempFolder folder_;
     std::string path_ = (folder_.Path() / "Tiles.bmp").string();
     std::string sheet_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(MaskingTest, MaskChangesOnlyTheFourPlacesAndUnmaskRestoresTheFile) {
@@ -73,6 +70,7 @@ TEST_F(MaskingTest, MaskChangesOnlyTheFourPlacesAndUnmaskRestoresTheFile) {
 }
 
 TEST_F(MaskingTest, MissingOrEmptySheetShowsFileErrorAndIsLeftAlone) {
+    testsupport::ExpectBox("File Error!", pf::Answer::Ok, 2);
     std::string empty = (folder_.Path() / "Items.bmp").string();
     std::ofstream(empty, std::ios::binary).flush();
     UnmaskGraphicFile((folder_.Path() / "Missing.bmp").string());

@@ -17,7 +17,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder_.UseAsProgramFolder(); }
+    // The settings files themselves are tested here: the folder starts empty.
+    void SetUp() override { folder_.UseAsBareProgramFolder(); }
     testsupport::TempFolder folder_;
 };
 

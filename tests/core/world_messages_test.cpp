@@ -8,36 +8,19 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
-#include "support/link_fixture.h"
+#include "support/message_boxes.h"
+#include "support/world_messages_fixture.h"
 
 namespace {
 
 const std::string& S = testsupport::kSep;
 const std::string& E = testsupport::kEnd;
 
-class WorldMessages : public testsupport::LinkFixture {
-protected:
-    void SetUp() override {
-        LinkFixture::SetUp();
-        OwnIndex = 3;
-        Players(3).Dir = kDirLeft;
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& box) {
-            boxes_.push_back(box);
-            return answer_;
-        });
-    }
-    // The responder above refers to this fixture; later boxes get the first button again.
-    void TearDown() override {
-        pf::SetMsgBoxResponder([](const pf::MsgBoxCall& box) {
-            return box.buttons == pf::Buttons::YesNo ? pf::Answer::Yes : pf::Answer::Ok;
-        });
-    }
-
-    pf::Answer answer_ = pf::Answer::Yes;
-    std::vector<pf::MsgBoxCall> boxes_;
-};
+using WorldMessages = testsupport::WorldMessagesFixture;
 
 TEST_F(WorldMessages, GoldenBytes) {
+    testsupport::ExpectBox("Are you sure you wish to sell?", pf::Answer::Yes);
+    testsupport::ExpectBox("Are you sure you wish to destory?", pf::Answer::Yes);
     ExpectGoldenMessages({
         {"running step: direction, moving state",
          [] {
@@ -94,9 +77,9 @@ TEST_F(WorldMessages, SellAndDestroyAskFirstAndSendNothingOnNo) {
         {"Are you sure you wish to sell?", [] { SendSellItem(5); }},
         {"Are you sure you wish to destory?", [] { SendMapDestroyItem(6, 3); }},
     };
-    answer_ = pf::Answer::No;
     for (const Case& c : cases) {
         boxes_.clear();
+        testsupport::ExpectBox(c.question, pf::Answer::No);
         c.send();
         ASSERT_EQ(boxes_.size(), 1u) << c.question;
         EXPECT_EQ(boxes_[0].text, c.question);

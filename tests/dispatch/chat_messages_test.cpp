@@ -69,7 +69,6 @@ class IncomingChat : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         frmVX().txtDefault.SetText("");
         frmVX().txtFight.SetText("");
         frmVX().txtPmChat.SetText("");
@@ -119,6 +118,7 @@ TEST_F(IncomingChat, ChatColourBeyondSixteenBitsIsReportedAsOverflow) {
          {Msg("saymsg", {"lost", "40000"}), Msg("newbiemsg", {"lost", "-32769", "1"}),
           Msg("godmsg", {"lost", "32768"})}) {
         boxes_.Clear();
+        dispatchtest::ExpectErrorReports({6});
         HandleServerMessage(message);
         EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{6}) << message.substr(0, 8);
         EXPECT_EQ(boxes_.Calls().size(), 2u);

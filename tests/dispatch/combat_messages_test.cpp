@@ -203,7 +203,6 @@ class CombatSounds : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         sounds_.Listen();
     }
     testsupport::TempFolder folder_;
@@ -259,6 +258,7 @@ TEST_F(CombatSounds, BowStartSaysTheShotEvenWhenTheArrowHitsNothingAndTheNextMes
     Players(1).Y = 3;
     HandleServerMessage(Msg("bowstartattack", {"1"}));
     EXPECT_NE(frmVX().txtDefault.Text().find("You shoot your bow."), std::string::npos);
+    dispatchtest::ExpectErrorReports({9});
     HandleServerMessage(Msg("bowstartattack", {"81"}));
     EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{9});
     HandleServerMessage(Msg("attack", {"1"}));

@@ -16,8 +16,9 @@
 #include "dispatch/dispatcher.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
-#include "tryout/scripted_server.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_options.h"
 
 namespace dispatchtest {
@@ -36,20 +37,25 @@ inline std::string MsgCut(std::string_view name, const std::vector<std::string>&
     return message;
 }
 
-// The boxes shown, and the error numbers of the reports among them: a report is the plain box
-// naming the program followed by the execution error box.
+// The boxes shown in this test (the box check records them all), and the error numbers of the
+// reports among them: a report is the plain box naming the program followed by the execution
+// error box.
 class Boxes {
 public:
-    void Listen() {
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            calls_.push_back(call);
-            return pf::Answer::Ok;
-        });
+    // A test that holds the recorder checks the reports itself (ReportedErrors), so they may show
+    // any number of times; every other box must still be stated.
+    Boxes() {
+        testsupport::ExpectBox("Brindlewood", pf::Answer::Ok, testsupport::kAnyTimes);
+        testsupport::ExpectBoxWhere(
+            "a report of a run-time error",
+            [](const pf::MsgBoxCall& call) { return call.title == "Error in Program Execution"; },
+            pf::Answer::Ok, testsupport::kAnyTimes);
     }
-    const std::vector<pf::MsgBoxCall>& Calls() const { return calls_; }
-    void Clear() { calls_.clear(); }
+    const std::vector<pf::MsgBoxCall>& Calls() const { return testsupport::ShownBoxes(); }
+    void Clear() { testsupport::ShownBoxes().clear(); }
 
     std::vector<int> ReportedErrors() const {
+        const std::vector<pf::MsgBoxCall>& calls_ = Calls();
         std::vector<int> numbers;
         for (std::size_t i = 0; i < calls_.size(); ++i) {
             if (calls_[i].title != "Error in Program Execution") continue;
@@ -67,10 +73,22 @@ public:
         }
         return numbers;
     }
-
-private:
-    std::vector<pf::MsgBoxCall> calls_;
 };
+
+// States the reports of run-time errors a test expects, in order: each the box naming the program
+// and the execution error box with the error's number.
+inline void ExpectErrorReports(const std::vector<int>& numbers) {
+    for (int number : numbers) {
+        testsupport::ExpectBox("Brindlewood");
+        testsupport::ExpectBoxWhere(
+            "the report of run-time error " + std::to_string(number),
+            [number](const pf::MsgBoxCall& call) {
+                return call.title == "Error in Program Execution" &&
+                       call.text.find("\r\nError Number: " + std::to_string(number) + "\r\n") !=
+                           std::string::npos;
+            });
+    }
+}
 
 // The effect files asked for, by bare name, while "Allow Sounds" is ticked.
 class Sounds {
@@ -115,15 +133,13 @@ inline std::string CaseName(const ::testing::TestParamInfo<HandlerCase>& info) {
 // Each row runs in a fresh process with a fresh program folder.
 class HandlerTest : public ::testing::TestWithParam<HandlerCase> {
 protected:
-    void SetUp() override {
-        folder_.UseAsProgramFolder();
-        boxes_.Listen();
-    }
+    void SetUp() override { folder_.UseAsProgramFolder(); }
 
     void RunCase() {
         const HandlerCase& row = GetParam();
         if (row.before) row.before();
         boxes_.Clear();
+        ExpectErrorReports(row.reported);
         HandleServerMessage(row.message);
         EXPECT_EQ(boxes_.ReportedErrors(), row.reported);
         if (row.after) row.after();

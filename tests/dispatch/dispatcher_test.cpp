@@ -124,10 +124,7 @@ TEST(Fields, AStepGivesWayToOtherErrorsButNotToReportedOnes) {
 
 class Dispatcher : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_.UseAsProgramFolder();
-        boxes_.Listen();
-    }
+    void SetUp() override { folder_.UseAsProgramFolder(); }
 
     testsupport::TempFolder folder_;
     dispatchtest::Boxes boxes_;
@@ -171,6 +168,7 @@ TEST_F(Dispatcher, TheTailRunsForUnknownNamesAndAfterTheArmsThatGoOnIntoIt) {
 }
 
 TEST_F(Dispatcher, TraceWritesOneLinePerMessageWhileTheDebugWindowIsShown) {
+    dispatchtest::ExpectErrorReports({9});
     HandleServerMessage(Msg("playerswim"));
     EXPECT_EQ(frmDebug().txtDebug.Text(), "");
     frmDebug().Show();
@@ -189,6 +187,7 @@ TEST_F(Dispatcher, TraceWritesOneLinePerMessageWhileTheDebugWindowIsShown) {
 }
 
 TEST_F(Dispatcher, ReportNamesTheProcedureTheErrorAndItsDescription) {
+    dispatchtest::ExpectErrorReports({9});
     CurrentProcName = "GameLoop";
     HandleServerMessage(Msg("playerding", {"0"}));
     ASSERT_EQ(boxes_.ReportedErrors(), std::vector<int>{9});
@@ -247,6 +246,7 @@ TEST_F(Dispatcher, ChatLineInAColourOutsideTheConsoleIsGivenUpSilently) {
 }
 
 TEST_F(Dispatcher, GuildLinesReachTheGuildPanelOnlyWhileItIsShown) {
+    dispatchtest::ExpectErrorReports({6});
     HandleServerMessage(Msg("nosuchmessage"));
     ASSERT_TRUE(pf::IsLoaded<forms::frmGuilds>()) << "the tail asks for the panel by name";
     EXPECT_FALSE(frmGuilds().Visible());
@@ -268,7 +268,7 @@ class MalformedStream : public testsupport::LinkFixture {};
 
 TEST_F(MalformedStream, EachIsReportedOrIgnoredAndTheNextIsHandled) {
     dispatchtest::Boxes boxes;
-    boxes.Listen();
+    dispatchtest::ExpectErrorReports({9, 9, 9, 9, 6, 13, 9});
     OwnIndex = 1;
     Swimming = false;
     auto frame = [](const std::string& message) { return message + ScriptedServer::kEnd; };

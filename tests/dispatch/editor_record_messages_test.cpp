@@ -282,7 +282,12 @@ const HandlerCase kCases[] = {
          EXPECT_EQ(StagingMap.Tile(3, 3).Ground, 99);
      }},
     {"EditMapWithoutTheTileSheetSaysSoAndEntersNoEditing",
-     [] { CurrentMap.Name = rt::FixedText("Meadow", kNameLength); }, Msg("editmap"),
+     [] {
+         CurrentMap.Name = rt::FixedText("Meadow", kNameLength);
+         testsupport::ExpectBox(
+             "The map editor cannot open: the tile sheet graphics\\tiles.bmp is missing.");
+     },
+     Msg("editmap"),
      [] {
          EXPECT_FALSE(MapEditing);
          EXPECT_NE(StagingMap, CurrentMap) << "no backup taken";
@@ -318,7 +323,13 @@ const HandlerCase kCases[] = {
      {rt::kSubscript}},
 };
 
-class EditorRecordMessages : public dispatchtest::HandlerTest {};
+class EditorRecordMessages : public dispatchtest::HandlerTest {
+protected:
+    void SetUp() override {
+        HandlerTest::SetUp();
+        Opened.clear();
+    }
+};
 
 TEST_P(EditorRecordMessages, Case) {
     RunCase();

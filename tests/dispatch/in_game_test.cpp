@@ -16,6 +16,7 @@
 #include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/message_boxes.h"
 #include "support/play_sheets.h"
 #include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
@@ -78,7 +79,7 @@ void LogInAgainAndAgainDuringPlay() {
     testsupport::WritePlaySheets(folder.Path());
     WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
     InitSocketSettings();
-    pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) { return pf::Answer::Ok; });
+    testsupport::ExpectBox("Logged in elsewhere", pf::Answer::Ok, testsupport::kAnyTimes);
     ScriptedServer server;
     frmVX().Socket.SetRemotePort(server.Port());
     if (!ConnectToServer() || !server.WaitForConnections(1, std::chrono::seconds(2))) {

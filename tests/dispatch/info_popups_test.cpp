@@ -33,7 +33,6 @@ class InfoPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         OwnIndex = kOwn;
         Classes.Redim(0, 2);
         Classes(1).Name = rt::FixedText("Ranger", kNameLength);

@@ -212,7 +212,7 @@ TEST(AlertMsg, BringsThePlayerBackToTheMainMenuWithTheText) {
     folder.UseAsProgramFolder();
     InPlay();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
+    testsupport::ExpectBox("  Your account is banned.  ");
     HandleServerMessage(Msg("alertmsg", {"  Your account is banned.  "}));
     ExpectBackAtTheMainMenu();
     ASSERT_EQ(boxes.Calls().size(), 1u);

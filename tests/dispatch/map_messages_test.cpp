@@ -10,13 +10,13 @@
 #include "core/maps.h"
 #include "core/players.h"
 #include "dispatch/dispatch_fixture.h"
-#include "tryout/map_data.h"
 #include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "engine/movement.h"
 #include "engine/sound.h"
 #include "platform/program.h"
 #include "support/link_fixture.h"
+#include "tryout/map_data.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
 
@@ -72,10 +72,7 @@ std::vector<std::string> NpcFields() {
 
 class MapRoad : public testsupport::LinkFixture {
 protected:
-    void SetUp() override {
-        LinkFixture::SetUp();
-        boxes_.Listen();
-    }
+    void SetUp() override { LinkFixture::SetUp(); }
 
     // The server's message, and what the program answered to it, if it answered.
     std::string Exchange(const std::string& frame) {
@@ -153,6 +150,7 @@ TEST_P(VersionCheck, Answer) {
     const CheckCase& row = GetParam();
     if (row.before) row.before();
     StagingMap = Map{};
+    dispatchtest::ExpectErrorReports(row.reported);
     HandleServerMessage(row.message);
     if (row.answer.empty()) {
         testsupport::SettleLink(server_);
@@ -363,11 +361,11 @@ TEST_P(KeyDoors, Door) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     dispatchtest::Sounds sounds;
     sounds.Listen();
     OpenDoors(3, 4) = 1;
     OpenDoors(21, 11) = 1;
+    dispatchtest::ExpectErrorReports(row.reported);
     HandleServerMessage(row.message);
     EXPECT_EQ(OpenDoors(3, 4), row.door);
     EXPECT_EQ(OpenDoors(21, 11), 1);

@@ -301,9 +301,9 @@ TEST(PlayerMessageSounds, LevelUpOfARowOutsideTheTablePlaysNothing) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     dispatchtest::Sounds sounds;
     sounds.Listen();
+    dispatchtest::ExpectErrorReports({9});
     HandleServerMessage(Msg("playerding", {"81"}));
     EXPECT_EQ(boxes.ReportedErrors(), std::vector<int>{9});
     EXPECT_TRUE(sounds.Played().empty());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -39,7 +40,17 @@ TEST_P(SeedStream, GoesThroughWithoutAReportedError) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
+    // The boxes some streams show by design, answered as a player would.
+    const std::map<std::string, std::pair<std::string, pf::Answer>> shown = {
+        {"alertmsg", {"Wrong password", pf::Answer::Ok}},
+        {"exchange", {"Do you wish to accept Aron's offer of ?", pf::Answer::Yes}},
+        {"editor_records",
+         {"The map editor cannot open: the tile sheet graphics\\tiles.bmp is missing.",
+          pf::Answer::Ok}},
+    };
+    if (auto box = shown.find(GetParam().family); box != shown.end()) {
+        testsupport::ExpectBox(box->second.first, box->second.second);
+    }
     std::set<std::string> handled;
     std::vector<std::string> reported;
     SetMessageSink([&](const std::string& message) {

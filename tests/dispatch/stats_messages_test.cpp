@@ -37,7 +37,6 @@ class PlayerStats : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         OwnIndex = 4;
         QObject::connect(&frmSendGetData(), &QWidget::windowTitleChanged,
                          [this](const QString& title) { titles_.push_back(title.toStdString()); });
@@ -89,6 +88,7 @@ TEST_F(PlayerStats, ReadsEachNumberAsTheFieldWidthTakesIt) {
 }
 
 TEST_F(PlayerStats, MalformedMessagesStopWhereTheyFailAndKeepWhatWasStored) {
+    dispatchtest::ExpectErrorReports({13, 9, 6, 9});
     Handle(Msg("playerstats", With(32, "nine")));
     EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{13});
     EXPECT_EQ(Players(4).ExtraText, " free text ");

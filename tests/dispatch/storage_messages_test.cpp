@@ -17,7 +17,6 @@ class StorageMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        boxes_.Listen();
         OwnIndex = 3;
         Players(3) = Player{};
         Items(1200).Name = rt::FixedText("Empty", kNameLength);
@@ -40,12 +39,14 @@ TEST_F(StorageMessagesTest, OutOfPlayTheBankIsOnlyCheckedAndTheBackpackUntouched
     EXPECT_EQ(Players(3).BankItem(1), 0);
     EXPECT_FALSE(pf::IsLoaded<forms::frmBank>());
     EXPECT_TRUE(boxes_.ReportedErrors().empty());
+    dispatchtest::ExpectErrorReports({rt::kTypeMismatch});
     HandleServerMessage(Msg("sendplayerbank", {"4", "4", "x", "4", "4", "4", "4", "9"}));
     EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{rt::kTypeMismatch});
 }
 
 TEST_F(StorageMessagesTest, InPlayTheBankFillsAHiddenWindowAndStopsAtAnUnknownItem) {
     GameActive = 1;
+    dispatchtest::ExpectErrorReports({rt::kSubscript});
     HandleServerMessage(Msg("sendplayerbank", {"0", "4", "1501", "0", "0", "0", "0", "12.5"}));
     EXPECT_EQ(boxes_.ReportedErrors(), std::vector<int>{rt::kSubscript});
     EXPECT_EQ(Players(3).BankItem(3), 1501);

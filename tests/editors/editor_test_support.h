@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "support/link_fixture.h"
+#include "support/program_start.h"
 
 namespace testsupport {
 
@@ -63,7 +64,7 @@ inline void Click(QWidget& button) {
 // Runs `act` once the window of that name is shown. A modal window holds up the click that opens
 // it, so what the person does inside it is set up before that click.
 inline void WhenShown(const char* name, std::function<void()> act) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&TestLife());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, name, act = std::move(act)] {
         pf::Form* form = pf::FindLoadedForm(name);

@@ -13,7 +13,6 @@
 #include "core/maps.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/dispatcher.h"
-#include "tryout/map_data.h"
 #include "editors/editor_cycle.h"
 #include "editors/editor_test_support.h"
 #include "editors/frm_gathering_dialogs.h"
@@ -22,8 +21,10 @@
 #include "editors/map_editing.h"
 #include "editors/map_edits.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/pump.h"
+#include "tryout/map_data.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -420,6 +421,8 @@ TEST_F(AttributeDialogs, TheWarpMapBoxAlwaysHoldsAMapThatExists) {
 // not a number, is named in a message and the dialog stays open; a level that is not a number is
 // level 0.
 TEST_F(AttributeDialogs, LevelAndAmountThatDoNotFitAreRefusedAndTheDialogStaysOpen) {
+    testsupport::ExpectBox("Level Required must be a whole number from -2147483648 to 2147483647.",
+                           pf::Answer::Ok, 2);
     OpenAndAct(&forms::frmMapEditor::optWarp, "frmMapWarp", [] {
         forms::frmMapWarp& d = frmMapWarp();
         TypeInto(d, d.txtMinLVL, "99999999999");
@@ -444,6 +447,7 @@ TEST_F(AttributeDialogs, LevelAndAmountThatDoNotFitAreRefusedAndTheDialogStaysOp
     for (const char* amount : {"ten", "", "2147483648", "-2147483649", "1e999"}) {
         SCOPED_TRACE(amount);
         boxes_.clear();
+        testsupport::ExpectBox("Value must be a whole number from -2147483648 to 2147483647.");
         OpenAndAct(&forms::frmMapEditor::optItem, "frmMapItem", [amount] {
             forms::frmMapItem& d = frmMapItem();
             TypeInto(d, d.scrlValue, amount);

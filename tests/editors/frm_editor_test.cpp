@@ -13,6 +13,7 @@
 #include "editors/frm_map_editor.h"
 #include "editors/frm_motd.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 
 namespace {
@@ -322,6 +323,7 @@ TEST_F(AdminPanelTest, NumbersAreReadFromTheStartOfTheirBoxesAndRefusedOutsideTh
 }
 
 TEST_F(AdminPanelTest, SpriteBarShowsEveryValueButSendsItOnlyFromLevelThree) {
+    testsupport::ExpectBox("Not high enough access level.");
     Own().Access = 2;
     boxes_.clear();
     frmEditor().scrlSprite.SetValue(7);

@@ -99,12 +99,8 @@ const SearchCase kSearches[] = {
 
 class ChooserSearch : public ::testing::TestWithParam<SearchCase> {
 protected:
-    void SetUp() override {
-        // In play the game window, which owns the chooser, is up before any editor message; its
-        // skin warnings here are not the chooser's.
-        frmVX();
-        boxes_.Listen();
-    }
+    // In play the game window, which owns the chooser, is up before any editor message.
+    void SetUp() override { frmVX(); }
     dispatchtest::Boxes boxes_;
 };
 

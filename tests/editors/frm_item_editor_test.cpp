@@ -12,6 +12,7 @@
 #include "editors/editor_test_support.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
@@ -277,6 +278,12 @@ TEST_F(ItemEditorTest, ValuesBeyondTheControlsShowClampedAndGoBackUnchanged) {
 }
 
 TEST_F(ItemEditorTest, AnEmptyOrNonNumericBoxRefusesSaveNamingTheField) {
+    testsupport::ExpectBox("Sell Amount must be a number.");
+    testsupport::ExpectBox("Requirement must be a number.");
+    testsupport::ExpectBox("Proc Damage must be a number.");
+    testsupport::ExpectBox("Durability must be a number.");
+    testsupport::ExpectBox("Strength must be a number.");
+    testsupport::ExpectBox("Sell Amount must be a number from -2147483648 to 2147483647.");
     struct Case {
         pf::TextBox forms::frmItemEditor::*box;
         std::string text;
@@ -309,6 +316,7 @@ TEST_F(ItemEditorTest, AnEmptyOrNonNumericBoxRefusesSaveNamingTheField) {
 }
 
 TEST_F(ItemEditorTest, NumberBoxesTakeDigitsOnlyAndHoldAtMost32000) {
+    testsupport::ExpectBox("Only use numbers!");
     forms::frmItemEditor& e = Open(Weapon());
     TypeInto(e, e.txtDur, "1a2");
     EXPECT_EQ(e.txtDur.Text(), "12");

@@ -25,6 +25,7 @@
 #include "editors/frm_map_properties.h"
 #include "editors/map_editing.h"
 #include "editors/map_edits.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "windows/frm_vx.h"
 
@@ -81,6 +82,9 @@ class MapEditorOpeningTest : public testsupport::PlayFixture {};
 // Without the tile sheet "editmap" opens nothing and says why; play goes on and clicks search.
 // Once editing, a second "editmap" without the sheet keeps the editing and its window.
 TEST_F(MapEditorOpeningTest, AMissingTileSheetStopsTheOpeningWithAMessage) {
+    testsupport::ExpectBox(
+        "The map editor cannot open: the tile sheet graphics\\tiles.bmp is missing.",
+        pf::Answer::Ok, 2);
     const std::filesystem::path sheet = folder_.Path() / "graphics" / "tiles.bmp";
     std::filesystem::rename(sheet, folder_.Path() / "tiles.bak");
     CurrentMap.Tile(2, 2).Ground = 5;

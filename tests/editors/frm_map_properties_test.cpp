@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "windows/frm_options.h"
 
@@ -110,6 +111,7 @@ TEST_F(MapPropertiesTest, SetCopiesTheChoiceIntoEverySlotAndOnlyAChosenOne) {
 }
 
 TEST_F(MapPropertiesTest, AShopBeyondTheFieldIsRefusedAndCancelWritesNothing) {
+    testsupport::ExpectBox("Shops above 255 cannot be placed on a map.");
     forms::frmMapProperties& w = Window();
     w.cmbShop.SetListIndex(256);
     Type(w.txtUp, "40");

@@ -10,6 +10,7 @@
 #include "editors/editor_test_support.h"
 #include "frontend/startup.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
@@ -259,6 +260,7 @@ TEST_F(NpcEditorTest, NumberBoxesAreReadByTheirRuleOrRefuseSaveNamingTheField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " / " + c.message);
         boxes_.clear();
+        if (!c.message.empty()) testsupport::ExpectBox(c.message);
         forms::frmNpcEditor& e = Open(Guard());
         TypeInto(e, e.*c.box, c.text);
         Click(e.cmdOk);

@@ -14,6 +14,7 @@
 #include "dispatch/dispatcher.h"
 #include "frontend/startup.h"
 #include "support/link_fixture.h"
+#include "support/message_boxes.h"
 
 namespace {
 
@@ -74,7 +75,6 @@ class ShopEditor : public testsupport::LinkFixture {
 protected:
     void SetUp() override {
         LinkFixture::SetUp();
-        boxes_.Listen();
         NameItems();
         EditRecordNum = 7;
         ShopEditing = true;
@@ -210,6 +210,7 @@ TEST_F(ShopEditor, UpdateRefusesAnAmountThatIsNoNumberOrDoesNotFit) {
         for (const Refusal& c : cases) {
             SCOPED_TRACE(c.give + " / " + c.get);
             boxes_.Clear();
+            testsupport::ExpectBox(c.text);
             editor.lstTradeItem.SetListIndex(1);
             editor.cmbItemGive.SetListIndex(3);
             editor.cmbItemGet.SetListIndex(3);

@@ -118,10 +118,6 @@ class MapFillButtonsTest : public testsupport::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            asked_.push_back(call);
-            return answer_;
-        });
         CurrentMap = BusyMap(3);
         frmMapEditor().Show();
         OpenMapEditor();
@@ -140,20 +136,22 @@ protected:
     }
     // Presses the button with the answer given to any question, and returns the questions.
     std::vector<std::string> Press(pf::CommandButton& button, pf::Answer answer) {
-        answer_ = answer;
-        asked_.clear();
+        const std::size_t before = testsupport::ShownBoxes().size();
+        testsupport::ExpectBoxWhere(
+            "a question of the fill buttons",
+            [](const pf::MsgBoxCall& call) { return call.buttons == pf::Buttons::YesNo; }, answer,
+            testsupport::kAnyTimes);
         QTest::mouseClick(&button, Qt::LeftButton);
         std::vector<std::string> texts;
-        for (const pf::MsgBoxCall& call : asked_) {
+        const std::vector<pf::MsgBoxCall> asked(testsupport::ShownBoxes().begin() + before,
+                                                testsupport::ShownBoxes().end());
+        for (const pf::MsgBoxCall& call : asked) {
             EXPECT_EQ(call.buttons, pf::Buttons::YesNo);
             EXPECT_EQ(call.title, "Brindlewood");
             texts.push_back(call.text);
         }
         return texts;
     }
-
-    pf::Answer answer_ = pf::Answer::No;
-    std::vector<pf::MsgBoxCall> asked_;
 };
 
 TEST_F(MapFillButtonsTest, LayerClearNamesEachLayerAndNoChangesNothing) {

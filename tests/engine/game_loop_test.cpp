@@ -25,6 +25,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/link_fixture.h"
+#include "support/message_boxes.h"
 #include "support/play_sheets.h"
 #include "windows/frm_debug.h"
 #include "windows/frm_options.h"
@@ -45,10 +46,6 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         testsupport::WritePlaySheets(folder_.Path());
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         InitDirectDraw();
         for (long y = 0; y < MapHeight; ++y)
             for (long x = 0; x < MapWidth; ++x) CurrentMap.Tile(x, y).Ground = kGround;
@@ -58,8 +55,6 @@ protected:
         StartGameLoop(state_);
         boxes_.clear();
     }
-
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     Player& PlacePlayer(long row, int x, int y, int sprite) {
         SetPlayerName(row, "Walker" + std::to_string(row));
@@ -92,7 +87,7 @@ protected:
     }
 
     GameLoopState state_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
@@ -259,6 +254,14 @@ TEST_F(GameLoopPassTest, SkyByTheKindOfMap) {
 }
 
 TEST_F(GameLoopPassTest, FailedStepIsReportedOnceAndTheRestOfThePassRuns) {
+    testsupport::ExpectBoxWhere(
+        "the game loop's report of the overflow, once a pass",
+        [](const pf::MsgBoxCall& call) {
+            return call.title == "Error in Program Execution" &&
+                   call.text.find("\r\nProcedure: GameLoop\r\nError Number: 6\r\n") !=
+                       std::string::npos;
+        },
+        pf::Answer::Ok, 2);
     frmOptions().optClouds.SetValue(true);
     CurrentMap.Moral = kMoralNone;
     // A drop about to leave the 16-bit range: storing its next place overflows.

@@ -9,6 +9,7 @@
 
 #include "engine/play_area.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -38,7 +39,6 @@ TEST_F(SurfaceTable, ReleaseEmptiesEverySlot) {
 }
 
 TEST_F(SurfaceTable, EnteringTheScreenBindsTheScreenSurfaceToThePlayArea) {
-    pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) { return pf::Answer::Ok; });
     InitDirectDraw();
     EXPECT_TRUE(frmVX().Visible());
     ASSERT_NE(Surfaces(kScreenSurface), nullptr);
@@ -47,7 +47,6 @@ TEST_F(SurfaceTable, EnteringTheScreenBindsTheScreenSurfaceToThePlayArea) {
     EXPECT_FALSE(SurfacesLost());
     DirectDrawObject->SimulateLoss();
     EXPECT_TRUE(SurfacesLost());
-    pf::SetMsgBoxResponder(nullptr);
 }
 
 TEST(SurfaceTableDeathTest, MissingSheetShowsTheBoxOnceAndEndsTheProgramDrawingNothing) {

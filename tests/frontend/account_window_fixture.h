@@ -18,9 +18,10 @@
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
-#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace frontendtest {
@@ -64,16 +65,11 @@ protected:
         WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
         pf::SetScreenStandIn([] { return pf::ScreenSize{1280, 1024}; });
         pf::SetNetworkStandIn([] { return pf::NetworkConnection{true, true, false}; });
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         InitSocketSettings();
         frmVX().Socket.SetRemotePort(server_.Port());
         boxes_.clear();
     }
     void TearDown() override {
-        pf::SetMsgBoxResponder(nullptr);
         pf::SetScreenStandIn(nullptr);
         pf::SetNetworkStandIn(nullptr);
     }
@@ -91,7 +87,7 @@ protected:
     testsupport::TempFolder folder_;
     UserHome home_;
     testsupport::ScriptedServer server_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 }  // namespace frontendtest

@@ -16,6 +16,7 @@
 #include "frontend/user_home.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -26,13 +27,8 @@ protected:
         folder_.UseAsProgramFolder();
         pf::SetScreenStandIn([] { return pf::ScreenSize{1280, 1024}; });
         pf::SetNetworkStandIn([] { return pf::NetworkConnection{true, true, false}; });
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return answer_;
-        });
     }
     void TearDown() override {
-        pf::SetMsgBoxResponder(nullptr);
         pf::SetScreenStandIn(nullptr);
         pf::SetNetworkStandIn(nullptr);
     }
@@ -40,11 +36,12 @@ protected:
 
     testsupport::TempFolder folder_;
     frontendtest::UserHome home_;
-    std::vector<pf::MsgBoxCall> boxes_;
-    pf::Answer answer_ = pf::Answer::Yes;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(frmAgreementTest, AgreeWithoutTheOathOnlyRemindsThePlayer) {
+    testsupport::ExpectBox(
+        "You must agree to our agreement rules, Otherwise you may NOT play Brindlewood.....");
     frmAgreement().Show();
     QTest::mouseClick(&frmAgreement().cmdAgree, Qt::LeftButton);
 
@@ -73,7 +70,7 @@ class frmAgreementAgreeTest : public frmAgreementTest,
                               public ::testing::WithParamInterface<AgreeCase> {};
 
 TEST_P(frmAgreementAgreeTest, AgreeingStoresTheKindOfAgreementAndOpensTheMainMenu) {
-    answer_ = GetParam().answer;
+    testsupport::ExpectBox("Do you want a long-term agreement?", GetParam().answer);
     frmAgreement().Show();
     QTest::mouseClick(&frmAgreement().chkTrust, Qt::LeftButton);
     ASSERT_EQ(frmAgreement().chkTrust.Value(), 1);

@@ -19,8 +19,9 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/link_fixture.h"
-#include "tryout/scripted_server.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_chat.h"
 
 namespace {
@@ -180,11 +181,7 @@ TEST_F(CharsWindow, SpriteIsClearedWithoutDetailsAndSkippedWhenNotANumber) {
     window.tmrSprite_Timer();
     EXPECT_FALSE(window.picCharacter.HasPicture());
 
-    std::vector<pf::MsgBoxCall> boxes;
-    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-        boxes.push_back(call);
-        return pf::Answer::Ok;
-    });
+    const std::vector<pf::MsgBoxCall>& boxes = testsupport::ShownBoxes();
     for (const char* sprite : {"x", "99999999999"}) {
         window.lstSprite.Clear();
         window.lstSprite.AddItem(sprite);
@@ -192,7 +189,6 @@ TEST_F(CharsWindow, SpriteIsClearedWithoutDetailsAndSkippedWhenNotANumber) {
         EXPECT_FALSE(window.picCharacter.HasPicture()) << sprite;
     }
     EXPECT_TRUE(boxes.empty());
-    pf::SetMsgBoxResponder(nullptr);
 }
 
 TEST_F(CharsWindow, EmptiedDetailsShowEmptyValuesButKeepTheEntries) {
@@ -213,14 +209,7 @@ TEST_F(CharsWindow, EmptiedDetailsShowEmptyValuesButKeepTheEntries) {
 // The buttons against a connected link: what goes out, what the window asks and shows.
 class CharsRequests : public testsupport::LinkFixture {
 protected:
-    void SetUp() override {
-        LinkFixture::SetUp();
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return answer_;
-        });
-    }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
+    void SetUp() override { LinkFixture::SetUp(); }
 
     bool DetailsEmpty() {
         forms::frmChars& w = frmChars();
@@ -231,8 +220,7 @@ protected:
         return true;
     }
 
-    std::vector<pf::MsgBoxCall> boxes_;
-    pf::Answer answer_ = pf::Answer::Yes;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 std::string Framed(const std::string& name, const std::string& slot) {
@@ -284,6 +272,7 @@ TEST_F(CharsRequests, NewAsksForTheClassesWhenASlotIsFree) {
 }
 
 TEST_F(CharsRequests, NewWithoutAFreeSlotOnlySaysSo) {
+    testsupport::ExpectBox("You have no empty character slots!");
     FillAsAllChars({kAnn, kCy, kBo});
     frmChars().Show();
     frmChars().picNewChar_Click();
@@ -310,7 +299,7 @@ TEST_F(CharsRequests, DeleteAsksFirstAndSendsTheSelectedSlotOnYes) {
         frmChars().Show();
         frmChars().lstChars.SetListIndex(2);
         boxes_.clear();
-        answer_ = c.answer;
+        testsupport::ExpectBox("Are you sure you wish to delete this character?", c.answer);
         frmChars().picDelChar_Click();
         ASSERT_EQ(boxes_.size(), 1u) << c.what;
         EXPECT_EQ(boxes_[0].text, "Are you sure you wish to delete this character?");
@@ -329,6 +318,7 @@ TEST_F(CharsRequests, DeleteAsksFirstAndSendsTheSelectedSlotOnYes) {
 }
 
 TEST_F(CharsRequests, DeleteWithNoCharacterOnlySaysSo) {
+    testsupport::ExpectBox("You don't have any characters to delete!");
     FillAsAllChars({kEmpty, kEmpty, kEmpty});
     frmChars().Show();
     frmChars().picDelChar_Click();

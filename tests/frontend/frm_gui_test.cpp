@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "frontend/frm_main_menu.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,13 +25,8 @@ protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
         std::filesystem::create_directories(folder_.Path() / "graphics");
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         WriteIniValue("SETUP", "GUI", "4", SetupIniPath());
     }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     void WriteSkinPicture(const std::string& name) {
         QImage picture(16, 16, QImage::Format_RGB32);
@@ -41,7 +37,7 @@ protected:
     std::string StoredSkin() { return ReadIniValue("SETUP", "GUI", SetupIniPath()); }
 
     testsupport::TempFolder folder_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(SkinChooser, OpensWithTheStoredSkinAndHidesTheMainMenu) {
@@ -90,6 +86,7 @@ TEST_F(SkinChooser, ASkinWithAMissingPictureIsRefusedAndTheOldNumberStays) {
     for (const Case& c : {Case{6, kNoBar}, Case{8, kNoSkin}}) {
         forms::frmGUI& window = frmGUI();
         boxes_.clear();
+        testsupport::ExpectBox(c.box);
         window.lstGUI.SetListIndex(c.entry);
         ASSERT_EQ(boxes_.size(), 1u) << c.entry;
         EXPECT_EQ(boxes_[0].text, c.box);

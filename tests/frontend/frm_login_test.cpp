@@ -17,6 +17,7 @@
 #include "frontend/frm_main_menu.h"
 #include "frontend/frm_new_password.h"
 #include "platform/protection.h"
+#include "support/message_boxes.h"
 #include "support/page_server.h"
 
 namespace {
@@ -142,6 +143,11 @@ TEST_F(frmLoginTest, BlankNameOrPasswordSendsAndSavesNothing) {
 }
 
 TEST_F(frmLoginTest, WithoutAServerTheChoicesAreSavedAnyway) {
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached", [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        });
     frmVX().Socket.SetRemotePort(frontendtest::RefusingPort());
 
     Filled("ab", "swordfish9");
@@ -155,6 +161,8 @@ TEST_F(frmLoginTest, WithoutAServerTheChoicesAreSavedAnyway) {
 }
 
 TEST_F(frmLoginTest, SlashAndBackslashAreRefusedInTheNameWithAWarning) {
+    testsupport::ExpectBox("You are not permitted to use the characters '\\' or '/'.",
+                           pf::Answer::Ok, 2);
     forms::frmLogin& window = Filled("", "");
     Focus(window, window.txtName);
     QTest::keyClicks(&window.txtName, "a/b\\c");

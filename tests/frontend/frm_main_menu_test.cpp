@@ -27,6 +27,7 @@
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -35,18 +36,14 @@ namespace fs = std::filesystem;
 
 class frmMainMenuTest : public ::testing::Test {
 protected:
+    // The menu's own skin checks are tested here: the folder starts without one.
     void SetUp() override {
-        folder_.UseAsProgramFolder();
+        folder_.UseAsBareProgramFolder();
         fs::create_directory(folder_.Path() / "graphics");
         pf::SetScreenStandIn([this] { return screen_; });
         pf::SetNetworkStandIn([this] { return network_; });
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return answer_;
-        });
     }
     void TearDown() override {
-        pf::SetMsgBoxResponder(nullptr);
         pf::SetScreenStandIn(nullptr);
         pf::SetNetworkStandIn(nullptr);
     }
@@ -72,8 +69,7 @@ protected:
     frontendtest::UserHome home_;
     pf::ScreenSize screen_{1280, 1024};
     std::optional<pf::NetworkConnection> network_ = pf::NetworkConnection{true, true, false};
-    std::vector<pf::MsgBoxCall> boxes_;
-    pf::Answer answer_ = pf::Answer::Yes;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(frmMainMenuTest, LoadSetsTheVersionAndTheStatusText) {
@@ -133,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(frmMainMenuTest, SmallScreenIsAskedAboutButTheModeNeverChanges) {
     for (pf::Answer answer : {pf::Answer::No, pf::Answer::Yes}) {
         screen_ = {800, 600};
-        answer_ = answer;
         boxes_.clear();
+        testsupport::ExpectBox(
+            "You are using the wrong Resolution required, Set to required 1024 x 768?", answer);
         if (pf::IsLoaded<forms::frmMainMenu>()) pf::Unload(frmMainMenu());
         frmMainMenu();
         ASSERT_EQ(boxes_.size(), 1u);
@@ -151,6 +148,9 @@ TEST_F(frmMainMenuTest, ScreenNarrowerOrLowerThanNeededAlsoAsks) {
     for (pf::ScreenSize size : {pf::ScreenSize{1000, 1024}, pf::ScreenSize{1280, 767}}) {
         screen_ = size;
         boxes_.clear();
+        testsupport::ExpectBox(
+            "You are using the wrong Resolution required, Set to required 1024 x 768?",
+            pf::Answer::Yes);
         if (pf::IsLoaded<forms::frmMainMenu>()) pf::Unload(frmMainMenu());
         frmMainMenu();
         EXPECT_EQ(boxes_.size(), 1u) << size.width << "x" << size.height;
@@ -174,6 +174,11 @@ class frmMainMenuButtonTest : public frmMainMenuTest,
 
 TEST_P(frmMainMenuButtonTest, PressedPictureOnMouseDownAndTheWindowOnMouseUp) {
     const ButtonCase& c = GetParam();
+    if (std::string(c.name) == "DeleteAccount")
+        testsupport::ExpectBox(
+            "You are on the path for a character deletion, are you sure you want to go through "
+            "with this?",
+            pf::Answer::Yes);
     WritePicture(c.normal, Qt::red);
     WritePicture(c.pressed, Qt::blue);
     forms::frmMainMenu& menu = frmMainMenu();
@@ -208,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(frmMainMenuTest, DeleteAsksFirstAndNoKeepsTheMenu) {
     WritePicture("Delete.gif", Qt::red);
     WritePicture("Delete1.gif", Qt::blue);
-    answer_ = pf::Answer::No;
+    testsupport::ExpectBox(
+        "You are on the path for a character deletion, are you sure you want to go through "
+        "with this?",
+        pf::Answer::No);
     forms::frmMainMenu& menu = frmMainMenu();
     menu.Show();
     QTest::mouseClick(&menu.picDeleteAccount, Qt::LeftButton, {}, QPoint(5, 5));
@@ -296,7 +304,9 @@ TEST_P(frmMainMenuSkinTest, AnsweringNoChecksTheStoredSkin) {
     for (const std::string& file : c.files) WritePicture(file, Qt::gray);
     forms::frmMainMenu& menu = frmMainMenu();
     menu.Show();
-    answer_ = pf::Answer::No;
+    testsupport::ExpectBox("Do you wish to change Brindlewood's Graphical User Intersurface?",
+                           pf::Answer::No);
+    for (const std::string& box : c.boxes) testsupport::ExpectBox(box);
     QTest::mouseClick(&menu.Label1, Qt::LeftButton, {}, QPoint(3, 3));
 
     std::vector<std::string> expected = {
@@ -324,6 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmMainMenuTest, AnsweringYesOpensTheSkinChooser) {
+    testsupport::ExpectBox("Do you wish to change Brindlewood's Graphical User Intersurface?",
+                           pf::Answer::Yes);
     forms::frmMainMenu& menu = frmMainMenu();
     menu.Show();
     QTest::mouseClick(&menu.Label1, Qt::LeftButton, {}, QPoint(3, 3));

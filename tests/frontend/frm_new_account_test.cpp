@@ -9,6 +9,7 @@
 #include "frontend/account_fields.h"
 #include "frontend/account_window_fixture.h"
 #include "frontend/frm_main_menu.h"
+#include "support/message_boxes.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ class frmNewAccountRefusalTest : public frmNewAccountTest,
 TEST_P(frmNewAccountRefusalTest, RefusedFieldsGiveTheirBoxEmptyTheirBoxesAndSendNothing) {
     const RefusalCase& c = GetParam();
     forms::frmNewAccount& window = Fill(c.fields);
+    testsupport::ExpectBox(c.box);
     PressConnect();
 
     ASSERT_EQ(boxes_.size(), 1u);

@@ -13,6 +13,7 @@
 #include "frontend/sheet_files.h"
 #include "platform/msgbox.h"
 #include "support/link_fixture.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 #include "windows/frm_chat.h"
 
@@ -121,11 +122,7 @@ TEST_F(NewCharWindow, PreviewIsDrawnOnlyWhileShownAndKeepsThePreviousClass) {
 }
 
 TEST_F(NewCharWindow, WithoutAClassThePreviewDrawsNothing) {
-    std::vector<pf::MsgBoxCall> boxes;
-    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-        boxes.push_back(call);
-        return pf::Answer::Ok;
-    });
+    const std::vector<pf::MsgBoxCall>& boxes = testsupport::ShownBoxes();
     forms::frmNewChar& window = frmNewChar();
     window.Show();
     window.optFemale.SetValue(true);
@@ -134,7 +131,6 @@ TEST_F(NewCharWindow, WithoutAClassThePreviewDrawsNothing) {
     EXPECT_FALSE(window.picSprite.HasPicture());
     EXPECT_EQ(window.lblSTR.Caption(), "0");
     EXPECT_TRUE(boxes.empty());
-    pf::SetMsgBoxResponder(nullptr);
 }
 
 TEST_F(NewCharWindow, NameBoxRefusesATwentyFirstCharacter) {
@@ -157,22 +153,18 @@ class NewCharRequest : public testsupport::LinkFixture {
 protected:
     void SetUp() override {
         LinkFixture::SetUp();
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         forms::frmChars& chars = frmChars();
         chars.lstChars.Clear();
         for (const char* entry : {"Ann a level 3 Elf", kEmptyCharacterSlot, kEmptyCharacterSlot})
             chars.lstChars.AddItem(entry);
         chars.lstChars.SetListIndex(1);
     }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(NewCharRequest, NameChecks) {
+    testsupport::ExpectBox("Username is invalid, please retry.", pf::Answer::Ok, 7);
     FillClasses();
     forms::frmNewChar& window = frmNewChar();
     struct Case {

@@ -10,6 +10,7 @@
 #include "frontend/frm_login.h"
 #include "frontend/frm_main_menu.h"
 #include "platform/protection.h"
+#include "support/message_boxes.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ TEST_F(frmNewPasswordTest, ConnectSendsTheChangeAndStoresTheNewPasswordProtected
 }
 
 TEST_F(frmNewPasswordTest, NewPasswordIsStoredAlsoWhenNoConnectionCanBeMade) {
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached", [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        });
     frmVX().Socket.SetRemotePort(frontendtest::RefusingPort());
     forms::frmNewPassword& window = frmNewPassword();
     window.txtPassword.SetText("swordfish9");

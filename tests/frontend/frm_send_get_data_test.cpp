@@ -8,6 +8,7 @@
 #include "frontend/sheet_files.h"
 #include "frontend/status.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 #include "windows/frm_chat.h"
 #include "windows/frm_vx.h"
@@ -28,17 +29,10 @@ std::vector<long> VisibleSegments() {
 // Every test runs in an empty program folder, where the game window's skin warnings are answered.
 class ProgressWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_.UseAsProgramFolder();
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
-    }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
+    void SetUp() override { folder_.UseAsProgramFolder(); }
 
     testsupport::TempFolder folder_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(ProgressWindowTest, CreatesTheWindowHiddenAndNeverShowsOrHidesIt) {

@@ -25,6 +25,7 @@
 #include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 #include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
@@ -77,15 +78,10 @@ protected:
         WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
         // The game window, which holds the socket, is created with the link's settings; its skin
         // warnings are answered like every other box.
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         InitSocketSettings();
         frmVX().Socket.SetRemotePort(server_.Port());
         boxes_.clear();
     }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     bool ServerGot(std::size_t count) {
         return PumpUntil([&] { return server_.ReceivedCount() >= count; });
@@ -93,7 +89,7 @@ protected:
 
     testsupport::TempFolder folder_;
     ScriptedServer server_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 struct RequestCase {
@@ -228,6 +224,11 @@ TEST_F(MenuRequestTest, RequestWhileConnectedKeepsTheLinkAndAnnouncesAtOnce) {
 }
 
 TEST_F(MenuRequestTest, WithoutAServerTheMainMenuComesBackWithTheApology) {
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached", [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        });
     frmVX().Socket.SetRemotePort(RefusingPort());
     frmLogin().txtName.SetText("Ann");
     frmLogin().txtPassword.SetText("pw");
@@ -250,6 +251,11 @@ TEST_F(MenuRequestTest, WithoutAServerTheMainMenuComesBackWithTheApology) {
 }
 
 TEST_F(MenuRequestTest, ClassListWithTheLinkDownIsLostAndTheMainMenuComesBack) {
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached", [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        });
     frmChars().Show();
     RunMenuRequest(kRequestClasses);
     EXPECT_TRUE(frmMainMenu().Visible());

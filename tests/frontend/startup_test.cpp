@@ -22,6 +22,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/sound.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -41,12 +42,7 @@ protected:
         testsupport::WriteSheets(folder_.Path(), true);
         Set("ServerIP", "127.0.0.1");
         Set("GUI", "0");
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
     }
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     static void Set(const char* key, const char* value) {
         WriteIniValue("SETUP", key, value, SetupIniPath());
@@ -74,7 +70,7 @@ protected:
 
     testsupport::TempFolder folder_;
     std::vector<std::string> captions_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 TEST_F(StartupTest, PreparesFilesRecordsAndWindowsAndOpensTheTerms) {
@@ -159,6 +155,9 @@ class StartupSkinTest : public StartupTest, public ::testing::WithParamInterface
 
 TEST_P(StartupSkinTest, SkinNumberZeroOrAbove150BecomesOne) {
     Set("GUI", GetParam().stored);
+    // A number left as it is names a skin without pictures: the game window says so.
+    if (std::string(GetParam().repaired) != "1")
+        testsupport::ExpectBox("Trying to load an invalid GUI.");
     // Read as the step after the repair begins: the game window's own skin check comes later.
     std::string afterRepair = "unread";
     RunMain([&](const std::string& caption) {
@@ -228,6 +227,7 @@ TEST_F(StartupTest, MapsFolderThatCannotBeMadeDoesNotStopTheStart) {
 }
 
 TEST_F(StartupTest, MissingSheetIsReportedAndTheOthersAreStillUnmasked) {
+    testsupport::ExpectBox("File Error!");
     fs::remove(folder_.Path() / "graphics" / "Tiles.bmp");
     RunMain();
     ASSERT_FALSE(boxes_.empty());

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <memory>
 
+#include "platform/control_array.h"
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/rich_text.h"
@@ -131,9 +133,25 @@ TEST(Label, ShowsOutsideTextAsPlainTextWithItsCaptionAsAccessibleName) {
     EXPECT_EQ(label.objectName(), "lblName");
 }
 
+// A window whose label array comes before the panel its first label stands on: the panel goes
+// first, taking the label with it, and the array must not delete the label again.
+TEST(ControlArray, AnElementOnAControlDestroyedFirstIsDeletedOnlyOnce) {
+    struct Window {
+        QWidget form;
+        pf::ControlArray<pf::Label, 0, 1> lblName;
+        QWidget panel{&form};
+    };
+    auto window = std::make_unique<Window>();
+    window->lblName.Create(0, &window->panel, "lblName", 0, 0, 40, 12, "on the panel");
+    window->lblName.Create(1, &window->form, "lblName", 0, 20, 40, 12, "on the form");
+    EXPECT_EQ(window->lblName(0).objectName(), "lblName(0)");
+    window.reset();  // deleted twice before: a crash, or a use after free under the sanitizer
+    SUCCEED();
+}
+
 TEST(PictureBox, LoadsPicturesBelowTheProgramsFolderAndOutlinesAMissingOne) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
+    folder.UseAsBareProgramFolder();
     std::filesystem::create_directories(folder.Path() / "graphics");
     QImage red(4, 4, QImage::Format_RGB32);
     red.fill(Qt::red);

@@ -42,7 +42,7 @@ public:
 class PictureButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_.UseAsProgramFolder();
+        folder_.UseAsBareProgramFolder();
         fs::create_directory(folder_.Path() / "graphics");
     }
     // A one-colour picture stored under a picture name of the program.

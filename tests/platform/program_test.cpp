@@ -3,6 +3,8 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include "platform/protection.h"
 #include "platform/runtime.h"
 #include "platform/timer.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -30,7 +33,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 TEST(ResolvePath, FindsFilesWithBackslashesInAnyLetterCase) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
+    folder.UseAsBareProgramFolder();
     std::filesystem::create_directories(folder.Path() / "graphics" / "Skins");
     std::ofstream(folder.Path() / "graphics" / "sprites.bmp") << "x";
     std::ofstream(folder.Path() / "graphics" / "Skins" / "1.jpg") << "x";
@@ -65,6 +68,9 @@ protected:
 };
 
 TEST(Form, IsCreatedHiddenOnFirstUseAndAfreshAfterUnload) {
+    // The counts are this file's own, shared with the other tests of the window.
+    TestWindow::loads = 0;
+    TestWindow::unloads = 0;
     EXPECT_FALSE(pf::IsLoaded<TestWindow>());
     EXPECT_EQ(pf::FindLoadedForm("frmTest"), nullptr);
     TestWindow& first = pf::Use<TestWindow>();
@@ -118,12 +124,11 @@ TEST(InputBox, AsksTheResponderInTests) {
 
 TEST(RunEvent, LogsAnEscapedErrorShowsItOnceAndGoesOn) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
-    std::vector<pf::MsgBoxCall> boxes;
-    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-        boxes.push_back(call);
-        return pf::Answer::Ok;
+    folder.UseAsBareProgramFolder();
+    testsupport::ExpectBoxWhere("the run-time error box", [](const pf::MsgBoxCall& call) {
+        return call.text.rfind("Run-time error 9", 0) == 0;
     });
+    const std::vector<pf::MsgBoxCall>& boxes = testsupport::ShownBoxes();
     bool after = false;
     pf::RunEvent([] { rt::Raise(rt::kSubscript); });
     after = true;
@@ -209,12 +214,11 @@ TEST(RunEvent, AnEscapedFaultIsLoggedWithWhereItWasCaughtAndShownOnce) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     FaultsHeard heard;
-    std::vector<pf::MsgBoxCall> boxes;
-    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-        boxes.push_back(call);
-        return pf::Answer::Ok;
+    testsupport::ExpectBoxWhere("the unexpected error", [](const pf::MsgBoxCall& call) {
+        return call.text.rfind("Unexpected error: ", 0) == 0;
     });
     pf::RunEvent([] { (void)std::vector<int>{}.at(1); });
+    const std::vector<pf::MsgBoxCall>& boxes = testsupport::ShownBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Brindlewood");
     EXPECT_EQ(boxes[0].text.rfind("Unexpected error: ", 0), 0u);
@@ -397,9 +401,44 @@ TEST(EndProgramDeathTest, RunsTheEndActionsAndNothingAfter) {
 
 TEST(AnotherInstanceRunning, IsFalseForTheOnlyCopy) {
     testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
+    folder.UseAsBareProgramFolder();
     EXPECT_FALSE(pf::AnotherInstanceRunning());
     EXPECT_FALSE(pf::AnotherInstanceRunning());
+}
+
+// The answer once belonged to the first folder asked about: a process that had taken one
+// folder's lock said no other copy ran in a second folder, where one did.
+TEST(AnotherInstanceRunning, IsAskedAfreshForAnotherFolder) {
+    testsupport::TempFolder first;
+    first.UseAsBareProgramFolder();
+    ASSERT_FALSE(pf::AnotherInstanceRunning());
+    testsupport::TempFolder second;
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t holder = ::fork();
+    if (holder == 0) {
+        // Another copy, started from the second folder, holds that folder's lock.
+        ::close(ready[0]);
+        ::close(release[1]);
+        second.UseAsBareProgramFolder();
+        char answer = pf::AnotherInstanceRunning() ? 'n' : 'y';
+        (void)!::write(ready[1], &answer, 1);
+        char done;
+        (void)!::read(release[0], &done, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char answer = 'n';
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(answer, 'y');
+    second.UseAsBareProgramFolder();
+    EXPECT_TRUE(pf::AnotherInstanceRunning());
+    ::close(release[1]);
+    ::waitpid(holder, nullptr, 0);
 }
 
 }  // namespace

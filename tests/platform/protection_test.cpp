@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 class ProtectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        program_.UseAsProgramFolder();
+        program_.UseAsBareProgramFolder();
         for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
             const char* value = std::getenv(name);
             saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);

@@ -37,9 +37,8 @@ TEST(Val, ReadsTheLeadingNumberAndZeroForJunk) {
         const char* text;
         double value;
     } cases[] = {
-        {"42", 42},     {"  -7abc", -7}, {"12.5", 12.5}, {"007", 7},   {"junk", 0},
-        {"", 0},        {"-", 0},        {".5", 0.5},    {"1e3x", 1000}, {"3e", 3},
-        {"+8", 8},      {"1.2.3", 1.2},
+        {"42", 42}, {"  -7abc", -7}, {"12.5", 12.5}, {"007", 7}, {"junk", 0}, {"", 0},
+        {"-", 0},   {".5", 0.5},     {"1e3x", 1000}, {"3e", 3},  {"+8", 8},   {"1.2.3", 1.2},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.value) << c.text;
 }
@@ -71,9 +70,9 @@ TEST(Narrowing, RoundsHalvesToEvenAndRaisesOverflowOutsideTheWidth) {
     struct Case {
         std::function<void()> body;
     } overflows[] = {
-        {[] { rt::ToByte(256); }},        {[] { rt::ToByte(-1); }},
-        {[] { rt::ToByte(255.5); }},      {[] { rt::ToInt16(32768); }},
-        {[] { rt::ToInt16(-32769); }},    {[] { rt::ToInt32(2147483648.0); }},
+        {[] { rt::ToByte(256); }},           {[] { rt::ToByte(-1); }},
+        {[] { rt::ToByte(255.5); }},         {[] { rt::ToInt16(32768); }},
+        {[] { rt::ToInt16(-32769); }},       {[] { rt::ToInt32(2147483648.0); }},
         {[] { rt::ToInt32(std::nan("")); }},
     };
     for (const auto& c : overflows) EXPECT_EQ(ErrorOf(c.body), rt::kOverflow);

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tryout/scripted_server.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 
 namespace testsupport {
 

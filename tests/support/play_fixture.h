@@ -75,10 +75,6 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         WritePlaySheets(folder_.Path());
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
         InitDirectDraw();
         OwnIndex = 1;
         LoginIndex = 1;
@@ -86,8 +82,6 @@ protected:
         GameActive = 1;
         Focus();
     }
-
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     static Player& PlacePlayer(long row, int x, int y) {
         SetPlayerName(row, "Player" + std::to_string(row));
@@ -137,7 +131,8 @@ protected:
     }
 
     GameLoopState state_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    // The boxes shown so far; each must be stated with testsupport::ExpectBox.
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/program.h"
+#include "support/program_start.h"
 
 namespace testsupport {
 
@@ -19,6 +20,13 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, error);
 }
 
-void TempFolder::UseAsProgramFolder() const { pf::SetProgramFolder(path_); }
+void TempFolder::UseAsProgramFolder() const {
+    UseAsBareProgramFolder();
+    WriteValidSkin(path_);
+}
+
+void TempFolder::UseAsBareProgramFolder() const {
+    pf::SetProgramFolder(path_);
+}
 
 }  // namespace testsupport

@@ -14,8 +14,12 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Makes this folder the program's folder for the rest of the test.
+    // Makes this folder the program's folder for the rest of the test, holding a valid skin (the
+    // setting and its pictures), as an installed program does.
     void UseAsProgramFolder() const;
+
+    // The same without the skin: the folder stays empty, for tests of a missing or broken one.
+    void UseAsBareProgramFolder() const;
 
 private:
     std::filesystem::path path_;

@@ -1,38 +1,51 @@
 // Every test program runs with an application object, as the program does, on the offscreen
-// platform and the silent audio driver unless told otherwise.
+// platform and the silent audio driver unless told otherwise. Every test starts from the
+// program's start and under the box check, so a test binary passes run whole, in any order.
 #include "support/test_program.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/program_version.h"
-#include "platform/desktop.h"
-#include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/message_boxes.h"
+#include "support/program_start.h"
 
 namespace {
 
-// A real modal box would wait forever on the offscreen platform: until a test installs its own
-// responder, every box is answered with its first button and noted on the error stream.
-pf::Answer FirstButton(const pf::MsgBoxCall& call) {
-    std::fprintf(stderr, "[message box] %s: %s\n", call.title.c_str(), call.text.c_str());
-    switch (call.buttons) {
-        case pf::Buttons::Ok:
-        case pf::Buttons::OkCancel:
-            return pf::Answer::Ok;
-        case pf::Buttons::AbortRetryIgnore:
-            return pf::Answer::Abort;
-        case pf::Buttons::YesNoCancel:
-        case pf::Buttons::YesNo:
-            return pf::Answer::Yes;
-        case pf::Buttons::RetryCancel:
-            return pf::Answer::Retry;
-    }
-    return pf::Answer::Ok;
+// A C++ fault that the program caught and went on from fails the test that caused it; a test
+// that provokes one on purpose installs its own listener.
+void FailTheTest(const std::string& line) {
+    ADD_FAILURE() << "a fault was caught: " << line;
 }
+
+// Runs around each test: before it (and before its fixture is made) the program goes back to its
+// start; after it (its fixture gone, before the result is printed) a stated box that never
+// showed fails it, and the program folder made for it is removed.
+// The death test style the program was started with; a test that needs its child run afresh sets
+// its own, for itself only.
+std::string& StartingDeathTestStyle() {
+    static std::string style;
+    return style;
+}
+
+void StartTest() {
+    GTEST_FLAG_SET(death_test_style, StartingDeathTestStyle());
+    testsupport::ReturnProgramToStart();
+    pf::SetFaultListener(FailTheTest);
+    testsupport::StartBoxCheck();
+}
+
+class ProgramStartListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { StartTest(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        testsupport::FinishBoxCheck();
+        testsupport::RemoveStartFolder();
+    }
+};
 
 }  // namespace
 
@@ -44,14 +57,14 @@ int RunTestProgram(int argc, char** argv, void (*startUp)()) {
     pf::SetProductName(kProgramName);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    pf::SetMsgBoxResponder(FirstButton);
-    // A C++ fault that the program caught and went on from fails the test that caused it; a test
-    // that provokes one on purpose installs its own listener.
-    pf::SetFaultListener(
-        [](const std::string& line) { ADD_FAILURE() << "a fault was caught: " << line; });
-    // The program asks about smaller screens; the tests run on the smallest screen it supports.
-    pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
+    StartingDeathTestStyle() = GTEST_FLAG_GET(death_test_style);
     if (startUp) startUp();
+    // A death test's child run afresh (the "threadsafe" style) runs its one test, and hears none of
+    // the test events: it starts the test here.
+    if (!GTEST_FLAG_GET(internal_run_death_test).empty()) StartTest();
+    // Appended after the result printer, so its end (run in reverse order) comes before the
+    // printer's and a failure it adds is part of the test's result.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartListener);
     return RUN_ALL_TESTS();
 }
 

@@ -26,7 +26,6 @@ TEST(TryoutFight, BarsTargetSheetAndShopAllShow) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     OwnIndex = 1;
     SetPlayerName(1, "Wren");
     testsupport::TryoutFight fight;

@@ -23,7 +23,6 @@ class TryoutGuild : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) { return pf::Answer::Ok; });
         WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
         InitSocketSettings();
         frmVX().Socket.SetRemotePort(tryout_.Server().Port());
@@ -38,8 +37,6 @@ protected:
         return testsupport::PumpUntil(
             [&] { return frmGuilds().txtGuildChat.Text().find(line) != std::string::npos; });
     }
-
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     testsupport::TempFolder folder_;
     testsupport::TryoutServer tryout_{0};

@@ -56,7 +56,6 @@ protected:
 
 TEST_F(TryoutMapsTest, ASavedMapComesBackChangedUnderAHigherVersion) {
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     TryoutWorld world;
     TryoutMaps maps;
     Dispatch(ScriptedServer::Frame("loginok", {"1"}) + world.PlayerData(3, 4, 0));

@@ -17,6 +17,7 @@
 #include "frontend/socket_settings.h"
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
@@ -30,10 +31,6 @@ protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
         WritePlaySheets(folder_.Path());
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call.text);
-            return answer_;
-        });
         WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
         InitSocketSettings();
         frmVX().Socket.SetRemotePort(tryout_.Server().Port());
@@ -49,8 +46,6 @@ protected:
                  TryoutBelongings{}.OnEntry() + TryoutStorage::OnEntry() + TryoutTrade::OnEntry() +
                  TryoutWorld{}.PlayerInv() + TryoutTrade::OnMap());
     }
-
-    void TearDown() override { pf::SetMsgBoxResponder(nullptr); }
 
     // Hands each framed message to the dispatcher, as the link does.
     static void Dispatch(const std::string& frames) {
@@ -80,8 +75,6 @@ protected:
 
     TempFolder folder_;
     TryoutServer tryout_{0};
-    pf::Answer answer_ = pf::Answer::Yes;
-    std::vector<std::string> boxes_;
 };
 
 }  // namespace testsupport

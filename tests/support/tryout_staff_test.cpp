@@ -12,6 +12,7 @@
 #include "dispatch/dispatcher.h"
 #include "editors/frm_index.h"
 #include "editors/frm_map_list.h"
+#include "editors/frm_shop_editor.h"
 #include "frontend/startup.h"
 #include "platform/form.h"
 #include "tryout/tryout_world.h"
@@ -34,7 +35,6 @@ TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
     // warnings here are not the staff tools'.
     frmVX();
     dispatchtest::Boxes boxes;
-    boxes.Listen();
     testsupport::TryoutWorld world;
     Dispatch(world.PlayerData(3, 4, 0));
     EXPECT_EQ(Players(testsupport::TryoutWorld::kOwnRow).Access, 6);
@@ -71,14 +71,33 @@ TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
 
 // The Shop Editor shows the Meadow Trader with the offers and repairs its shop panel shows.
 TEST(TryoutWorld, TheShopRecordHoldsTheOffersOfTheShopPanel) {
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* modal = dynamic_cast<pf::Form*>(QApplication::activeModalWidget()))
-            pf::Unload(*modal);
+    Dispatch(testsupport::TryoutWorld::Definitions());
+    // The editor shows the record the chooser picked: its Ok leaves the shop's row and flag so.
+    EditRecordNum = 1;
+    ShopEditing = true;
+    bool opened = false;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&opened] {
+        auto* editor = dynamic_cast<forms::frmShopEditor*>(QApplication::activeModalWidget());
+        if (!editor) return;
+        opened = true;
+        EXPECT_EQ(editor->txtName.Text(), "Meadow Trader");
+        EXPECT_EQ(editor->chkFixesItems.Value(), 1);
+        ASSERT_EQ(editor->lstTradeItem.ListCount(), ShopTradeSlots);
+        for (long k = 1; k <= ShopTradeSlots; ++k) {
+            const std::string line = editor->lstTradeItem.List(k - 1);
+            if (testsupport::TryoutFight::Offer(k))
+                EXPECT_EQ(line.rfind(std::to_string(k) + ": ", 0), 0u) << line;
+            else
+                EXPECT_EQ(line, "Empty Trade Slot") << k;
+        }
+        editor->cmdCancel.PerformClick();
     });
-    closer.start(10);
+    reader.start(10);
     Dispatch(testsupport::TryoutWorld::RecordLoad("editshop", 1));
-    closer.stop();
+    reader.stop();
+    EXPECT_TRUE(opened) << "the shop editor never opened";
+    EXPECT_FALSE(ShopEditing) << "Cancel ends the editing";
     const Shop& shop = Shops(1);
     EXPECT_EQ(rt::Trim(shop.Name), "Meadow Trader");
     EXPECT_EQ(shop.FixesItems, 1);

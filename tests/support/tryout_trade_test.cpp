@@ -7,6 +7,7 @@
 
 #include "core/trade_messages.h"
 #include "engine/world_actions.h"
+#include "support/message_boxes.h"
 #include "support/tryout_play.h"
 #include "windows/frm_shop.h"
 #include "windows/frm_trade.h"
@@ -27,6 +28,10 @@ bool Has(const std::vector<std::string>& boxes, const std::string& text) {
 }
 
 TEST_F(TryoutTradeRound, BramTradesAsksHisPriceAndClosesTheTrade) {
+    testsupport::ExpectBox("You want the Copper Ring and will give your Meadow Herb for it?",
+                           pf::Answer::Yes, 2);
+    testsupport::ExpectBox("You want the Wooden Shield and will give your Meadow Herb for it?",
+                           pf::Answer::Yes);
     ASSERT_EQ(GetPlayerName(TryoutTrade::kTraderRow), TryoutTrade::kTraderName);
     forms::frmVX& vx = frmVX();
     // Bram's ring for a herb: he asks for the staff instead; No keeps the ring, Yes swaps.
@@ -39,16 +44,12 @@ TEST_F(TryoutTradeRound, BramTradesAsksHisPriceAndClosesTheTrade) {
         ClickRow(trade.lstInvOther, 1);
         SelectedInvIndex = TryoutBelongings::kHerbSlot - 1;
         Click(trade.Command1);
-        pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call.text);
-            return call.title == "Trade Offer.." ? answer : pf::Answer::Yes;
-        });
+        const std::string offer =
+            "Do you wish to accept Bram's offer of Copper Ring for a Oak Staff?";
+        testsupport::ExpectBox(offer, answer);
         Click(trade.Command2);
-        ASSERT_TRUE(PumpUntil([&] {
-            return Has(boxes_,
-                       "Do you wish to accept Bram's offer of Copper Ring for a Oak Staff?");
-        }));
-        boxes_.clear();
+        ASSERT_TRUE(PumpUntil([&] { return Has(testsupport::ShownBoxTexts(), offer); }));
+        testsupport::ShownBoxes().clear();
         if (answer == pf::Answer::No) {
             ASSERT_TRUE(ChatSays("Bram keeps his Copper Ring."));
         }
@@ -75,6 +76,9 @@ TEST_F(TryoutTradeRound, BramTradesAsksHisPriceAndClosesTheTrade) {
 }
 
 TEST_F(TryoutTradeRound, BramsStallSellsAndTheOwnStallIsSetUpAndCleared) {
+    testsupport::ExpectBox(
+        "To view your items for sale, target yourself then right-click on the screen and select "
+        "'Shop'.");
     ClickTile(TryoutTrade::kTraderX, TryoutTrade::kTraderY);
     ASSERT_TRUE(PumpUntil([] { return Players(OwnIndex).Target == TryoutTrade::kTraderRow; }));
     ActionShop();

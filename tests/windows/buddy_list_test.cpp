@@ -52,7 +52,7 @@ std::vector<std::string> FullList() {
 }
 
 class BuddyListTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { folder_.UseAsProgramFolder(); }
     fs::path File() const { return folder_.Path() / "buddy.bw"; }
     void WriteFile(const std::string& bytes) const {
@@ -160,6 +160,9 @@ TEST_F(BuddyListTest, TheFirstChangeOfARunKeepsTheSavedList) {
         {"an add", [] { AddBuddy("Cy"); }, {"Ann", "Ben", "Cy"}},
         {"a removal", [] { RemoveBuddy("ann"); }, {"", "Ben"}},
     };
+    // Each change is the first of its run: the child runs the binary afresh, so no list read by an
+    // earlier test in this process counts as read.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EXIT(

@@ -9,6 +9,7 @@
 #include "core/players.h"
 #include "engine/world_actions.h"
 #include "platform/program.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 #include "windows/game_fixture.h"
 #include "windows/game_stakes.h"
@@ -268,6 +269,7 @@ TEST_F(frmGambleTest, AClickQueuedWhileASpinIsSentIsNoSpinOfItsOwn) {
 }
 
 TEST_F(frmGambleTest, TheBetBoxTakesDigitsAndBackspaceOnly) {
+    testsupport::ExpectBox("Only use numbers!");
     forms::frmGamble& w = OpenArmed();
     w.txtBetAmount.SetText("");
     QApplication::setActiveWindow(&w);

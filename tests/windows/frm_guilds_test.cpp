@@ -12,6 +12,7 @@
 
 #include "core/settings.h"
 #include "dispatch/dispatch_fixture.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/pump.h"
 
@@ -96,6 +97,7 @@ TEST_F(GuildPanel, EachCommandSendsTheBoxesAsTheyStand) {
 }
 
 TEST_F(GuildPanel, WarningsNeedARankAboveFive) {
+    testsupport::ExpectBox("You need a higher rank to issue warnings...");
     forms::frmGuilds& w = frmGuilds();
     const std::string warning = "You have been issued a Guild Warning!";
     struct Case {
@@ -125,6 +127,8 @@ TEST_F(GuildPanel, WarningsNeedARankAboveFive) {
 }
 
 TEST_F(GuildPanel, GuildStatusLooksUpTheTrimmedLowerCaseNameButNeverTheLord) {
+    testsupport::ExpectBox("Please enter a name...");
+    testsupport::ExpectBox("You cannot search your lord.", pf::Answer::Ok, 2);
     forms::frmGuilds& w = frmGuilds();
     WriteIniValue("SETUP", "ProtectedNames", " Thorne , Admin", SetupIniPath());
     for (const char* refused : {"   ", "tHORNE", " THORNE "}) {
@@ -150,6 +154,7 @@ TEST_F(GuildPanel, ProtectedNamesAreASettingWithTheDeliveredNamesAsDefault) {
 }
 
 TEST_F(GuildPanel, TheRankBoxTakesOneDigitAndRefusesEveryOtherKey) {
+    testsupport::ExpectBox("Guild Rank Levels can ONLY be set to Numbers!", pf::Answer::Ok, 2);
     forms::frmGuilds& w = frmGuilds();
     TypeInto(w.txtAccess, "x");
     EXPECT_EQ(w.txtAccess.Text(), "6");
@@ -242,6 +247,8 @@ TEST_F(GuildPanel, APanelLeftHiddenPastItsFirstRefreshKeepsItsDesign) {
 }
 
 TEST_F(GuildPanel, TheCloseBoxUnloadsThePanelAndItsChat) {
+    testsupport::ExpectBox(
+        "The Help Section is not currently done, for now, refer to the Game guide.");
     forms::frmGuilds& w = frmGuilds();
     EXPECT_EQ(w.Caption(), "Brindlewood Guild Panel");
     EXPECT_EQ(w.width(), 543);

@@ -6,6 +6,7 @@
 
 #include "core/players.h"
 #include "engine/world_actions.h"
+#include "support/message_boxes.h"
 #include "windows/game_fixture.h"
 #include "windows/game_stakes.h"
 
@@ -241,6 +242,7 @@ TEST_F(frmInvestTest, TheScrollBarChoosesThePictureAndTheCaravanNotTheNumbers) {
 }
 
 TEST_F(frmInvestTest, TheAmountBoxTakesDigitsAndBackspaceOnly) {
+    testsupport::ExpectBox("Only use numbers!");
     forms::frmInvest& w = Open();
     w.txtBetAmount.SetText("");
     QApplication::setActiveWindow(&w);

@@ -12,6 +12,7 @@
 #include "engine/chat_filter.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -82,11 +83,8 @@ TEST_F(frmOptionsTest, TheCustomCursorBoxSetsThePlayAreasPointer) {
 }
 
 TEST_F(frmOptionsTest, TheFilterSlotTakesDigitsAndBackspaceOnly) {
-    std::vector<pf::MsgBoxCall> boxes;
-    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-        boxes.push_back(call);
-        return pf::Answer::Ok;
-    });
+    testsupport::ExpectBox("Only use numbers!");
+    const std::vector<pf::MsgBoxCall>& boxes = testsupport::ShownBoxes();
     forms::frmOptions& w = frmOptions();
     w.Show();
     QApplication::setActiveWindow(&w);

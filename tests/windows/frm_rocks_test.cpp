@@ -90,6 +90,7 @@ TEST_F(frmRocksTest, PicksAgainstTheWinningsTableAndTheRefusals) {
         w.txtBet.SetText(c.bet);
         if (c.ball >= 0) Draw({kUnder[c.ball]});
         boxes_.clear();
+        if (c.box) testsupport::ExpectBox(c.box);
         Mark();
         Click(w.imgBall(c.pick));
         EXPECT_EQ(DrawsLeft(), 0u);
@@ -177,12 +178,9 @@ TEST_F(frmRocksTest, ClicksQueuedWhileAPickIsPlayedAreNoPicksOfTheirOwn) {
     pf::Unload(w);
     forms::frmRocks& again = Open();
     again.txtBet.SetText("0");
-    pf::SetMsgBoxResponder([&](const pf::MsgBoxCall& call) {
-        boxes_.push_back(call);
-        if (boxes_.size() == 1) {
-            QueueClick(again.imgBall(1));
-            QApplication::processEvents();
-        }
+    testsupport::ExpectBox("You need to bet some coins...", [&](const pf::MsgBoxCall&) {
+        QueueClick(again.imgBall(1));
+        QApplication::processEvents();
         return pf::Answer::Ok;
     });
     boxes_.clear();

@@ -19,8 +19,10 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/sound.h"
-#include "tryout/scripted_server.h"
+#include "support/message_boxes.h"
+#include "support/program_start.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_chat.h"
 #include "windows/frm_rune_forge.h"
 
@@ -48,10 +50,6 @@ protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
         fs::create_directories(folder_.Path() / "graphics");
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return pf::Answer::Ok;
-        });
     }
 
     void Picture(const std::string& name, const QColor& colour, int width = 16, int height = 16) {
@@ -70,7 +68,7 @@ protected:
     }
 
     testsupport::TempFolder folder_;
-    std::vector<pf::MsgBoxCall> boxes_;
+    std::vector<pf::MsgBoxCall>& boxes_ = testsupport::ShownBoxes();
 };
 
 // The skin's pictures: the window's own from GUI n, the panels' from GUIBar n.
@@ -101,6 +99,7 @@ TEST_P(SkinTest, LoadChecksTheSkinFilesAndRepairsTheSetting) {
     Picture("GUIBar3.jpg", kBar3);
     Picture("GUI4.jpg", kGui4);
     WriteIniValue("SETUP", "GUI", c.stored, SetupIniPath());
+    for (const std::string& box : c.boxes) testsupport::ExpectBox(box);
 
     forms::frmVX& vx = frmVX();
 
@@ -239,6 +238,7 @@ TEST_F(GameWindowTest, TheControlsStandWhereTheWindowPlacesThem) {
 // A refusal or a kick sent just before the server closes was never shown: the arrival came while
 // the link already counted as closed, and the window reads only while connected.
 TEST_F(GameWindowTest, AnAlertSentJustBeforeTheServerClosesIsShown) {
+    testsupport::ExpectBox("Wrong password.");
     testsupport::ScriptedServer server;
     forms::frmVX& vx = frmVX();
     vx.Socket.SetRemoteHost("127.0.0.1");
@@ -267,8 +267,10 @@ TEST_F(GameWindowTest, TheDataTimerOfAHiddenWindowSwitchesItselfOff) {
 }
 
 // For the tests in which the game must go on: ending the program would otherwise look like a pass.
+// The action stays registered after its test; in a later test it does nothing.
 void FailIfTheProgramEnds() {
-    pf::AtProgramEnd([] {
+    pf::AtProgramEnd([test = testsupport::TestNumber()] {
+        if (testsupport::TestNumber() != test) return;
         std::fputs("the program ended\n", stderr);
         std::_Exit(1);
     });

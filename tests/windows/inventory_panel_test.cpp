@@ -14,6 +14,7 @@
 #include "core/players.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
@@ -125,10 +126,6 @@ protected:
         Own().Inventory(1) = {3, 1, 20};
         Own().Inventory(2) = {4, 3, 1};
         Own().Inventory(5) = {10, 900, 0};
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return answer_;
-        });
         pf::SetInputBoxResponder([this](const pf::InputBoxCall& call) {
             prompts_.push_back(call);
             return typed_;
@@ -157,7 +154,6 @@ protected:
         return fresh;
     }
 
-    pf::Answer answer_ = pf::Answer::Yes;
     std::string typed_;
     std::vector<pf::InputBoxCall> prompts_;
     std::size_t seen_ = 0;
@@ -267,8 +263,8 @@ TEST_F(InventoryPanel, ItemCommandsActOnTheSelectedSlot) {
     };
     for (const auto& row : rows) {
         Click(vx.InvPic(row.picture));
-        answer_ = row.answer;
         boxes_.clear();
+        for (const std::string& box : row.boxes) testsupport::ExpectBox(box, row.answer);
         std::size_t lines = ChatLines().size();
         Click(*row.label);
         EXPECT_EQ(NewlySent(row.sent.size()), row.sent) << row.what;
@@ -287,19 +283,20 @@ TEST_F(InventoryPanel, ItemCommandsActOnTheSelectedSlot) {
 }
 
 TEST_F(InventoryPanel, WithNoPictureClickedTheCommandsActOnSlotOne) {
+    testsupport::ExpectBox("Are you sure you wish to sell?", pf::Answer::Yes);
     SelectedInvIndex = 0;
     Click(frmVX().lblSellItem);
     EXPECT_EQ(NewlySent(1), (std::vector<std::string>{Wire("SELLITEM", {"1"})}));
 }
 
 TEST_F(InventoryPanel, GoldOpensTheAmountDialogs) {
+    testsupport::ExpectBox("Give more then one gold?", pf::Answer::Yes);
     forms::frmVX& vx = frmVX();
     Click(vx.InvPic(4));
     Click(vx.lblDropItem);
     ASSERT_TRUE(pf::IsLoaded<forms::frmDrop>());
     EXPECT_TRUE(frmDrop().Visible());
     EXPECT_EQ(frmDrop().Label1.Caption(), "Please enter a valid amount you would like to drop.");
-    answer_ = pf::Answer::Yes;
     Click(vx.lblGiveItem);
     ASSERT_TRUE(pf::IsLoaded<forms::frmGiveGold>());
     EXPECT_TRUE(frmGiveGold().Visible());
@@ -313,8 +310,11 @@ TEST_F(InventoryPanel, GoldOpensTheAmountDialogs) {
 TEST_F(InventoryPanel, SellAndDestroyActOnlyOnTheItemAskedAbout) {
     forms::frmVX& vx = frmVX();
     Click(vx.InvPic(0));
-    for (pf::Label* command : {&vx.lblSellItem, &vx.lblDestroy}) {
-        pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) {
+    const std::pair<pf::Label*, const char*> commands[] = {
+        {&vx.lblSellItem, "Are you sure you wish to sell?"},
+        {&vx.lblDestroy, "Are you sure you wish to destory?"}};
+    for (auto [command, question] : commands) {
+        testsupport::ExpectBox(question, [](const pf::MsgBoxCall&) {
             Own().Inventory(1).ItemNum = 4;
             return pf::Answer::Yes;
         });
@@ -329,7 +329,7 @@ TEST_F(InventoryPanel, GiveSendsNothingWhenTheGoldLeftTheSlotUnderItsBox) {
     forms::frmVX& vx = frmVX();
     Click(vx.InvPic(4));
     for (std::int32_t meanwhile : {3, 0}) {
-        pf::SetMsgBoxResponder([meanwhile](const pf::MsgBoxCall&) {
+        testsupport::ExpectBox("Give more then one gold?", [meanwhile](const pf::MsgBoxCall&) {
             Own().Inventory(5).ItemNum = meanwhile;
             return pf::Answer::No;
         });
@@ -340,6 +340,11 @@ TEST_F(InventoryPanel, GiveSendsNothingWhenTheGoldLeftTheSlotUnderItsBox) {
 }
 
 TEST_F(InventoryPanel, MarketAcceptsAWholePriceOfAtLeastOneThatFitsThirtyTwoBits) {
+    testsupport::ExpectBox(
+        "To view your items for sale, target yourself then right-click on the screen and select "
+        "'Shop'.",
+        pf::Answer::Ok, 4);
+    testsupport::ExpectBox("Invalid Amount!!", pf::Answer::Ok, 8);
     forms::frmVX& vx = frmVX();
     const struct {
         const char* typed;

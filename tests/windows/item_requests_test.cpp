@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/link_fixture.h"
+#include "support/world_messages_fixture.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_vx.h"
 #include "windows/inventory_panel.h"
@@ -74,27 +75,7 @@ TEST_F(WithdrawRefresh, ShowsAnUpdateHandledDuringTheSendsYield) {
     EXPECT_TRUE(ListsApple());
 }
 
-class WorldMessages : public testsupport::LinkFixture {
-protected:
-    void SetUp() override {
-        LinkFixture::SetUp();
-        OwnIndex = 3;
-        Players(3).Dir = kDirLeft;
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& box) {
-            boxes_.push_back(box);
-            return answer_;
-        });
-    }
-    // The responder above refers to this fixture; later boxes get the first button again.
-    void TearDown() override {
-        pf::SetMsgBoxResponder([](const pf::MsgBoxCall& box) {
-            return box.buttons == pf::Buttons::YesNo ? pf::Answer::Yes : pf::Answer::Ok;
-        });
-    }
-
-    pf::Answer answer_ = pf::Answer::Yes;
-    std::vector<pf::MsgBoxCall> boxes_;
-};
+using WorldMessages = testsupport::WorldMessagesFixture;
 
 TEST_F(WorldMessages, GoldenBytes) {
     ExpectGoldenMessages({

@@ -11,7 +11,9 @@
 #include "core/content.h"
 #include "core/players.h"
 #include "core/trade_state.h"
+#include "dispatch/dispatch_fixture.h"
 #include "platform/msgbox.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
@@ -38,15 +40,6 @@ protected:
         SetPlayerName(2, "Rowan");
         Own().Inventory(1).ItemNum = 3;
         SelectedInvIndex = 0;
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            if (whileOpen_) {
-                auto arrival = whileOpen_;
-                whileOpen_ = nullptr;
-                arrival();
-            }
-            return answer_;
-        });
         seen_ = Sent().size();
     }
 
@@ -75,8 +68,6 @@ protected:
         Serve("opennewtrade", fields);
     }
 
-    pf::Answer answer_ = pf::Answer::Yes;
-    std::function<void()> whileOpen_;
     std::size_t seen_ = 0;
 };
 
@@ -115,14 +106,15 @@ TEST_F(Exchange, AWholeTradeIsProposedAskedAndAnswered) {
     ASSERT_EQ(trade.lstInv.ListCount(), 1);
     EXPECT_EQ(trade.lstInv.List(0), "Short Sword");
 
-    answer_ = pf::Answer::No;
+    const char* ask = "You want the Iron Shield and will give your Short Sword for it?";
+    testsupport::ExpectBox(ask, pf::Answer::No);
     Click(trade.Command2);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, "You want the Iron Shield and will give your Short Sword for it?");
     EXPECT_EQ(boxes_[0].buttons, pf::Buttons::YesNo);
     EXPECT_TRUE(pf::IsLoaded<forms::frmTrade>());
 
-    answer_ = pf::Answer::Yes;
+    testsupport::ExpectBox(ask, pf::Answer::Yes);
     Click(trade.Command2);
     EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("dotrade", {"1", "2", "5", "3"})});
     EXPECT_FALSE(pf::IsLoaded<forms::frmTrade>());
@@ -130,10 +122,13 @@ TEST_F(Exchange, AWholeTradeIsProposedAskedAndAnswered) {
     // The partner's counter-offer arrives; while it is asked a new trade window opens, and the
     // answer still carries the question's own fields and closes that window.
     boxes_.clear();
-    whileOpen_ = [this] {
-        OfferFromRowan();
-        ASSERT_TRUE(testsupport::PumpUntil([] { return pf::IsLoaded<forms::frmTrade>(); }));
-    };
+    testsupport::ExpectBox(
+        "Do you wish to accept Rowan's offer of Apple for a Short Sword?",
+        [this](const pf::MsgBoxCall&) {
+            OfferFromRowan();
+            EXPECT_TRUE(testsupport::PumpUntil([] { return pf::IsLoaded<forms::frmTrade>(); }));
+            return pf::Answer::Yes;
+        });
     Serve("asktrade", {"2", "009", "3"});
     ASSERT_TRUE(testsupport::PumpUntil([this] { return boxes_.size() == 1; }));
     EXPECT_EQ(boxes_[0].text, "Do you wish to accept Rowan's offer of Apple for a Short Sword?");
@@ -143,7 +138,7 @@ TEST_F(Exchange, AWholeTradeIsProposedAskedAndAnswered) {
               std::vector<std::string>{Wire("WILLTRADE", {"1", "True", "2", "9", "3"})});
     EXPECT_FALSE(pf::IsLoaded<forms::frmTrade>());
 
-    answer_ = pf::Answer::No;
+    testsupport::ExpectBox("Do you wish to accept Rowan's offer of Apple?", pf::Answer::No);
     Serve("asktrade", {"2", "9", "0"});
     ASSERT_TRUE(testsupport::PumpUntil([this] { return boxes_.size() == 2; }));
     EXPECT_EQ(boxes_[1].text, "Do you wish to accept Rowan's offer of Apple?");
@@ -169,13 +164,16 @@ TEST_F(Exchange, TheArrowsSendNothingWhenTheTradeChangedUnderTheirBox) {
     forms::frmTrade& trade = frmTrade();
     ClickRow(trade.lstInvOther, 0);
     Click(trade.Command1);
-    whileOpen_ = [this] {
-        std::vector<std::string> fields = {"Ash", "3"};
-        for (int i = 1; i <= 25; ++i) fields.push_back(i == 1 ? "9" : "0");
-        Serve("opennewtrade", fields);
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [] { return frmTrade().lblTarget.Caption() == "Ash's Inventory"; }));
-    };
+    testsupport::ExpectBox("You want the Iron Shield and will give your Short Sword for it?",
+                           [this](const pf::MsgBoxCall&) {
+                               std::vector<std::string> fields = {"Ash", "3"};
+                               for (int i = 1; i <= 25; ++i) fields.push_back(i == 1 ? "9" : "0");
+                               Serve("opennewtrade", fields);
+                               EXPECT_TRUE(testsupport::PumpUntil([] {
+                                   return frmTrade().lblTarget.Caption() == "Ash's Inventory";
+                               }));
+                               return pf::Answer::Yes;
+                           });
     std::size_t lines = ChatLines().size();
     Click(trade.Command2);
     ASSERT_EQ(boxes_.size(), 1u);
@@ -200,6 +198,9 @@ TEST_F(Exchange, AnOfferWithAnItemBeyondTheTableLeavesTheTradeAsItWas) {
 
     std::vector<std::string> fields = {"Ash", "3"};
     for (int i = 1; i <= 25; ++i) fields.push_back(i == 1 ? "9" : i == 2 ? "1501" : "0");
+    dispatchtest::ExpectErrorReports({rt::kSubscript});
+    testsupport::ExpectBox("You want the Iron Shield and will give your Short Sword for it?",
+                           pf::Answer::Yes);
     Serve("opennewtrade", fields);
     // The dispatcher's report: its notice, then the error itself.
     ASSERT_TRUE(testsupport::PumpUntil([this] { return boxes_.size() == 2; }));

@@ -15,6 +15,7 @@
 #include "engine/play_clock.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "support/message_boxes.h"
 #include "support/play_fixture.h"
 #include "support/pump.h"
 #include "windows/frm_vx.h"
@@ -38,11 +39,6 @@ protected:
         filled[3] = "9";
         ASSERT_TRUE(server_.Send(testsupport::ScriptedServer::Frame("spells", filled)));
         ASSERT_TRUE(testsupport::PumpUntil([] { return frmVX().lstSpells.ListCount() == 3; }));
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            if (whileOpen_) whileOpen_();
-            return answer_;
-        });
     }
 
     static void Click(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
@@ -73,8 +69,6 @@ protected:
 
     static void Rested() { Own().AttackTimer = 0; }
 
-    pf::Answer answer_ = pf::Answer::Yes;
-    std::function<void()> whileOpen_;
     std::size_t seen_ = 0;
     // "Within a second of the cast" holds exactly, however slow the machine.
     testsupport::HeldClock clock_;
@@ -184,7 +178,8 @@ TEST_F(SpellBook, ForgettingAsksAndSendsTheRowsSlot) {
     forms::frmVX& vx = frmVX();
     EXPECT_TRUE(NewlySent().empty());
     ClickRow(1);
-    answer_ = pf::Answer::No;
+    const char* question = "Are you sure you want to forget the spell \"Frost Ring\"?";
+    testsupport::ExpectBox(question, pf::Answer::No);
     Click(vx.lblForgetSpell);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, "Are you sure you want to forget the spell \"Frost Ring\"?");
@@ -200,7 +195,7 @@ TEST_F(SpellBook, ForgettingAsksAndSendsTheRowsSlot) {
     EXPECT_EQ(boxes_.size(), 1u);
     Rested();
 
-    answer_ = pf::Answer::Yes;
+    testsupport::ExpectBox(question, pf::Answer::Yes);
     Click(vx.lblForgetSpell);
     EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("forgetspell", {"3"})});
     EXPECT_FALSE(vx.picPlayerSpells.VisibleFlag());
@@ -211,13 +206,14 @@ TEST_F(SpellBook, ForgettingSendsNothingWhenTheListChangedWhileAsking) {
     forms::frmVX& vx = frmVX();
     EXPECT_TRUE(NewlySent().empty());
     ClickRow(2);
-    whileOpen_ = [] {
-        std::vector<std::string> filled(25, "0");
-        filled[3] = "6";
-        HandleServerMessage(
-            testsupport::ScriptedServer::Frame("spells", filled)
-                .substr(0, testsupport::ScriptedServer::Frame("spells", filled).size() - 1));
-    };
+    testsupport::ExpectBox(
+        "Are you sure you want to forget the spell \"Mend\"?", [](const pf::MsgBoxCall&) {
+            std::vector<std::string> filled(25, "0");
+            filled[3] = "6";
+            std::string frame = testsupport::ScriptedServer::Frame("spells", filled);
+            HandleServerMessage(frame.substr(0, frame.size() - 1));
+            return pf::Answer::Yes;
+        });
     Click(vx.lblForgetSpell);
     EXPECT_EQ(boxes_.size(), 1u);
     EXPECT_TRUE(NewlySent().empty());

@@ -8,6 +8,7 @@
 #include "core/content.h"
 #include "core/players.h"
 #include "platform/form.h"
+#include "support/message_boxes.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
 #include "tryout/scripted_server.h"
@@ -31,10 +32,6 @@ protected:
         Items(5).Name = rt::FixedText("Iron Sword", kNameLength);
         Items(1200).Name = rt::FixedText("Empty", kNameLength);
         Items(1).Name = rt::FixedText("Gold", kNameLength);
-        pf::SetMsgBoxResponder([this](const pf::MsgBoxCall& call) {
-            boxes_.push_back(call);
-            return answer_;
-        });
     }
 
     void Deliver(const std::string& name, const std::vector<std::string>& fields) {
@@ -50,11 +47,10 @@ protected:
         QApplication::processEvents();
         QTest::keyClicks(&box, text);
     }
-
-    pf::Answer answer_ = pf::Answer::Yes;
 };
 
 TEST_F(StorageWindowsTest, BankRoundTripWithGuardsAndButtonsEnabledAgain) {
+    testsupport::ExpectBox("Can ONLY be set to Numbers!");
     forms::frmBank& bank = frmBank();
     bank.Show();
     Deliver("sendplayerbank", {"0", "5", "0", "0", "0", "0", "0", "12.5"});
@@ -83,7 +79,8 @@ TEST_F(StorageWindowsTest, BankRoundTripWithGuardsAndButtonsEnabledAgain) {
     EXPECT_EQ(bank.txtDeposit.Text(), "7");
     EXPECT_EQ(boxes_.back().text, "Can ONLY be set to Numbers!");
     Click(bank.cmdDepositCoin);
-    answer_ = pf::Answer::No;
+    testsupport::ExpectBox("Are you sure you wish to delete everything in this bank account?",
+                           pf::Answer::No);
     Click(bank.cmdCloseAccount);
     EXPECT_EQ(NewSent(2), (std::vector<std::string>{Wire("REQUESTDEPOSITBANKITEM", {"1", "2"}),
                                                     Wire("REQUESTDEPOSITBANKGOLD", {"7"})}));
@@ -148,6 +145,9 @@ TEST_F(StorageWindowsTest, StorePicturesFollowTheSheetsIconRule) {
 }
 
 TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
+    testsupport::ExpectBox("Are you sure you want to drop 40 Gold?", pf::Answer::Yes, 2);
+    testsupport::ExpectBox("You can only give an integer amount!");
+    testsupport::ExpectBox("Are you sure you want to give 40 Gold?", pf::Answer::Yes);
     Carry(2, 40);
     SelectedInvIndex = 1;
     forms::frmDrop& drop = frmDrop();

@@ -1,0 +1,43 @@
+// Message boxes in tests: a test states every box it expects, with the answer a player gives;
+// any other box fails the test with its text, and a stated box that never showed fails it too.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/msgbox.h"
+
+namespace testsupport {
+
+// For `times`: any number of such boxes, none included, for a helper that hands the boxes it met
+// back to the test, which checks them.
+inline constexpr int kAnyTimes = -1;
+
+// The test expects a box with exactly this text, `times` times, and answers it so. Boxes are
+// matched by their text, each to the first stated box of that text not yet used up.
+void ExpectBox(std::string text, pf::Answer answer = pf::Answer::Ok, int times = 1);
+
+// The same, for a box whose answer depends on the moment it shows (or that does something while
+// it is open, as a player might): `answer` is called with the box.
+void ExpectBox(std::string text, std::function<pf::Answer(const pf::MsgBoxCall&)> answer,
+               int times = 1);
+
+// A box the test knows by more than a fixed text (an error report naming the procedure that
+// raised it): `matches` picks it out; `what` names it in a failure.
+void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)> matches,
+                    pf::Answer answer = pf::Answer::Ok, int times = 1);
+
+// Every box shown in this test so far, expected or not, in order.
+std::vector<pf::MsgBoxCall>& ShownBoxes();
+
+// The texts of ShownBoxes(), for comparing whole.
+std::vector<std::string> ShownBoxTexts();
+
+// The harness's side: before each test, forgets what the last one stated and installs the
+// responder that holds boxes to the statements; after it, fails the test for every stated box
+// that never showed.
+void StartBoxCheck();
+void FinishBoxCheck();
+
+}  // namespace testsupport
