@@ -87,17 +87,6 @@ void KeepGameStartingValues() {
     KeepStartingValue(EconomyGold);
 }
 
-// The editor windows the program is built with, in place of the stand-ins a test registered.
-void RegisterTheProgramsEditors() {
-    RegisterEditorWindow("frmItemEditor", []() -> pf::Form& { return frmItemEditor(); });
-    RegisterEditorWindow("frmNpcEditor", []() -> pf::Form& { return frmNpcEditor(); });
-    RegisterEditorWindow("frmShopEditor", []() -> pf::Form& { return frmShopEditor(); });
-    RegisterEditorWindow("frmSignEditor", []() -> pf::Form& { return frmSignEditor(); });
-    RegisterEditorWindow("frmSpellEditor", []() -> pf::Form& { return frmSpellEditor(); });
-    RegisterEditorWindow("frmQuestEditor", []() -> pf::Form& { return frmQuestEditor(); });
-    RegisterEditorWindow("frmMapEditor", []() -> pf::Form& { return frmMapEditor(); });
-}
-
 }  // namespace
 
 void ReturnGameToStart() {
@@ -111,7 +100,6 @@ void ReturnGameToStart() {
     GameFont.reset();
     if (pf::IsLoaded<forms::frmVX>()) StopMidi();
     ResetPlayData();
-    RegisterTheProgramsEditors();
 }
 
 }  // namespace testsupport
