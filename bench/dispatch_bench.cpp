@@ -18,10 +18,10 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "dispatch/dispatcher.h"
-#include "tryout/map_data.h"
 #include "engine/weather.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "tryout/map_data.h"
 #include "windows/frm_chat_menu.h"
 #include "windows/frm_vx.h"
 

@@ -113,7 +113,9 @@ void InitLinkSettings() {
     LinkSocket().SetRemotePort(ServerPort);
 }
 
-bool IsConnected() { return LinkSocket().GetState() == pf::Socket::kConnected; }
+bool IsConnected() {
+    return LinkSocket().GetState() == pf::Socket::kConnected;
+}
 
 bool ConnectToServer() {
     if (IsConnected()) return true;
@@ -134,7 +136,9 @@ bool ConnectToServer() {
     }
 }
 
-std::string TextToBytes(std::string_view text) { return std::string(text); }
+std::string TextToBytes(std::string_view text) {
+    return std::string(text);
+}
 
 void SendToServer(std::string_view text) {
     if (!IsConnected()) return;
@@ -208,13 +212,17 @@ void ReceiveText(std::string_view data) {
 
 void CloseConnection() {
     LinkSocket().Close();
-    for (const char* name :
-         {"frmChars", "frmCredits", "frmDeleteAccount", "frmLogin", "frmNewAccount", "frmNewChar"}) {
+    for (const char* name : {"frmChars", "frmCredits", "frmDeleteAccount", "frmLogin",
+                             "frmNewAccount", "frmNewChar"}) {
         pf::Form* form = pf::FindLoadedForm(name);
         if (form && form->Visible()) form->Hide();
     }
 }
 
-void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+void SetMessageSink(MessageSink sink) {
+    Sink() = std::move(sink);
+}
 
-void SetReceivedMessageHandler(ReceivedMessageHandler handler) { installedHandler = handler; }
+void SetReceivedMessageHandler(ReceivedMessageHandler handler) {
+    installedHandler = handler;
+}

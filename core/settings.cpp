@@ -1,14 +1,17 @@
 // Settings files, file tests and the error log.
 #include "core/settings.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
-#include <sys/stat.h>
 
 #include "platform/profile.h"
 #include "platform/program.h"
 
-std::string SetupIniPath() { return pf::ResolvePath("Setup.ini").string(); }
+std::string SetupIniPath() {
+    return pf::ResolvePath("Setup.ini").string();
+}
 
 std::string ReadIniValue(std::string_view section, std::string_view key, const std::string& file) {
     return pf::ReadProfileString(section, key, file);

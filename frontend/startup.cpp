@@ -111,7 +111,9 @@ void ResetPlayData() {
 }
 
 void ConnectLinkToGame() {
-    LinkSocket().DataArrival = [](std::size_t bytesTotal) { frmVX().Socket_DataArrival(bytesTotal); };
+    LinkSocket().DataArrival = [](std::size_t bytesTotal) {
+        frmVX().Socket_DataArrival(bytesTotal);
+    };
     SetReceivedMessageHandler(HandleServerMessage);
 }
 

@@ -19,26 +19,45 @@ int KeyCodeOf(int qtKey) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        default: return 0;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return 0;
     }
 }
 
@@ -49,10 +68,14 @@ int ShiftStateOf(Qt::KeyboardModifiers modifiers) {
 
 int MouseButtonOf(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -118,8 +141,7 @@ public:
                 ReleaseAllKeys();
             return false;
         }
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         Form* form = FormOf(target);
         if (!form || (target != QApplication::focusWidget() && target != form)) return false;
         // A key the focused control leaves unhandled travels on to its window: routed already.
@@ -159,13 +181,17 @@ public:
 
 }  // namespace
 
-bool KeyHeld(int keyCode) { return keyCode > 0 && keyCode < 256 && HeldKeys().test(keyCode); }
+bool KeyHeld(int keyCode) {
+    return keyCode > 0 && keyCode < 256 && HeldKeys().test(keyCode);
+}
 
 void SetKeyHeld(int keyCode, bool held) {
     if (keyCode > 0 && keyCode < 256) HeldKeys().set(static_cast<std::size_t>(keyCode), held);
 }
 
-void ReleaseAllKeys() { HeldKeys().reset(); }
+void ReleaseAllKeys() {
+    HeldKeys().reset();
+}
 
 void Place(QWidget& widget, const char* name, int x, int y, int width, int height) {
     widget.setObjectName(name);
@@ -177,7 +203,9 @@ void TrackMouse(QWidget& widget) {
     widget.setMouseTracking(true);
 }
 
-void SetToolTipOf(QWidget& widget, std::string_view tip) { widget.setToolTip(ToQt(tip)); }
+void SetToolTipOf(QWidget& widget, std::string_view tip) {
+    widget.setToolTip(ToQt(tip));
+}
 
 void InstallKeyRouter() {
     static KeyRouter* router = nullptr;

@@ -90,7 +90,9 @@ TextBox::TextBox(QWidget* parent, const char* name, int x, int y, int width, int
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { Fire(Change); });
 }
 
-std::string TextBox::Text() const { return FromQt(text()); }
+std::string TextBox::Text() const {
+    return FromQt(text());
+}
 
 void TextBox::SetText(std::string_view text) {
     QString value = ToQt(text);
@@ -98,7 +100,9 @@ void TextBox::SetText(std::string_view text) {
     setText(value);
 }
 
-void TextBox::SetPasswordChar(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+void TextBox::SetPasswordChar(bool on) {
+    setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
 
 void TextBox::SetSelStart(long position) {
     setCursorPosition(static_cast<int>(std::clamp(position, 0L, static_cast<long>(text().size()))));
@@ -156,9 +160,13 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const char* name, int x, int
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Fire(Change); });
 }
 
-std::string MultiLineTextBox::Text() const { return WithCrLf(FromQt(toPlainText())); }
+std::string MultiLineTextBox::Text() const {
+    return WithCrLf(FromQt(toPlainText()));
+}
 
-void MultiLineTextBox::SetText(std::string_view text) { setPlainText(ToQt(WithoutCr(text))); }
+void MultiLineTextBox::SetText(std::string_view text) {
+    setPlainText(ToQt(WithoutCr(text)));
+}
 
 void MultiLineTextBox::SetSelStart(long position) {
     QTextCursor cursor = textCursor();
@@ -166,8 +174,8 @@ void MultiLineTextBox::SetSelStart(long position) {
     setTextCursor(cursor);
 }
 
-CommandButton::CommandButton(QWidget* parent, const char* name, int x, int y, int width,
-                             int height, std::string_view caption)
+CommandButton::CommandButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                             std::string_view caption)
     : Control<QPushButton>(parent, name, x, y, width, height) {
     SetCaption(caption);
     QObject::connect(this, &QPushButton::clicked, this, [this] { Fire(Click); });
@@ -178,9 +186,13 @@ void CommandButton::SetCaption(std::string_view caption) {
     setAccessibleName(ToQt(caption));
 }
 
-std::string CommandButton::Caption() const { return FromQt(text()); }
+std::string CommandButton::Caption() const {
+    return FromQt(text());
+}
 
-void CommandButton::PerformClick() { click(); }
+void CommandButton::PerformClick() {
+    click();
+}
 
 CheckBox::CheckBox(QWidget* parent, const char* name, int x, int y, int width, int height,
                    std::string_view caption)
@@ -228,7 +240,9 @@ Frame::Frame(QWidget* parent, const char* name, int x, int y, int width, int hei
     SetCaption(caption);
 }
 
-void Frame::SetCaption(std::string_view caption) { setTitle(ToQt(caption)); }
+void Frame::SetCaption(std::string_view caption) {
+    setTitle(ToQt(caption));
+}
 
 ComboBox::ComboBox(QWidget* parent, const char* name, int x, int y, int width, int height)
     : Control<QComboBox>(parent, name, x, y, width, height) {
@@ -262,7 +276,9 @@ void ComboBox::SetListIndex(long index) {
     Fire(Click);
 }
 
-std::string ComboBox::Text() const { return FromQt(currentText()); }
+std::string ComboBox::Text() const {
+    return FromQt(currentText());
+}
 
 ScrollBar::ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int x, int y,
                      int width, int height)
@@ -372,6 +388,8 @@ void PopupMenu(Menu& menu, QWidget& at, int x, int y) {
     }
 }
 
-void SetPopupResponder(PopupResponder responder) { Responder() = std::move(responder); }
+void SetPopupResponder(PopupResponder responder) {
+    Responder() = std::move(responder);
+}
 
 }  // namespace pf

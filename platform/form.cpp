@@ -101,7 +101,9 @@ void Form::TakeOwner(Form& owner) {
 }
 
 // A plain show leaves the window with the owner it has.
-void Form::Show() { show(); }
+void Form::Show() {
+    show();
+}
 
 void Form::Show(Form& owner) {
     TakeOwner(owner);

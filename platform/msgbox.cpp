@@ -79,8 +79,8 @@ Answer FromQt(int button) {
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
     if (Responder()) return Responder()(MsgBoxCall{text, buttons, icon, title});
-    QMessageBox box(ToQt(icon), pf::ToQt(title.empty() ? ProductName() : title),
-                    pf::ToQt(text), ToQt(buttons));
+    QMessageBox box(ToQt(icon), pf::ToQt(title.empty() ? ProductName() : title), pf::ToQt(text),
+                    ToQt(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(pf::ToQt(title));
     return FromQt(box.exec());

@@ -60,8 +60,7 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
         std::string name, entryKey, value;
         if (SectionOf(line, name)) {
             inSection = rt::EqualsNoCase(name, section);
-        } else if (inSection && EntryOf(line, entryKey, value) &&
-                   rt::EqualsNoCase(entryKey, key)) {
+        } else if (inSection && EntryOf(line, entryKey, value) && rt::EqualsNoCase(entryKey, key)) {
             // A value wrapped in quotes reads without them.
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                 value = value.substr(1, value.size() - 2);

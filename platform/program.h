@@ -29,7 +29,9 @@ std::filesystem::path ResolvePath(std::string_view relative);
 std::uint32_t TickCount();
 
 // Milliseconds from `start` to `now`, right across a wrap of the 32-bit tick count.
-constexpr std::uint32_t TicksBetween(std::uint32_t start, std::uint32_t now) { return now - start; }
+constexpr std::uint32_t TicksBetween(std::uint32_t start, std::uint32_t now) {
+    return now - start;
+}
 
 // One pass of the event queue: pending window, timer and socket events run now, nested.
 void DoEvents();
@@ -59,9 +61,9 @@ private:
     const char* function_;
 };
 
-// A C++ exception that is none of the run time's errors is a fault of this program: it is written to
-// the error log (debug.txt) with where it was caught, told to the fault listener, and the program
-// goes on. Never passed over without a trace.
+// A C++ exception that is none of the run time's errors is a fault of this program: it is written
+// to the error log (debug.txt) with where it was caught, told to the fault listener, and the
+// program goes on. Never passed over without a trace.
 void ReportFault(const std::exception& fault, const CodePlace& where);
 // Who hears of each fault besides the error log, with the line written there; returns the listener
 // it replaces. The tests install one that fails the running test.
@@ -72,8 +74,7 @@ FaultListener SetFaultListener(FaultListener listener);
 // `onError`, which reports it, passes over it or throws it on (`throw;`); any other exception is a
 // fault, reported as above. Either way the caller goes on after `body`.
 template <typename Body, typename OnError>
-void GuardErrors(Body&& body, OnError&& onError,
-                 const CodePlace& where = CodePlace::Current()) {
+void GuardErrors(Body&& body, OnError&& onError, const CodePlace& where = CodePlace::Current()) {
     try {
         body();
     } catch (const rt::Error& error) {

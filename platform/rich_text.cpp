@@ -78,9 +78,13 @@ RichTextBox::RichTextBox(QWidget* parent, const char* name, int x, int y, int wi
     setAcceptRichText(false);
 }
 
-std::string RichTextBox::Text() const { return WithCrLf(FromQt(toPlainText())); }
+std::string RichTextBox::Text() const {
+    return WithCrLf(FromQt(toPlainText()));
+}
 
-void RichTextBox::SetText(std::string_view text) { setPlainText(ToQt(WithoutCr(text))); }
+void RichTextBox::SetText(std::string_view text) {
+    setPlainText(ToQt(WithoutCr(text)));
+}
 
 // Counted without building the text: the boxes grow long and every appended line asks for it.
 long RichTextBox::TextLength() const {

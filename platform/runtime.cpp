@@ -16,16 +16,24 @@ Error::Error(int number, std::string description)
 
 std::string DescribeError(int number) {
     switch (number) {
-        case kInvalidArgument: return "Invalid procedure call or argument";
-        case kOverflow: return "Overflow";
-        case kSubscript: return "Subscript out of range";
-        case kTypeMismatch: return "Type mismatch";
-        case kFileNotFound: return "File not found";
-        default: return "Application-defined or object-defined error";
+        case kInvalidArgument:
+            return "Invalid procedure call or argument";
+        case kOverflow:
+            return "Overflow";
+        case kSubscript:
+            return "Subscript out of range";
+        case kTypeMismatch:
+            return "Type mismatch";
+        case kFileNotFound:
+            return "File not found";
+        default:
+            return "Application-defined or object-defined error";
     }
 }
 
-void Raise(int number) { throw Error(number); }
+void Raise(int number) {
+    throw Error(number);
+}
 
 std::string LTrim(std::string_view text) {
     std::size_t start = 0;
@@ -39,7 +47,9 @@ std::string RTrim(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+std::string Trim(std::string_view text) {
+    return LTrim(RTrim(text));
+}
 
 std::string FixedText(std::string_view text, std::size_t length) {
     std::string result(text.substr(0, length));
@@ -49,7 +59,9 @@ std::string FixedText(std::string_view text, std::size_t length) {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the longest number at the start of text (sign, digits, point, exponent); 0 when none.
 std::size_t NumberPrefix(std::string_view text) {
@@ -77,7 +89,9 @@ double Parse(std::string_view number) {
     return std::strtod(copy.c_str(), nullptr);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // A whole number of at most 15 digits, not followed by a fraction or an exponent, is exact as a
 // double: summed digit by digit it is the value strtod would give, without its copy and its
@@ -124,9 +138,13 @@ double StrictNumber(std::string_view text) {
     return value;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
-double RoundDown(double value) { return std::floor(value); }
+double RoundDown(double value) {
+    return std::floor(value);
+}
 
 namespace {
 
@@ -146,13 +164,19 @@ T Narrow(double value, double low, double high) {
 
 }  // namespace
 
-std::uint8_t ToByte(double value) { return Narrow<std::uint8_t>(value, 0, 255); }
-std::int16_t ToInt16(double value) { return Narrow<std::int16_t>(value, -32768, 32767); }
+std::uint8_t ToByte(double value) {
+    return Narrow<std::uint8_t>(value, 0, 255);
+}
+std::int16_t ToInt16(double value) {
+    return Narrow<std::int16_t>(value, -32768, 32767);
+}
 std::int32_t ToInt32(double value) {
     return Narrow<std::int32_t>(value, -2147483648.0, 2147483647.0);
 }
 
-std::string NumberText(long long value) { return std::to_string(value); }
+std::string NumberText(long long value) {
+    return std::to_string(value);
+}
 
 std::string NumberText(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
@@ -168,8 +192,12 @@ std::string SignedNumberText(double value) {
 }
 
 namespace {
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

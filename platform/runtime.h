@@ -69,7 +69,9 @@ std::int32_t ToInt32(double value);
 // without a point, a fraction with a point.
 std::string NumberText(double value);
 std::string NumberText(long long value);
-inline std::string NumberText(int value) { return NumberText(static_cast<long long>(value)); }
+inline std::string NumberText(int value) {
+    return NumberText(static_cast<long long>(value));
+}
 
 // The signed display form of the editors: as NumberText, with one blank in place of a plus sign
 // when the number is 0 or more.

@@ -19,9 +19,13 @@
 
 namespace pf {
 
-Socket::Socket(QObject* owner, const char* name) : QObject(owner) { setObjectName(name); }
+Socket::Socket(QObject* owner, const char* name) : QObject(owner) {
+    setObjectName(name);
+}
 
-Socket::~Socket() { Close(); }
+Socket::~Socket() {
+    Close();
+}
 
 void Socket::Connect() {
     Close();
@@ -142,8 +146,10 @@ void Socket::OnReadable() {
             received_.append(buffer, static_cast<std::size_t>(got));
             continue;
         }
-        if (got == 0) peerClosed = true;
-        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) peerClosed = true;
+        if (got == 0)
+            peerClosed = true;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            peerClosed = true;
         break;
     }
     bool arrived = received_.size() > before && DataArrival;

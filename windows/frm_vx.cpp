@@ -111,7 +111,9 @@ void frmVX::Form_Unload(bool& cancel) {
 
 // The link outlives the window; its connection closes with the window, as it did when the window
 // held the socket.
-frmVX::~frmVX() { Socket.Close(); }
+frmVX::~frmVX() {
+    Socket.Close();
+}
 
 // Nothing is read while the link is down; what waits is dropped with the closed connection.
 void frmVX::Socket_DataArrival(std::size_t bytesTotal) {

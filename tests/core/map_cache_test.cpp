@@ -113,7 +113,7 @@ std::string GoldenFile() {
 }
 
 class MapCacheTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { folder_.UseAsProgramFolder(); }
     fs::path Maps() const { return folder_.Path() / "maps"; }
     testsupport::TempFolder folder_;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/maps.h"
-#include "tryout/map_data.h"
 #include "editor_test_support.h"
 #include "editors/editor_cycle.h"
 #include "editors/frm_attribute_dialogs.h"
@@ -18,6 +17,7 @@
 #include "editors/map_edits.h"
 #include "platform/msgbox.h"
 #include "support/play_fixture.h"
+#include "tryout/map_data.h"
 
 namespace {
 

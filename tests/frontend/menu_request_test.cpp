@@ -27,8 +27,8 @@
 #include "platform/program.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
-#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_vx.h"
 
 namespace {

@@ -19,7 +19,9 @@ void (*linkSetUp)() = InitLinkSettings;
 
 }  // namespace
 
-void SetLinkSetUp(void (*setUp)()) { linkSetUp = setUp; }
+void SetLinkSetUp(void (*setUp)()) {
+    linkSetUp = setUp;
+}
 
 void SettleLink(ScriptedServer& server) {
     // What reaches the server makes no event on the program's side, so once the queue has run dry

@@ -9,8 +9,8 @@
 
 #include "core/players.h"
 #include "dispatch/dispatcher.h"
-#include "tryout/scripted_server.h"
 #include "support/temp_folder.h"
+#include "tryout/scripted_server.h"
 #include "windows/frm_item_info.h"
 
 namespace testsupport {

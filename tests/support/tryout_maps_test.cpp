@@ -14,8 +14,8 @@
 #include "core/players.h"
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/dispatcher.h"
-#include "tryout/map_data.h"
 #include "support/link_fixture.h"
+#include "tryout/map_data.h"
 #include "tryout/tryout_world.h"
 #include "windows/map_upload.h"
 
