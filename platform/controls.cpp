@@ -1,6 +1,7 @@
 // The everyday controls.
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -68,11 +69,46 @@ void Label::SetBackColor(const QColor& colour) {
     ApplyColours();
 }
 
+// A label's colours hold in every state, enabled or not. They are set as its palette, which Qt
+// applies at once; a style sheet is parsed and matched whenever the label is polished, which made
+// labels the dearest part of opening a window. Where a style sheet is in force above the label,
+// though, its rules outrank a palette, so there the label takes a sheet of its own, which
+// outranks them in turn, as the window's designer meant.
 void Label::ApplyColours() {
-    QString style = ColourStyle("color", foreColor_);
-    style += backColor_.isValid() ? ColourStyle("background-color", backColor_)
-                                  : QString("background: transparent;");
-    setStyleSheet(style);
+    if (SheetAbove()) {
+        ownSheet_ = true;
+        setPalette(QPalette());
+        setAutoFillBackground(false);
+        QString style = ColourStyle("color", foreColor_);
+        style += backColor_.isValid() ? ColourStyle("background-color", backColor_)
+                                      : QString("background: transparent;");
+        setStyleSheet(style);
+        return;
+    }
+    if (ownSheet_) {
+        ownSheet_ = false;
+        setStyleSheet(QString());
+    }
+    QPalette colours = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::WindowText, foreColor_);
+        if (backColor_.isValid()) colours.setColor(group, QPalette::Window, backColor_);
+    }
+    setPalette(colours);
+    setAutoFillBackground(backColor_.isValid());
+}
+
+bool Label::SheetAbove() const {
+    for (const QWidget* above = parentWidget(); above; above = above->parentWidget())
+        if (!above->styleSheet().isEmpty()) return true;
+    return qApp && !qApp->styleSheet().isEmpty();
+}
+
+// A window usually sets its style sheet after its labels are made: the labels learn of it here.
+void Label::changeEvent(QEvent* event) {
+    Control<QLabel>::changeEvent(event);
+    bool moved = event->type() == QEvent::ParentChange || event->type() == QEvent::StyleChange;
+    if (moved && ownSheet_ != SheetAbove()) ApplyColours();
 }
 
 void Label::SetFont(std::string_view family, double points, bool bold, bool italic) {
@@ -90,7 +126,9 @@ TextBox::TextBox(QWidget* parent, const char* name, int x, int y, int width, int
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { Fire(Change); });
 }
 
-std::string TextBox::Text() const { return FromQt(text()); }
+std::string TextBox::Text() const {
+    return FromQt(text());
+}
 
 void TextBox::SetText(std::string_view text) {
     QString value = ToQt(text);
@@ -98,7 +136,9 @@ void TextBox::SetText(std::string_view text) {
     setText(value);
 }
 
-void TextBox::SetPasswordChar(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+void TextBox::SetPasswordChar(bool on) {
+    setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
 
 void TextBox::SetSelStart(long position) {
     setCursorPosition(static_cast<int>(std::clamp(position, 0L, static_cast<long>(text().size()))));
@@ -156,9 +196,13 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const char* name, int x, int
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Fire(Change); });
 }
 
-std::string MultiLineTextBox::Text() const { return WithCrLf(FromQt(toPlainText())); }
+std::string MultiLineTextBox::Text() const {
+    return WithCrLf(FromQt(toPlainText()));
+}
 
-void MultiLineTextBox::SetText(std::string_view text) { setPlainText(ToQt(WithoutCr(text))); }
+void MultiLineTextBox::SetText(std::string_view text) {
+    setPlainText(ToQt(WithoutCr(text)));
+}
 
 void MultiLineTextBox::SetSelStart(long position) {
     QTextCursor cursor = textCursor();
@@ -166,8 +210,8 @@ void MultiLineTextBox::SetSelStart(long position) {
     setTextCursor(cursor);
 }
 
-CommandButton::CommandButton(QWidget* parent, const char* name, int x, int y, int width,
-                             int height, std::string_view caption)
+CommandButton::CommandButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                             std::string_view caption)
     : Control<QPushButton>(parent, name, x, y, width, height) {
     SetCaption(caption);
     QObject::connect(this, &QPushButton::clicked, this, [this] { Fire(Click); });
@@ -178,9 +222,13 @@ void CommandButton::SetCaption(std::string_view caption) {
     setAccessibleName(ToQt(caption));
 }
 
-std::string CommandButton::Caption() const { return FromQt(text()); }
+std::string CommandButton::Caption() const {
+    return FromQt(text());
+}
 
-void CommandButton::PerformClick() { click(); }
+void CommandButton::PerformClick() {
+    click();
+}
 
 CheckBox::CheckBox(QWidget* parent, const char* name, int x, int y, int width, int height,
                    std::string_view caption)
@@ -228,7 +276,9 @@ Frame::Frame(QWidget* parent, const char* name, int x, int y, int width, int hei
     SetCaption(caption);
 }
 
-void Frame::SetCaption(std::string_view caption) { setTitle(ToQt(caption)); }
+void Frame::SetCaption(std::string_view caption) {
+    setTitle(ToQt(caption));
+}
 
 ComboBox::ComboBox(QWidget* parent, const char* name, int x, int y, int width, int height)
     : Control<QComboBox>(parent, name, x, y, width, height) {
@@ -262,7 +312,9 @@ void ComboBox::SetListIndex(long index) {
     Fire(Click);
 }
 
-std::string ComboBox::Text() const { return FromQt(currentText()); }
+std::string ComboBox::Text() const {
+    return FromQt(currentText());
+}
 
 ScrollBar::ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int x, int y,
                      int width, int height)
@@ -372,6 +424,8 @@ void PopupMenu(Menu& menu, QWidget& at, int x, int y) {
     }
 }
 
-void SetPopupResponder(PopupResponder responder) { Responder() = std::move(responder); }
+void SetPopupResponder(PopupResponder responder) {
+    Responder() = std::move(responder);
+}
 
 }  // namespace pf
