@@ -1,6 +1,7 @@
 // The everyday controls.
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -68,11 +69,46 @@ void Label::SetBackColor(const QColor& colour) {
     ApplyColours();
 }
 
+// A label's colours hold in every state, enabled or not. They are set as its palette, which Qt
+// applies at once; a style sheet is parsed and matched whenever the label is polished, which made
+// labels the dearest part of opening a window. Where a style sheet is in force above the label,
+// though, its rules outrank a palette, so there the label takes a sheet of its own, which
+// outranks them in turn, as the window's designer meant.
 void Label::ApplyColours() {
-    QString style = ColourStyle("color", foreColor_);
-    style += backColor_.isValid() ? ColourStyle("background-color", backColor_)
-                                  : QString("background: transparent;");
-    setStyleSheet(style);
+    if (SheetAbove()) {
+        ownSheet_ = true;
+        setPalette(QPalette());
+        setAutoFillBackground(false);
+        QString style = ColourStyle("color", foreColor_);
+        style += backColor_.isValid() ? ColourStyle("background-color", backColor_)
+                                      : QString("background: transparent;");
+        setStyleSheet(style);
+        return;
+    }
+    if (ownSheet_) {
+        ownSheet_ = false;
+        setStyleSheet(QString());
+    }
+    QPalette colours = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::WindowText, foreColor_);
+        if (backColor_.isValid()) colours.setColor(group, QPalette::Window, backColor_);
+    }
+    setPalette(colours);
+    setAutoFillBackground(backColor_.isValid());
+}
+
+bool Label::SheetAbove() const {
+    for (const QWidget* above = parentWidget(); above; above = above->parentWidget())
+        if (!above->styleSheet().isEmpty()) return true;
+    return qApp && !qApp->styleSheet().isEmpty();
+}
+
+// A window usually sets its style sheet after its labels are made: the labels learn of it here.
+void Label::changeEvent(QEvent* event) {
+    Control<QLabel>::changeEvent(event);
+    bool moved = event->type() == QEvent::ParentChange || event->type() == QEvent::StyleChange;
+    if (moved && ownSheet_ != SheetAbove()) ApplyColours();
 }
 
 void Label::SetFont(std::string_view family, double points, bool bold, bool italic) {

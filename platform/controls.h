@@ -33,11 +33,16 @@ public:
     void SetBackColor(const QColor& colour);
     void SetFont(std::string_view family, double points, bool bold = false, bool italic = false);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ApplyColours();
+    bool SheetAbove() const;
     std::string caption_;
     QColor foreColor_{Qt::black};
     QColor backColor_;
+    bool ownSheet_ = false;
 };
 
 class TextBox : public Control<QLineEdit> {

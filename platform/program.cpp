@@ -11,13 +11,16 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -92,15 +95,51 @@ std::int64_t SystemMs() {
     return StartClock().elapsed();
 }
 
+// A folder's entries by their lower-case names, as listed when the folder was last changed at
+// the time it carries. Pictures that are not there are looked for again and again (a window shows
+// each record's picture), and listing the folder each time was a good part of opening a window.
+struct FolderListing {
+    std::filesystem::file_time_type changed;
+    std::unordered_map<std::string, std::string> names;
+};
+
+// A change within this long of the listing may share the folder's time with it (file times are
+// only as fine as the system's clock tick), so such a listing is not kept.
+constexpr std::chrono::seconds kSettled{2};
+
+std::string FindInListing(const std::filesystem::path& folder, const std::string& part) {
+    static std::mutex guard;
+    static std::unordered_map<std::string, FolderListing> listings;
+    std::error_code error;
+    std::filesystem::file_time_type changed = std::filesystem::last_write_time(folder, error);
+    if (error) return part;
+    std::lock_guard<std::mutex> hold(guard);
+    auto known = listings.find(folder.string());
+    if (known == listings.end() || known->second.changed != changed) {
+        if (known != listings.end()) listings.erase(known);
+        FolderListing listing{changed, {}};
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            std::string name = entry.path().filename().string();
+            listing.names.emplace(rt::ToLower(name), name);
+        }
+        if (error) return part;
+        std::string found = [&] {
+            auto named = listing.names.find(rt::ToLower(part));
+            return named == listing.names.end() ? part : named->second;
+        }();
+        if (std::filesystem::file_time_type::clock::now() - changed > kSettled)
+            listings.emplace(folder.string(), std::move(listing));
+        return found;
+    }
+    auto named = known->second.names.find(rt::ToLower(part));
+    return named == known->second.names.end() ? part : named->second;
+}
+
 // Name of a directory entry of `folder` that equals `part` without regard to letter case.
 std::string FindEntry(const std::filesystem::path& folder, const std::string& part) {
     std::error_code error;
     if (std::filesystem::exists(folder / part, error)) return part;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::string name = entry.path().filename().string();
-        if (rt::EqualsNoCase(name, part)) return name;
-    }
-    return part;
+    return FindInListing(folder, part);
 }
 
 void WriteErrorLog(const std::string& text) {

@@ -45,6 +45,27 @@ TEST(ResolvePath, FindsFilesWithBackslashesInAnyLetterCase) {
     EXPECT_EQ(pf::ResolvePath("maps\\map7.dat"), folder.Path() / "maps" / "map7.dat");
 }
 
+// The folder's listing is kept between look-ups; a name added, removed or renamed there is seen
+// at the next one, however long the folder had stood unchanged before.
+TEST(ResolvePath, SeesWhatChangesInAFolderItHasListed) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    std::filesystem::path graphics = folder.Path() / "graphics";
+    std::filesystem::create_directories(graphics);
+    std::ofstream(graphics / "other.bmp") << "x";
+    std::filesystem::last_write_time(
+        graphics, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+    EXPECT_EQ(pf::ResolvePath("graphics\\Items.BMP"), graphics / "Items.BMP");
+    EXPECT_EQ(pf::ResolvePath("graphics\\OTHER.bmp"), graphics / "other.bmp");
+    std::ofstream(graphics / "items.bmp") << "x";
+    EXPECT_EQ(pf::ResolvePath("graphics\\Items.BMP"), graphics / "items.bmp");
+    std::filesystem::rename(graphics / "items.bmp", graphics / "ITEMS.bmp");
+    EXPECT_EQ(pf::ResolvePath("graphics\\Items.BMP"), graphics / "ITEMS.bmp");
+    std::filesystem::remove(graphics / "ITEMS.bmp");
+    EXPECT_EQ(pf::ResolvePath("graphics\\Items.BMP"), graphics / "Items.BMP");
+}
+
 TEST(TickCount, CountsMillisecondsFromTheProgramsStart) {
     std::uint32_t first = pf::TickCount();
     auto started = std::chrono::steady_clock::now();
