@@ -3,9 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -18,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/loopback.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
@@ -39,19 +37,6 @@ inline bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs =
 inline std::string Received(const std::string& name, const std::vector<std::string>& fields) {
     std::string framed = testsupport::ScriptedServer::Frame(name, fields);
     return framed.substr(0, framed.size() - 1);
-}
-
-// A loopback port on which nothing listens.
-inline std::uint16_t RefusingPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 inline std::string Setting(const char* key) {

@@ -148,7 +148,8 @@ TEST_F(frmLoginTest, WithoutAServerTheChoicesAreSavedAnyway) {
             return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
                    0;
         });
-    frmVX().Socket.SetRemotePort(frontendtest::RefusingPort());
+    testsupport::RefusingPort refusing;
+    frmVX().Socket.SetRemotePort(refusing.Port());
 
     Filled("ab", "swordfish9");
     PressConnect();

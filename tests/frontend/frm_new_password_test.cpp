@@ -57,7 +57,8 @@ TEST_F(frmNewPasswordTest, NewPasswordIsStoredAlsoWhenNoConnectionCanBeMade) {
             return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
                    0;
         });
-    frmVX().Socket.SetRemotePort(frontendtest::RefusingPort());
+    testsupport::RefusingPort refusing;
+    frmVX().Socket.SetRemotePort(refusing.Port());
     forms::frmNewPassword& window = frmNewPassword();
     window.txtPassword.SetText("swordfish9");
     window.Show();

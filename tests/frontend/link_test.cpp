@@ -10,6 +10,7 @@
 #include "frontend/frm_send_get_data.h"
 #include "frontend/socket_settings.h"
 #include "platform/program.h"
+#include "support/loopback.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
 #include "tryout/scripted_server.h"
@@ -23,19 +24,6 @@ const std::string S(1, '\0');
 const std::string E(1, '\xED');
 
 using testsupport::PumpUntil;
-
-// A loopback port on which nothing accepts.
-int RefusingPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 TEST(BuildMessage, FramesNameAndFieldsEachFollowedBySeparator) {
     EXPECT_EQ(BuildMessage("getclasses", {}), "getclasses" + S + E);
@@ -182,7 +170,8 @@ TEST_F(LinkTest, ConnectToServerReturnsAtOnceWhenTheLinkIsUp) {
 }
 
 TEST_F(LinkTest, ConnectToServerGivesUpAfterAboutThreeSecondsWhenRefused) {
-    frmVX().Socket.SetRemotePort(RefusingPort());
+    testsupport::RefusingPort refusing;
+    frmVX().Socket.SetRemotePort(refusing.Port());
     std::uint32_t start = pf::TickCount();
     EXPECT_FALSE(ConnectToServer());
     std::uint32_t took = pf::TicksBetween(start, pf::TickCount());

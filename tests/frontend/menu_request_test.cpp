@@ -2,9 +2,6 @@
 #include "frontend/menu_request.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -25,6 +22,7 @@
 #include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/loopback.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
@@ -41,19 +39,6 @@ const char* const kApology =
     "To check server status visit ";
 
 using testsupport::PumpUntil;
-
-// A loopback port on which nothing accepts.
-std::uint16_t RefusingPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // A message as the server records it: without its terminator.
 std::string Received(const std::string& name, const std::vector<std::string>& fields) {
@@ -229,7 +214,8 @@ TEST_F(MenuRequestTest, WithoutAServerTheMainMenuComesBackWithTheApology) {
             return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
                    0;
         });
-    frmVX().Socket.SetRemotePort(RefusingPort());
+    testsupport::RefusingPort refusing;
+    frmVX().Socket.SetRemotePort(refusing.Port());
     frmLogin().txtName.SetText("Ann");
     frmLogin().txtPassword.SetText("pw");
     frmLogin().Show();

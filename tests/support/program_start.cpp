@@ -2,6 +2,8 @@
 // with the game's part where the test program has one.
 #include "support/program_start.h"
 
+#include <SDL_mixer.h>
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -129,6 +131,9 @@ void ReturnProgramToStart() {
     pf::SetPopupResponder(nullptr);
     pf::SetRndSource(nullptr);
     pf::SetSoundListener(nullptr);
+    // An effect the last test left playing would make the next waited effect return at once. With
+    // no sound device open there are no channels, and this does nothing.
+    Mix_HaltChannel(-1);
     for (int key = 0; key < 256; ++key) pf::SetKeyHeld(key, false);
 
     RemoveStartFolder();

@@ -183,7 +183,9 @@ TEST_F(BuddyListTest, AHugeFileIsRefusedByItsSizeWithoutBeingRead) {
         {
             testsupport::CapMemoryGrowth(std::uintmax_t{256} << 20);
             LoadBuddyList();
-            std::exit(Shown().empty() ? 0 : 1);
+            // A forked child holds none of the parent's threads, so it skips the exit handlers:
+            // the network library's would wait for a lookup thread that only the parent has.
+            std::_Exit(Shown().empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
