@@ -15,6 +15,7 @@
 
 #include "platform/form.h"
 #include "platform/picture_button.h"
+#include "tryout/tryout_control_art.h"
 
 namespace testsupport {
 
@@ -362,29 +363,9 @@ void Skeleton(QPainter& p, QSize size) {
     p.drawRoundedRect(QRectF(cx + u * 0.2, u * 6.4, u * 1.1, u * 4.2), u * 0.3, u * 0.3);
 }
 
-// The open spell book, with its four hot spots marked where the window lays them.
+// The open spell book is the picture the window's own book control shows.
 void SpellBook(QPainter& p, QSize size) {
-    const int w = size.width();
-    const int h = size.height();
-    p.fillRect(0, 0, w, h, QColor(90, 30, 30));
-    p.setPen(QColor(50, 15, 15));
-    p.setBrush(QColor(240, 228, 195));
-    p.drawRect(6, 6, w / 2 - 7, h - 13);
-    p.drawRect(w / 2 + 1, 6, w / 2 - 8, h - 13);
-    p.setPen(QPen(QColor(150, 120, 80), 2));
-    p.drawLine(w / 2, 6, w / 2, h - 8);
-    auto spot = [&](QRect place, const QString& text) {
-        p.setPen(QPen(QColor(130, 40, 30), 1));
-        p.setBrush(QColor(250, 210, 120));
-        p.drawRoundedRect(place.adjusted(0, 0, -1, -1), 4, 4);
-        p.setFont(Bold(std::min(11, place.height() - 4)));
-        p.setPen(QColor(90, 20, 10));
-        p.drawText(place, Qt::AlignCenter, text);
-    };
-    spot(QRect(8, 16, 81, 25), "Memorise");
-    spot(QRect(96, 16, 105, 25), "Forget F-key");
-    spot(QRect(8, 272, 89, 17), "Cast");
-    spot(QRect(112, 272, 89, 17), "Forget spell");
+    p.drawImage(0, 0, ControlPicture("frmVX", "imgSpellBook", size.width(), size.height(), ""));
 }
 
 // A rock of the rocks game, with the ball beside it when it hides the ball.
