@@ -18,18 +18,16 @@
 #include "core/link.h"
 #include "core/maps.h"
 #include "core/players.h"
-#include "core/settings.h"
 #include "dispatch/dispatch_fixture.h"
 #include "editors/frm_quest_editor.h"
 #include "editors/map_editing.h"
 #include "engine/game_loop.h"
-#include "frontend/socket_settings.h"
 #include "frontend/startup.h"
 #include "platform/list_box.h"
 #include "platform/program.h"
 #include "support/play_sheets.h"
+#include "support/playing_child.h"
 #include "tryout/scripted_server.h"
-#include "windows/frm_vx.h"
 
 namespace {
 
@@ -359,17 +357,8 @@ void ProbeFromTheItemEditor(pf::Form& editor) {
 }
 
 void EditWhilePlaying() {
-    testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
-    testsupport::WritePlaySheets(folder.Path());
-    WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
-    InitSocketSettings();
-    ScriptedServer server;
-    frmVX().Socket.SetRemotePort(server.Port());
-    if (!ConnectToServer() || !server.WaitForConnections(1, std::chrono::seconds(2))) {
-        std::fprintf(stderr, "no connection\n");
-        std::exit(2);
-    }
+    testsupport::PlayingChild child;
+    ScriptedServer& server = child.Server();
     OwnIndex = LoginIndex = 1;
     EditRecordNum = 5;
     new EditorShowWatch(ProbeFromTheItemEditor);

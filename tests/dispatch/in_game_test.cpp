@@ -7,19 +7,15 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/link.h"
 #include "core/players.h"
-#include "core/settings.h"
 #include "dispatch/dispatch_fixture.h"
 #include "engine/game_loop.h"
 #include "engine/weather.h"
-#include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/message_boxes.h"
-#include "support/play_sheets.h"
+#include "support/playing_child.h"
 #include "tryout/scripted_server.h"
-#include "windows/frm_vx.h"
 
 namespace {
 
@@ -27,17 +23,8 @@ using testsupport::ScriptedServer;
 
 // Runs in the child process of the death test; ends the program from inside the game loop.
 void PlayUntilTheServerCloses() {
-    testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
-    testsupport::WritePlaySheets(folder.Path());
-    WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
-    InitSocketSettings();
-    ScriptedServer server;
-    frmVX().Socket.SetRemotePort(server.Port());
-    if (!ConnectToServer() || !server.WaitForConnections(1, std::chrono::seconds(2))) {
-        std::fprintf(stderr, "no connection\n");
-        std::exit(2);
-    }
+    testsupport::PlayingChild child;
+    ScriptedServer& server = child.Server();
     OwnIndex = 1;
     // The greeting sent on entering the game screen brings the messages of play; the map check
     // among them is answered, which shows they were handled.
@@ -74,18 +61,9 @@ TEST(InGame, LaterMessagesAreHandledInsideTheGameLoop) {
 // Runs in the child process: the server answers every greeting with a refusal, a new login and
 // another "ingame", as a player logging in again after "alertmsg" in play would see it.
 void LogInAgainAndAgainDuringPlay() {
-    testsupport::TempFolder folder;
-    folder.UseAsProgramFolder();
-    testsupport::WritePlaySheets(folder.Path());
-    WriteIniValue("SETUP", "ServerIP", "127.0.0.1", SetupIniPath());
-    InitSocketSettings();
     testsupport::ExpectBox("Logged in elsewhere", pf::Answer::Ok, testsupport::kAnyTimes);
-    ScriptedServer server;
-    frmVX().Socket.SetRemotePort(server.Port());
-    if (!ConnectToServer() || !server.WaitForConnections(1, std::chrono::seconds(2))) {
-        std::fprintf(stderr, "no connection\n");
-        std::exit(2);
-    }
+    testsupport::PlayingChild child;
+    ScriptedServer& server = child.Server();
     OwnIndex = 1;
     server.On("fightmsg",
               {ScriptedServer::Frame("alertmsg", {"Logged in elsewhere"}) +
