@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/program.h"
+#include "support/loopback.h"
 #include "support/pump.h"
 #include "tryout/scripted_server.h"
 
@@ -46,10 +47,7 @@ TEST(Socket, ArrivalFiresInsideTheHandlerOfAnEarlierArrival) {
     testsupport::ScriptedServer server;
     QObject owner;
     pf::Socket socket(&owner, "Socket");
-    socket.SetRemoteHost("127.0.0.1");
-    socket.SetRemotePort(server.Port());
-    socket.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+    ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
     ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
 
     std::vector<std::string> log;
@@ -73,10 +71,7 @@ TEST(Socket, SendsLargeDataWholeAndNoticesThePeersClose) {
     testsupport::ScriptedServer server;
     QObject owner;
     pf::Socket socket(&owner, "Socket");
-    socket.SetRemoteHost("127.0.0.1");
-    socket.SetRemotePort(server.Port());
-    socket.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+    ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
     std::string big(3 * 1024 * 1024, 'x');
     big += std::string(1, '\xED');
     socket.SendData(big);
@@ -100,10 +95,7 @@ TEST(Socket, BytesThatComeWithThePeersCloseAreDeliveredFirst) {
         testsupport::ScriptedServer server;
         QObject owner;
         pf::Socket socket(&owner, "Socket");
-        socket.SetRemoteHost("127.0.0.1");
-        socket.SetRemotePort(server.Port());
-        socket.Connect();
-        ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+        ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
         ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
 
         std::vector<std::string> log;
@@ -130,10 +122,7 @@ TEST(Socket, ASendIntoAClosedLinkStillDeliversWhatCameBefore) {
     testsupport::ScriptedServer server;
     QObject owner;
     pf::Socket socket(&owner, "Socket");
-    socket.SetRemoteHost("127.0.0.1");
-    socket.SetRemotePort(server.Port());
-    socket.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+    ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
     ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
     std::vector<std::string> log;
     socket.DataArrival = [&](std::size_t waiting) {

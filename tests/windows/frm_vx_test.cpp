@@ -19,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/sound.h"
+#include "support/loopback.h"
 #include "support/message_boxes.h"
 #include "support/program_start.h"
 #include "support/temp_folder.h"
@@ -240,11 +241,7 @@ TEST_F(GameWindowTest, TheControlsStandWhereTheWindowPlacesThem) {
 TEST_F(GameWindowTest, AnAlertSentJustBeforeTheServerClosesIsShown) {
     testsupport::ExpectBox("Wrong password.");
     testsupport::ScriptedServer server;
-    forms::frmVX& vx = frmVX();
-    vx.Socket.SetRemoteHost("127.0.0.1");
-    vx.Socket.SetRemotePort(server.Port());
-    vx.Socket.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return IsConnected(); }));
+    ASSERT_TRUE(testsupport::ConnectToScriptedServer(frmVX().Socket, server));
     ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
     frmSendGetData().Show();
     boxes_.clear();
