@@ -2,6 +2,7 @@
 #include "dispatch/editor_list_messages.h"
 
 #include <string>
+#include <vector>
 
 #include "core/content.h"
 #include "dispatch/record_rows.h"
@@ -19,10 +20,13 @@ Next FillChooser(bool& flag, const Table& table, TextOf textOf) {
     forms::frmIndex& chooser = frmIndex();
     chooser.Show(frmVX());
     pf::ListBox& list = chooser.lstIndex;
-    list.Clear();
-    list.setUpdatesEnabled(false);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(table.kLast - table.kFirst + 1));
     for (long n = table.kFirst; n <= table.kLast; ++n)
-        list.AddItem(rt::NumberText(static_cast<long long>(n)) + ": " + rt::Trim(textOf(table(n))));
+        lines.push_back(rt::NumberText(static_cast<long long>(n)) + ": " +
+                        rt::Trim(textOf(table(n))));
+    list.setUpdatesEnabled(false);
+    list.ReplaceItems(lines);
     list.setUpdatesEnabled(true);
     list.SetListIndex(0);
     return Next::End;

@@ -56,6 +56,26 @@ void ListBox::Clear() {
     clear();
 }
 
+void ListBox::ReplaceItems(const std::vector<std::string>& texts) {
+    if (sorted_) {
+        Clear();
+        for (const std::string& text : texts) AddItem(text);
+        return;
+    }
+    QSignalBlocker quiet(this);
+    // A cleared list has no current entry and nothing selected.
+    setCurrentRow(-1);
+    clearSelection();
+    const int kept = std::min(count(), static_cast<int>(texts.size()));
+    for (int row = 0; row < kept; ++row) {
+        const std::string& text = texts[static_cast<std::size_t>(row)];
+        if (!SameText(item(row)->text(), text)) item(row)->setText(ToQt(text));
+    }
+    while (count() > kept) delete takeItem(count() - 1);
+    for (std::size_t row = static_cast<std::size_t>(kept); row < texts.size(); ++row)
+        addItem(ToQt(texts[row]));
+}
+
 std::string ListBox::List(long index) const {
     if (index < 0 || index >= count()) return "";
     return FromQt(item(static_cast<int>(index))->text());

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -19,6 +20,9 @@ public:
     void SetSorted(bool sorted) { sorted_ = sorted; }
     bool Sorted() const { return sorted_; }
     void Clear();
+    // Clear followed by AddItem for each text, reusing the entries already there: refilling a list
+    // of a thousand lines with what it mostly held already costs no entry made or destroyed.
+    void ReplaceItems(const std::vector<std::string>& texts);
     long ListCount() const { return count(); }
     // The entry's text; the empty text for an index with no entry.
     std::string List(long index) const;

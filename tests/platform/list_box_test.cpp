@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <string>
+#include <vector>
 
 #include "platform/runtime.h"
 
@@ -125,6 +126,52 @@ TEST(ListBox, ASortedListPlacesMarksBeforeDigitsBeforeLettersIgnoringCase) {
     for (long i = 0; i < list.ListCount(); ++i) shown.push_back(list.List(i));
     EXPECT_EQ(shown, (std::vector<std::string>{"<free inventory slot>", "1: Axe", "10: Sword",
                                                "2: Bow", "A", "b"}));
+}
+
+// Replacing the entries ends as clearing and adding them one by one would, whatever the list held
+// and whichever entry was selected, and fires no click.
+TEST(ListBox, ReplacingTheEntriesEndsAsClearingAndAddingThem) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        Lines before;
+        long selected;
+        Lines after;
+    } cases[] = {
+        {{}, -1, {"1: Axe", "2: Bow"}},
+        {{"1: Axe", "2: Bow", "3: Cap"}, 2, {"1: Axe", "2: Bag"}},
+        {{"1: Axe"}, 0, {"1: Axe", "2: Bow", "3: Cap"}},
+        {{"1: Axe", "2: Bow"}, 1, {}},
+        {{"b", "a"}, 0, {"b", "a"}},
+        {{"Caf\xE9 \x80", "\x80"}, 1, {"Caf\xE9 \x80", "\x88", "\x9F"}},
+    };
+    for (const auto& c : cases) {
+        for (bool sorted : {false, true}) {
+            QWidget parent;
+            pf::ListBox list(&parent, "lstIndex", 0, 0, 100, 100);
+            list.SetSorted(sorted);
+            for (const std::string& line : c.before) list.AddItem(line);
+            if (c.selected >= 0) list.SetListIndex(c.selected);
+            int clicks = 0;
+            list.Click = [&] { ++clicks; };
+
+            list.ReplaceItems(c.after);
+
+            pf::ListBox expected(&parent, "lstExpected", 0, 0, 100, 100);
+            expected.SetSorted(sorted);
+            for (const std::string& line : c.after) expected.AddItem(line);
+            Lines shown;
+            Lines wanted;
+            for (long i = 0; i < list.ListCount(); ++i) shown.push_back(list.List(i));
+            for (long i = 0; i < expected.ListCount(); ++i) wanted.push_back(expected.List(i));
+            EXPECT_EQ(shown, wanted) << c.after.size() << " sorted " << sorted;
+            for (long i = 0; i < list.ListCount(); ++i)
+                EXPECT_EQ(list.item(static_cast<int>(i))->text(),
+                          expected.item(static_cast<int>(i))->text());
+            EXPECT_EQ(list.ListIndex(), -1);
+            EXPECT_TRUE(list.selectedItems().isEmpty());
+            EXPECT_EQ(clicks, 0);
+        }
+    }
 }
 
 }  // namespace
