@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -77,10 +78,16 @@ void PutContentsBack() {
     for (auto& [box, text] : contents.plain) {
         if (box && box->document()->characterCount() != text.size() + 1) box->setPlainText(text);
     }
+    // Rows are put back in place: a list an input refilled with other rows is not emptied and
+    // made anew.
     for (auto& [list, rows] : contents.lists) {
         if (!list || list->count() == rows.size()) continue;
-        list->clear();
-        list->addItems(rows);
+        const int kept = std::min(list->count(), static_cast<int>(rows.size()));
+        for (int row = 0; row < kept; ++row) {
+            if (list->item(row)->text() != rows[row]) list->item(row)->setText(rows[row]);
+        }
+        while (list->count() > kept) delete list->takeItem(list->count() - 1);
+        for (int row = kept; row < rows.size(); ++row) list->addItem(rows[row]);
     }
 }
 
