@@ -147,7 +147,16 @@ void Initialize(int* argc, char*** argv) {
     (void)app;
     std::string pattern =
         (std::filesystem::temp_directory_path() / "brindlewood-fuzz-XXXXXX").string();
-    if (char* made = ::mkdtemp(pattern.data())) pf::SetProgramFolder(made);
+    if (char* made = ::mkdtemp(pattern.data())) {
+        pf::SetProgramFolder(made);
+        // Every run makes a folder of its own; a run that ends normally takes it away, so many
+        // runs do not fill the temporary folder. A run that stops on a crash leaves it to look at.
+        static const std::filesystem::path folder = made;
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        });
+    }
     // The blank document the chat reset loads, as the play folder has it.
     std::ofstream(pf::ProgramFolder() / "blank.rtf", std::ios::binary) << "{\\rtf1\\ansi }";
     // A box would wait for a player; the readers' boxes are answered at once.
