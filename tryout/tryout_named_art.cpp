@@ -347,20 +347,9 @@ void Hand(QPainter& p, QSize size) {
     p.drawPolygon(hand);
 }
 
-// The body the worn things are laid on.
+// The body the worn things are laid on is the picture the window's own figure control shows.
 void Skeleton(QPainter& p, QSize size) {
-    const int w = size.width();
-    const int h = size.height();
-    p.fillRect(0, 0, w, h, QColor(38, 32, 28));
-    p.setPen(QPen(QColor(150, 130, 100), 2));
-    p.setBrush(QColor(70, 60, 50));
-    const qreal cx = w / 2.0, u = std::min(w / 6.0, h / 11.0);
-    p.drawEllipse(QPointF(cx, u * 1.3), u * 0.9, u * 1.0);
-    p.drawRoundedRect(QRectF(cx - u * 1.4, u * 2.6, u * 2.8, u * 3.6), u * 0.4, u * 0.4);
-    p.drawRoundedRect(QRectF(cx - u * 2.3, u * 2.8, u * 0.8, u * 3.6), u * 0.3, u * 0.3);
-    p.drawRoundedRect(QRectF(cx + u * 1.5, u * 2.8, u * 0.8, u * 3.6), u * 0.3, u * 0.3);
-    p.drawRoundedRect(QRectF(cx - u * 1.3, u * 6.4, u * 1.1, u * 4.2), u * 0.3, u * 0.3);
-    p.drawRoundedRect(QRectF(cx + u * 0.2, u * 6.4, u * 1.1, u * 4.2), u * 0.3, u * 0.3);
+    p.drawImage(0, 0, ControlPicture("frmVX", "imgSkeleton", size.width(), size.height(), ""));
 }
 
 // The open spell book is the picture the window's own book control shows.

@@ -54,18 +54,7 @@ const StorageKind kBackpack = {
 
 }  // namespace
 
-frmBackpack::frmBackpack(pf::FormKey)
-    : StorageForm(kBackpack),
-      picPicItem1(picPicItem(1)),
-      cmdWithdrawItem1(cmdWithdrawItem(1)),
-      picPicItem2(picPicItem(2)),
-      cmdWithdrawItem2(cmdWithdrawItem(2)),
-      picPicItem3(picPicItem(3)),
-      cmdWithdrawItem3(cmdWithdrawItem(3)),
-      picPicItem4(picPicItem(4)),
-      cmdWithdrawItem4(cmdWithdrawItem(4)),
-      picPicItem5(picPicItem(5)),
-      cmdWithdrawItem5(cmdWithdrawItem(5)) {}
+frmBackpack::frmBackpack(pf::FormKey) : StorageForm(kBackpack) {}
 
 }  // namespace forms
 

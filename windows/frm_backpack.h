@@ -11,17 +11,6 @@ namespace forms {
 class frmBackpack : public StorageForm {
 public:
     explicit frmBackpack(pf::FormKey);
-
-    pf::PictureBox& picPicItem1;
-    pf::CommandButton& cmdWithdrawItem1;
-    pf::PictureBox& picPicItem2;
-    pf::CommandButton& cmdWithdrawItem2;
-    pf::PictureBox& picPicItem3;
-    pf::CommandButton& cmdWithdrawItem3;
-    pf::PictureBox& picPicItem4;
-    pf::CommandButton& cmdWithdrawItem4;
-    pf::PictureBox& picPicItem5;
-    pf::CommandButton& cmdWithdrawItem5;
 };
 
 }  // namespace forms

@@ -56,16 +56,6 @@ const StorageKind kBank = {
 
 frmBank::frmBank(pf::FormKey)
     : StorageForm(kBank),
-      picPicItem1(picPicItem(1)),
-      cmdWithdrawItem1(cmdWithdrawItem(1)),
-      picPicItem2(picPicItem(2)),
-      cmdWithdrawItem2(cmdWithdrawItem(2)),
-      picPicItem3(picPicItem(3)),
-      cmdWithdrawItem3(cmdWithdrawItem(3)),
-      picPicItem4(picPicItem(4)),
-      cmdWithdrawItem4(cmdWithdrawItem(4)),
-      picPicItem5(picPicItem(5)),
-      cmdWithdrawItem5(cmdWithdrawItem(5)),
       picPicItem6(picPicItem(6)),
       cmdWithdrawItem6(cmdWithdrawItem(6)),
       picPicItem7(picPicItem(7)),

@@ -11,16 +11,6 @@ class frmBank : public StorageForm {
 public:
     explicit frmBank(pf::FormKey);
 
-    pf::PictureBox& picPicItem1;
-    pf::CommandButton& cmdWithdrawItem1;
-    pf::PictureBox& picPicItem2;
-    pf::CommandButton& cmdWithdrawItem2;
-    pf::PictureBox& picPicItem3;
-    pf::CommandButton& cmdWithdrawItem3;
-    pf::PictureBox& picPicItem4;
-    pf::CommandButton& cmdWithdrawItem4;
-    pf::PictureBox& picPicItem5;
-    pf::CommandButton& cmdWithdrawItem5;
     pf::PictureBox& picPicItem6;
     pf::CommandButton& cmdWithdrawItem6;
     pf::PictureBox& picPicItem7;

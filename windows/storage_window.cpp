@@ -111,6 +111,16 @@ StorageForm::StorageForm(const StorageKind& kind)
       storage(kind, {*this, lstItemBank, Pictures(slots_), WithdrawButtons(slots_), cmdDepositItem,
                      txtWithdraw, txtDeposit, cmdWithDrawCoin, cmdDepositCoin, txtBankGold,
                      txtTotalGold, cmdBankSummary, cmdCloseAccount, tmrPic}),
+      picPicItem1(picPicItem(1)),
+      cmdWithdrawItem1(cmdWithdrawItem(1)),
+      picPicItem2(picPicItem(2)),
+      cmdWithdrawItem2(cmdWithdrawItem(2)),
+      picPicItem3(picPicItem(3)),
+      cmdWithdrawItem3(cmdWithdrawItem(3)),
+      picPicItem4(picPicItem(4)),
+      cmdWithdrawItem4(cmdWithdrawItem(4)),
+      picPicItem5(picPicItem(5)),
+      cmdWithdrawItem5(cmdWithdrawItem(5)),
       kind_(kind) {
     SetCaption(kind.caption);
     SetClientSize(kWindowWidth, kWindowHeight);

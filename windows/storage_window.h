@@ -137,6 +137,18 @@ public:
 
     StorageWindow storage;
 
+    // The slots both kinds have, under their control names.
+    pf::PictureBox& picPicItem1;
+    pf::CommandButton& cmdWithdrawItem1;
+    pf::PictureBox& picPicItem2;
+    pf::CommandButton& cmdWithdrawItem2;
+    pf::PictureBox& picPicItem3;
+    pf::CommandButton& cmdWithdrawItem3;
+    pf::PictureBox& picPicItem4;
+    pf::CommandButton& cmdWithdrawItem4;
+    pf::PictureBox& picPicItem5;
+    pf::CommandButton& cmdWithdrawItem5;
+
     // Nothing is sent on leaving: the store keeps what it holds.
     void cmdExit_Click();
     void CloseWithoutBox() override { cmdExit.PerformClick(); }

@@ -2,8 +2,6 @@
 #include "frontend/frm_main_menu.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDate>
 #include <QImage>
@@ -28,6 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/message_boxes.h"
+#include "support/other_copy.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -250,32 +249,13 @@ TEST_F(frmMainMenuTest, QuitEndsTheProgramWithTheSheetsMasked) {
 
 TEST_F(frmMainMenuTest, SecondCopyEndsAtLoadAndLeavesTheFirstCopysSheetsAlone) {
     testsupport::WriteSheets(folder_.Path(), false);
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    pid_t first = ::fork();
-    if (first == 0) {
-        // The first copy holds the folder's instance lock until told to let go.
-        ::close(ready[0]);
-        ::close(release[1]);
-        char answer = pf::AnotherInstanceRunning() ? 'n' : 'y';
-        (void)!::write(ready[1], &answer, 1);
-        char done;
-        (void)!::read(release[0], &done, 1);
-        ::_exit(0);
+    {
+        // The first copy holds the folder's instance lock until it goes.
+        testsupport::OtherCopy first;
+        ASSERT_TRUE(first.Holding());
+
+        EXPECT_EXIT(frmMainMenu(), ::testing::ExitedWithCode(0), "");
     }
-    ::close(ready[1]);
-    ::close(release[0]);
-    char answer = 'n';
-    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-    ::close(ready[0]);
-    ASSERT_EQ(answer, 'y');
-
-    EXPECT_EXIT(frmMainMenu(), ::testing::ExitedWithCode(0), "");
-
-    ::close(release[1]);
-    ::waitpid(first, nullptr, 0);
     for (const char* sheet : testsupport::kSheetFiles)
         EXPECT_TRUE(testsupport::SheetUnmasked(folder_.Path() / "graphics" / sheet)) << sheet;
 }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QObject>
 #include <filesystem>
@@ -23,6 +21,7 @@
 #include "platform/program.h"
 #include "platform/sound.h"
 #include "support/message_boxes.h"
+#include "support/other_copy.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -238,50 +237,13 @@ TEST_F(StartupTest, MissingSheetIsReportedAndTheOthersAreStillUnmasked) {
     EXPECT_TRUE(frmAgreement().Visible());
 }
 
-// The first copy runs in a child process that holds the folder's instance lock until released.
-class FirstCopy {
-public:
-    FirstCopy() {
-        int ready[2];
-        int release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            bool other = pf::AnotherInstanceRunning();
-            char answer = other ? 'n' : 'y';
-            (void)!::write(ready[1], &answer, 1);
-            char done;
-            (void)!::read(release[0], &done, 1);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char answer = 'n';
-        holding_ = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-    }
-    ~FirstCopy() {
-        if (release_ != -1) ::close(release_);
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    }
-    bool Holding() const { return holding_; }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool holding_ = false;
-};
-
 TEST_F(StartupTest, SecondCopyEndsWithoutTouchingTheFirstCopysFiles) {
     // The first copy has unmasked its sheets and repaired its settings.
     testsupport::WriteSheets(folder_.Path(), false);
     Set("GUI", "0");
     std::string sprites = testsupport::ReadFileBytes(folder_.Path() / "graphics" / "Sprites.bmp");
     std::string settings = testsupport::ReadFileBytes(folder_.Path() / "Setup.ini");
-    FirstCopy first;
+    testsupport::OtherCopy first;
     ASSERT_TRUE(first.Holding());
 
     EXPECT_EXIT(Main(), ::testing::ExitedWithCode(0), "");

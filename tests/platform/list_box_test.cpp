@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <string>
 #include <vector>
@@ -159,14 +160,13 @@ TEST(ListBox, ReplacingTheEntriesEndsAsClearingAndAddingThem) {
             pf::ListBox expected(&parent, "lstExpected", 0, 0, 100, 100);
             expected.SetSorted(sorted);
             for (const std::string& line : c.after) expected.AddItem(line);
-            Lines shown;
-            Lines wanted;
-            for (long i = 0; i < list.ListCount(); ++i) shown.push_back(list.List(i));
-            for (long i = 0; i < expected.ListCount(); ++i) wanted.push_back(expected.List(i));
-            EXPECT_EQ(shown, wanted) << c.after.size() << " sorted " << sorted;
-            for (long i = 0; i < list.ListCount(); ++i)
-                EXPECT_EQ(list.item(static_cast<int>(i))->text(),
-                          expected.item(static_cast<int>(i))->text());
+            // The shown text, from which the game text is read back.
+            auto shown = [](const pf::ListBox& box) {
+                QStringList texts;
+                for (int i = 0; i < box.count(); ++i) texts << box.item(i)->text();
+                return texts;
+            };
+            EXPECT_EQ(shown(list), shown(expected)) << c.after.size() << " sorted " << sorted;
             EXPECT_EQ(list.ListIndex(), -1);
             EXPECT_TRUE(list.selectedItems().isEmpty());
             EXPECT_EQ(clicks, 0);

@@ -22,6 +22,7 @@
 #include "platform/runtime.h"
 #include "platform/timer.h"
 #include "support/message_boxes.h"
+#include "support/other_copy.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -434,32 +435,11 @@ TEST(AnotherInstanceRunning, IsAskedAfreshForAnotherFolder) {
     first.UseAsBareProgramFolder();
     ASSERT_FALSE(pf::AnotherInstanceRunning());
     testsupport::TempFolder second;
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    pid_t holder = ::fork();
-    if (holder == 0) {
-        // Another copy, started from the second folder, holds that folder's lock.
-        ::close(ready[0]);
-        ::close(release[1]);
-        second.UseAsBareProgramFolder();
-        char answer = pf::AnotherInstanceRunning() ? 'n' : 'y';
-        (void)!::write(ready[1], &answer, 1);
-        char done;
-        (void)!::read(release[0], &done, 1);
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(release[0]);
-    char answer = 'n';
-    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-    ::close(ready[0]);
-    EXPECT_EQ(answer, 'y');
+    // Another copy, started from the second folder, holds that folder's lock.
+    testsupport::OtherCopy other([&] { second.UseAsBareProgramFolder(); });
+    EXPECT_TRUE(other.Holding());
     second.UseAsBareProgramFolder();
     EXPECT_TRUE(pf::AnotherInstanceRunning());
-    ::close(release[1]);
-    ::waitpid(holder, nullptr, 0);
 }
 
 }  // namespace
