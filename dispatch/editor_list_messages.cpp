@@ -2,6 +2,7 @@
 #include "dispatch/editor_list_messages.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/content.h"
@@ -13,18 +14,29 @@
 
 namespace {
 
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 // Line k of the list stands for record k + 1: every record is listed, an empty one by its number.
-template <typename Table, typename TextOf>
-Next FillChooser(bool& flag, const Table& table, TextOf textOf) {
+// A server may send the list message again and again; each line is made in one piece.
+template <typename Table, typename Record>
+Next FillChooser(bool& flag, const Table& table, std::string Record::*text) {
     flag = true;
     forms::frmIndex& chooser = frmIndex();
     chooser.Show(frmVX());
     pf::ListBox& list = chooser.lstIndex;
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(table.kLast - table.kFirst + 1));
-    for (long n = table.kFirst; n <= table.kLast; ++n)
-        lines.push_back(rt::NumberText(static_cast<long long>(n)) + ": " +
-                        rt::Trim(textOf(table(n))));
+    for (long n = table.kFirst; n <= table.kLast; ++n) {
+        const std::string number = rt::NumberText(static_cast<long long>(n));
+        const std::string_view shown = Trimmed(table(n).*text);
+        std::string& line = lines.emplace_back();
+        line.reserve(number.size() + 2 + shown.size());
+        line.append(number).append(": ").append(shown);
+    }
     list.setUpdatesEnabled(false);
     list.ReplaceItems(lines);
     list.setUpdatesEnabled(true);
@@ -35,23 +47,23 @@ Next FillChooser(bool& flag, const Table& table, TextOf textOf) {
 }  // namespace
 
 Next HandleItemEditor(const Fields&) {
-    return FillChooser(ItemEditing, Items, [](const Item& item) { return item.Name; });
+    return FillChooser(ItemEditing, Items, &Item::Name);
 }
 
 Next HandleNpcEditor(const Fields&) {
-    return FillChooser(NpcEditing, Npcs, [](const Npc& npc) { return npc.Name; });
+    return FillChooser(NpcEditing, Npcs, &Npc::Name);
 }
 
 Next HandleShopEditor(const Fields&) {
-    return FillChooser(ShopEditing, Shops, [](const Shop& shop) { return shop.Name; });
+    return FillChooser(ShopEditing, Shops, &Shop::Name);
 }
 
 Next HandleSignEditor(const Fields&) {
-    return FillChooser(SignEditing, Signs, [](const Sign& sign) { return sign.Text; });
+    return FillChooser(SignEditing, Signs, &Sign::Text);
 }
 
 Next HandleSpellEditor(const Fields&) {
-    return FillChooser(SpellEditing, Spells, [](const Spell& spell) { return spell.Name; });
+    return FillChooser(SpellEditing, Spells, &Spell::Name);
 }
 
 Next HandleUpdateItem(const Fields& fields) {

@@ -2,6 +2,7 @@
 #include "dispatch/editor_record_messages.h"
 
 #include <string>
+#include <vector>
 
 #include "core/content.h"
 #include "dispatch/record_rows.h"
@@ -153,13 +154,24 @@ Next HandleQuestEditor(const Fields& fields) {
     editor.Show(frmVX());
     pf::ListBox& keywords = editor.lstKeyword;
     pf::ListBox& responses = editor.lstResponse;
-    keywords.Clear();
-    responses.Clear();
+    // The lists are refilled in place, with the lines made so far however the reading ends.
+    struct Lines {
+        pf::ListBox& list;
+        std::vector<std::string> lines = {};
+        bool shown = false;
+        void Show() {
+            if (!shown) list.ReplaceItems(lines);
+            shown = true;
+        }
+        ~Lines() { Show(); }
+    } keywordLines{keywords}, responseLines{responses};
     for (long line = kFirstQuestLine; line <= kLastQuestLine; ++line) {
         const std::string number = rt::NumberText(static_cast<long long>(line)) + ": ";
-        keywords.AddItem(number + fields.Trimmed(line));
-        responses.AddItem(number + fields.Trimmed(line + kResponseOffset));
+        keywordLines.lines.push_back(number + fields.Trimmed(line));
+        responseLines.lines.push_back(number + fields.Trimmed(line + kResponseOffset));
     }
+    keywordLines.Show();
+    responseLines.Show();
     keywords.SetListIndex(0);
     return Next::End;
 }

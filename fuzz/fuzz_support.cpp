@@ -2,10 +2,9 @@
 #include "fuzz_support.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStringList>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
@@ -19,6 +18,7 @@
 
 #include "core/program_version.h"
 #include "platform/form.h"
+#include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 
@@ -38,10 +38,15 @@ struct RichContent {
     QString html;
     int characters = 0;
 };
+struct ListContent {
+    QPointer<pf::ListBox> list;
+    std::vector<std::string> rows;
+    int current = -1;
+};
 struct Contents {
     std::vector<RichContent> rich;
     std::vector<std::pair<QPointer<QPlainTextEdit>, QString>> plain;
-    std::vector<std::pair<QPointer<QListWidget>, QStringList>> lists;
+    std::vector<ListContent> lists;
 };
 
 Contents& StartingContents() {
@@ -49,9 +54,9 @@ Contents& StartingContents() {
     return contents;
 }
 
-QStringList Rows(const QListWidget& list) {
-    QStringList rows;
-    for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i)->text());
+std::vector<std::string> Rows(const pf::ListBox& list) {
+    std::vector<std::string> rows;
+    for (long i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
     return rows;
 }
 
@@ -62,8 +67,8 @@ void TakeContents(pf::Form& form) {
             {box, box->document()->toHtml(), box->document()->characterCount()});
     for (QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>())
         contents.plain.emplace_back(box, box->toPlainText());
-    for (QListWidget* list : form.findChildren<QListWidget*>())
-        contents.lists.emplace_back(list, Rows(*list));
+    for (pf::ListBox* list : form.findChildren<pf::ListBox*>())
+        contents.lists.push_back({list, Rows(*list), list->currentRow()});
 }
 
 // Only what changed is put back, and only by its length: an edit in place does not pile up.
@@ -78,16 +83,15 @@ void PutContentsBack() {
     for (auto& [box, text] : contents.plain) {
         if (box && box->document()->characterCount() != text.size() + 1) box->setPlainText(text);
     }
-    // Rows are put back in place: a list an input refilled with other rows is not emptied and
-    // made anew.
-    for (auto& [list, rows] : contents.lists) {
-        if (!list || list->count() == rows.size()) continue;
-        const int kept = std::min(list->count(), static_cast<int>(rows.size()));
-        for (int row = 0; row < kept; ++row) {
-            if (list->item(row)->text() != rows[row]) list->item(row)->setText(rows[row]);
+    // The list refills in place, which costs little when an input left its rows as they were.
+    for (ListContent& content : contents.lists) {
+        if (!content.list) continue;
+        pf::ListBox& list = *content.list;
+        list.ReplaceItems(content.rows);
+        if (list.currentRow() != content.current) {
+            QSignalBlocker quiet(&list);
+            list.setCurrentRow(content.current);
         }
-        while (list->count() > kept) delete list->takeItem(list->count() - 1);
-        for (int row = kept; row < rows.size(); ++row) list->addItem(rows[row]);
     }
 }
 

@@ -17,11 +17,10 @@
 
 namespace {
 
-// What one input leaves is taken back before the next: the chat boxes emptied as the periodic
-// reset of play empties them, the windows as they were, the play data as a new login finds it,
-// and no partial message left for the next input.
+// What one input leaves is taken back before the next: the windows as they were (the chat boxes
+// with them, emptied at the start as the periodic reset of play empties them), the play data as a
+// new login finds it, and no partial message left for the next input.
 void ReturnToStart() {
-    ClearChatBoxes();
     fuzzsupport::RestoreWindows();
     ResetPlayData();
     ReceiveBuffer.clear();

@@ -2,6 +2,7 @@
 #include "platform/list_box.h"
 
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/runtime.h"
@@ -40,20 +41,31 @@ bool SortsBefore(std::string_view a, std::string_view b) {
                                         [](char x, char y) { return SortKey(x) < SortKey(y); });
 }
 
+const std::vector<std::string>& ListBox::Texts() {
+    // Only this class changes the entries; should anything else have, the widget is the truth.
+    if (texts_.size() != static_cast<std::size_t>(count())) {
+        texts_.clear();
+        for (int row = 0; row < count(); ++row) texts_.push_back(FromQt(item(row)->text()));
+    }
+    return texts_;
+}
+
 void ListBox::AddItem(std::string_view text) {
     QSignalBlocker quiet(this);
-    if (!sorted_) {
-        addItem(ToQt(text));
-        return;
+    const std::vector<std::string>& texts = Texts();
+    std::size_t row = texts.size();
+    if (sorted_) {
+        row = 0;
+        while (row < texts.size() && !SortsBefore(text, texts[row])) ++row;
     }
-    int row = 0;
-    while (row < count() && !SortsBefore(text, FromQt(item(row)->text()))) ++row;
-    insertItem(row, ToQt(text));
+    insertItem(static_cast<int>(row), ToQt(text));
+    texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(row), std::string(text));
 }
 
 void ListBox::Clear() {
     QSignalBlocker quiet(this);
     clear();
+    texts_.clear();
 }
 
 void ListBox::ReplaceItems(const std::vector<std::string>& texts) {
@@ -66,18 +78,31 @@ void ListBox::ReplaceItems(const std::vector<std::string>& texts) {
     // A cleared list has no current entry and nothing selected.
     setCurrentRow(-1);
     clearSelection();
-    const int kept = std::min(count(), static_cast<int>(texts.size()));
-    for (int row = 0; row < kept; ++row) {
-        const std::string& text = texts[static_cast<std::size_t>(row)];
-        if (!SameText(item(row)->text(), text)) item(row)->setText(ToQt(text));
+    Texts();
+    const std::size_t kept = std::min(texts_.size(), texts.size());
+    for (std::size_t row = 0; row < kept; ++row) {
+        if (texts_[row] == texts[row]) continue;
+        item(static_cast<int>(row))->setText(ToQt(texts[row]));
+        texts_[row] = texts[row];
     }
-    while (count() > kept) delete takeItem(count() - 1);
-    for (std::size_t row = static_cast<std::size_t>(kept); row < texts.size(); ++row)
-        addItem(ToQt(texts[row]));
+    // Rows go and come in one change each: row by row, every change reaches the view.
+    if (texts_.size() > kept) {
+        model()->removeRows(static_cast<int>(kept), static_cast<int>(texts_.size() - kept));
+        texts_.resize(kept);
+    }
+    if (texts.size() > kept) {
+        QStringList added;
+        added.reserve(static_cast<qsizetype>(texts.size() - kept));
+        for (std::size_t row = kept; row < texts.size(); ++row) added.push_back(ToQt(texts[row]));
+        insertItems(count(), added);
+        texts_.insert(texts_.end(), texts.begin() + static_cast<std::ptrdiff_t>(kept), texts.end());
+    }
 }
 
 std::string ListBox::List(long index) const {
     if (index < 0 || index >= count()) return "";
+    if (texts_.size() == static_cast<std::size_t>(count()))
+        return texts_[static_cast<std::size_t>(index)];
     return FromQt(item(static_cast<int>(index))->text());
 }
 

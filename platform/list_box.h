@@ -37,7 +37,12 @@ protected:
     bool FiresOwnClick() const override { return false; }
 
 private:
+    // The entries' texts as the program gave them, in the list's order: refilling and sorting
+    // compare against these instead of converting every entry back out of the widget.
+    const std::vector<std::string>& Texts();
+
     bool sorted_ = false;
+    std::vector<std::string> texts_;
 };
 
 // The order of a sorted list: true when a comes before b.

@@ -48,7 +48,11 @@ std::string RTrim(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) {
-    return LTrim(RTrim(text));
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    while (start < end && text[start] == ' ') ++start;
+    while (end > start && text[end - 1] == ' ') --end;
+    return std::string(text.substr(start, end - start));
 }
 
 std::string FixedText(std::string_view text, std::size_t length) {

@@ -32,16 +32,6 @@ QString ToQt(std::string_view text) {
     return result;
 }
 
-bool SameText(const QString& shown, std::string_view text) {
-    if (shown.size() != static_cast<qsizetype>(text.size())) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (shown[static_cast<qsizetype>(i)].unicode() !=
-            ToUnicode(static_cast<unsigned char>(text[i])))
-            return false;
-    }
-    return true;
-}
-
 std::string FromQt(const QString& text) {
     std::string result;
     result.reserve(static_cast<std::size_t>(text.size()));

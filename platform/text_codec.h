@@ -8,8 +8,6 @@
 namespace pf {
 
 QString ToQt(std::string_view text);
-// Whether ToQt(text) would equal shown, without making it.
-bool SameText(const QString& shown, std::string_view text);
 // Characters with no Windows-1252 form become "?".
 std::string FromQt(const QString& text);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -167,6 +168,16 @@ TEST(ListBox, ReplacingTheEntriesEndsAsClearingAndAddingThem) {
                 return texts;
             };
             EXPECT_EQ(shown(list), shown(expected)) << c.after.size() << " sorted " << sorted;
+            ASSERT_EQ(list.ListCount(), expected.ListCount());
+            for (long i = 0; i < list.ListCount(); ++i) {
+                EXPECT_EQ(list.List(i), pf::FromQt(list.item(static_cast<int>(i))->text()));
+                if (!sorted) {
+                    EXPECT_EQ(list.List(i), c.after[static_cast<std::size_t>(i)]);
+                }
+            }
+            list.AddItem("a");
+            expected.AddItem("a");
+            EXPECT_EQ(shown(list), shown(expected)) << "an entry added after the refill";
             EXPECT_EQ(list.ListIndex(), -1);
             EXPECT_TRUE(list.selectedItems().isEmpty());
             EXPECT_EQ(clicks, 0);
