@@ -14,12 +14,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // Line k of the list stands for record k + 1: every record is listed, an empty one by its number.
 // A server may send the list message again and again; each line is made in one piece.
 template <typename Table, typename Record>
@@ -32,7 +26,7 @@ Next FillChooser(bool& flag, const Table& table, std::string Record::*text) {
     lines.reserve(static_cast<std::size_t>(table.kLast - table.kFirst + 1));
     for (long n = table.kFirst; n <= table.kLast; ++n) {
         const std::string number = rt::NumberText(static_cast<long long>(n));
-        const std::string_view shown = Trimmed(table(n).*text);
+        const std::string_view shown = rt::TrimView(table(n).*text);
         std::string& line = lines.emplace_back();
         line.reserve(number.size() + 2 + shown.size());
         line.append(number).append(": ").append(shown);

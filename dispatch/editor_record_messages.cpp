@@ -155,23 +155,23 @@ Next HandleQuestEditor(const Fields& fields) {
     pf::ListBox& keywords = editor.lstKeyword;
     pf::ListBox& responses = editor.lstResponse;
     // The lists are refilled in place, with the lines made so far however the reading ends.
-    struct Lines {
-        pf::ListBox& list;
-        std::vector<std::string> lines = {};
-        bool shown = false;
-        void Show() {
-            if (!shown) list.ReplaceItems(lines);
-            shown = true;
+    std::vector<std::string> keywordLines;
+    std::vector<std::string> responseLines;
+    const auto show = [&] {
+        keywords.ReplaceItems(keywordLines);
+        responses.ReplaceItems(responseLines);
+    };
+    try {
+        for (long line = kFirstQuestLine; line <= kLastQuestLine; ++line) {
+            const std::string number = rt::NumberText(static_cast<long long>(line)) + ": ";
+            keywordLines.push_back(number + fields.Trimmed(line));
+            responseLines.push_back(number + fields.Trimmed(line + kResponseOffset));
         }
-        ~Lines() { Show(); }
-    } keywordLines{keywords}, responseLines{responses};
-    for (long line = kFirstQuestLine; line <= kLastQuestLine; ++line) {
-        const std::string number = rt::NumberText(static_cast<long long>(line)) + ": ";
-        keywordLines.lines.push_back(number + fields.Trimmed(line));
-        responseLines.lines.push_back(number + fields.Trimmed(line + kResponseOffset));
+    } catch (...) {
+        show();
+        throw;
     }
-    keywordLines.Show();
-    responseLines.Show();
+    show();
     keywords.SetListIndex(0);
     return Next::End;
 }

@@ -47,12 +47,14 @@ std::string RTrim(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
+std::string_view TrimView(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 std::string Trim(std::string_view text) {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && text[start] == ' ') ++start;
-    while (end > start && text[end - 1] == ' ') --end;
-    return std::string(text.substr(start, end - start));
+    return std::string(TrimView(text));
 }
 
 std::string FixedText(std::string_view text, std::size_t length) {

@@ -38,6 +38,8 @@ std::string DescribeError(int number);
 
 // Blanks only (character 32), as the run time's Trim: tabs and line breaks stay.
 std::string Trim(std::string_view text);
+// The same, as a view into the text: nothing is copied.
+std::string_view TrimView(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 
