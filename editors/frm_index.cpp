@@ -57,7 +57,7 @@ frmIndex::frmIndex(pf::FormKey)
     SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet("QWidget#frmIndex { background-color: #1D1D1D; }");
     lstIndex.setStyleSheet(
-        "QListWidget { background-color: #808080; color: white; font-weight: bold; "
+        "QListView { background-color: #808080; color: white; font-weight: bold; "
         "font-size: 12pt; }");
     QFont bold = cmdOk.font();
     bold.setBold(true);

@@ -24,7 +24,7 @@ frmMapList::frmMapList(pf::FormKey)
     SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet("QWidget#frmMapList { background-color: #161616; }");
     lstMaps.setStyleSheet(
-        "QListWidget { background-color: #808080; color: white; font-weight: bold; }");
+        "QListView { background-color: #808080; color: white; font-weight: bold; }");
     cmdEdit.Click = [this] { cmdEdit_Click(); };
     cmdCancel.Click = [this] { Hide(); };
 }

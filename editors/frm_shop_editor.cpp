@@ -71,7 +71,7 @@ frmShopEditor::frmShopEditor(pf::FormKey)
     SetStartPosition(StartPosition::CentreScreen);
     setStyleSheet(
         "QWidget#frmShopEditor { background-color: black; } "
-        "QLineEdit, QComboBox, QListWidget { background-color: #C0C0C0; } "
+        "QLineEdit, QComboBox, QListView { background-color: #C0C0C0; } "
         "QCheckBox { color: white; }");
     for (pf::Label* label : {&lblName, &lblJoinSay, &lblLeaveSay, &lblItemGive, &lblItemGiveValue,
                              &lblItemGet, &lblItemGetValue})

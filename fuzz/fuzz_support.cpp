@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
@@ -41,7 +40,7 @@ struct RichContent {
 struct ListContent {
     QPointer<pf::ListBox> list;
     std::vector<std::string> rows;
-    int current = -1;
+    long current = -1;
 };
 struct Contents {
     std::vector<RichContent> rich;
@@ -68,7 +67,7 @@ void TakeContents(pf::Form& form) {
     for (QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>())
         contents.plain.emplace_back(box, box->toPlainText());
     for (pf::ListBox* list : form.findChildren<pf::ListBox*>())
-        contents.lists.push_back({list, Rows(*list), list->currentRow()});
+        contents.lists.push_back({list, Rows(*list), list->ListIndex()});
 }
 
 // Only what changed is put back, and only by its length: an edit in place does not pile up.
@@ -88,10 +87,7 @@ void PutContentsBack() {
         if (!content.list) continue;
         pf::ListBox& list = *content.list;
         list.ReplaceItems(content.rows);
-        if (list.currentRow() != content.current) {
-            QSignalBlocker quiet(&list);
-            list.setCurrentRow(content.current);
-        }
+        if (list.ListIndex() != content.current) list.Select(content.current);
     }
 }
 

@@ -1,8 +1,8 @@
-// The list box over QListWidget.
+// The list box over a list view of the program's own texts.
 #include "platform/list_box.h"
 
-#include <QSignalBlocker>
-#include <QStringList>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "platform/runtime.h"
@@ -10,18 +10,68 @@
 
 namespace pf {
 
+int ListEntries::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+}
+
+QVariant ListEntries::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return ToQt(texts_[static_cast<std::size_t>(index.row())]);
+    return {};
+}
+
+void ListEntries::Insert(std::size_t row, std::string_view text) {
+    beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row));
+    texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(row), std::string(text));
+    endInsertRows();
+}
+
+void ListEntries::Replace(const std::vector<std::string>& texts) {
+    const std::size_t kept = std::min(texts_.size(), texts.size());
+    std::size_t first = kept, last = 0;
+    for (std::size_t row = 0; row < kept; ++row) {
+        if (texts_[row] == texts[row]) continue;
+        texts_[row] = texts[row];
+        first = std::min(first, row);
+        last = row;
+    }
+    if (first < kept)
+        emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)));
+    if (texts_.size() > kept) {
+        beginRemoveRows(QModelIndex(), static_cast<int>(kept), static_cast<int>(texts_.size() - 1));
+        texts_.resize(kept);
+        endRemoveRows();
+    }
+    if (texts.size() > kept) {
+        beginInsertRows(QModelIndex(), static_cast<int>(kept), static_cast<int>(texts.size() - 1));
+        texts_.insert(texts_.end(), texts.begin() + static_cast<std::ptrdiff_t>(kept), texts.end());
+        endInsertRows();
+    }
+}
+
+void ListEntries::Clear() {
+    if (texts_.empty()) return;
+    beginResetModel();
+    texts_.clear();
+    endResetModel();
+}
+
 ListBox::ListBox(QWidget* parent, const char* name, int x, int y, int width, int height)
-    : Control<QListWidget>(parent, name, x, y, width, height) {
+    : Control<QListView>(parent, name, x, y, width, height) {
+    setModel(&entries_);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every entry is one line of the list's one font, so all are sized from the first: otherwise
     // each layout (on every show, fill and selection) lays out the text of every entry, which for
     // the record chooser's 1,500 lines is most of the time its filling takes. An entry wider than
     // the list ends in an ellipsis instead of widening the scroll range.
     setUniformItemSizes(true);
     // The player choosing an entry, by mouse or keys, is the list's click.
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) Fire(Click);
-    });
+    QObject::connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                     [this](const QModelIndex& current) {
+                         if (current.isValid() && !quiet_) Fire(Click);
+                     });
 }
 
 namespace {
@@ -41,31 +91,31 @@ bool SortsBefore(std::string_view a, std::string_view b) {
                                         [](char x, char y) { return SortKey(x) < SortKey(y); });
 }
 
-const std::vector<std::string>& ListBox::Texts() {
-    // Only this class changes the entries; should anything else have, the widget is the truth.
-    if (texts_.size() != static_cast<std::size_t>(count())) {
-        texts_.clear();
-        for (int row = 0; row < count(); ++row) texts_.push_back(FromQt(item(row)->text()));
-    }
-    return texts_;
+QModelIndex ListBox::Entry(long index) const {
+    if (index < 0 || index >= ListCount()) return {};
+    return entries_.index(static_cast<int>(index));
+}
+
+void ListBox::Select(long index) {
+    QScopedValueRollback<bool> quiet(quiet_, true);
+    if (index == -1) clearSelection();
+    selectionModel()->setCurrentIndex(Entry(index), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBox::AddItem(std::string_view text) {
-    QSignalBlocker quiet(this);
-    const std::vector<std::string>& texts = Texts();
+    const std::vector<std::string>& texts = entries_.Texts();
     std::size_t row = texts.size();
     if (sorted_) {
         row = 0;
         while (row < texts.size() && !SortsBefore(text, texts[row])) ++row;
     }
-    insertItem(static_cast<int>(row), ToQt(text));
-    texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(row), std::string(text));
+    QScopedValueRollback<bool> quiet(quiet_, true);
+    entries_.Insert(row, text);
 }
 
 void ListBox::Clear() {
-    QSignalBlocker quiet(this);
-    clear();
-    texts_.clear();
+    QScopedValueRollback<bool> quiet(quiet_, true);
+    entries_.Clear();
 }
 
 void ListBox::ReplaceItems(const std::vector<std::string>& texts) {
@@ -74,45 +124,20 @@ void ListBox::ReplaceItems(const std::vector<std::string>& texts) {
         for (const std::string& text : texts) AddItem(text);
         return;
     }
-    QSignalBlocker quiet(this);
     // A cleared list has no current entry and nothing selected.
-    setCurrentRow(-1);
-    clearSelection();
-    Texts();
-    const std::size_t kept = std::min(texts_.size(), texts.size());
-    for (std::size_t row = 0; row < kept; ++row) {
-        if (texts_[row] == texts[row]) continue;
-        item(static_cast<int>(row))->setText(ToQt(texts[row]));
-        texts_[row] = texts[row];
-    }
-    // Rows go and come in one change each: row by row, every change reaches the view.
-    if (texts_.size() > kept) {
-        model()->removeRows(static_cast<int>(kept), static_cast<int>(texts_.size() - kept));
-        texts_.resize(kept);
-    }
-    if (texts.size() > kept) {
-        QStringList added;
-        added.reserve(static_cast<qsizetype>(texts.size() - kept));
-        for (std::size_t row = kept; row < texts.size(); ++row) added.push_back(ToQt(texts[row]));
-        insertItems(count(), added);
-        texts_.insert(texts_.end(), texts.begin() + static_cast<std::ptrdiff_t>(kept), texts.end());
-    }
+    Select(-1);
+    QScopedValueRollback<bool> quiet(quiet_, true);
+    entries_.Replace(texts);
 }
 
 std::string ListBox::List(long index) const {
-    if (index < 0 || index >= count()) return "";
-    if (texts_.size() == static_cast<std::size_t>(count()))
-        return texts_[static_cast<std::size_t>(index)];
-    return FromQt(item(static_cast<int>(index))->text());
+    if (index < 0 || index >= ListCount()) return "";
+    return entries_.Texts()[static_cast<std::size_t>(index)];
 }
 
 void ListBox::SetListIndex(long index) {
-    if (index < -1 || index >= count()) rt::Raise(rt::kInvalidArgument);
-    {
-        QSignalBlocker quiet(this);
-        if (index == -1) clearSelection();
-        setCurrentRow(static_cast<int>(index));
-    }
+    if (index < -1 || index >= ListCount()) rt::Raise(rt::kInvalidArgument);
+    Select(index);
     Fire(Click);
 }
 

@@ -377,7 +377,7 @@ void frmVX::CreateControls() {
     for (const char* entry : kStatEntries) cmbStat2.AddItem(entry);
     for (const char* entry : kSkillEntries) cmbStat.AddItem(entry);
 
-    lstInv.setSortingEnabled(true);
+    lstInv.SetSorted(true);
     lstInv.SetVisible(false);
     lstTrade.SetVisible(false);
     txtGetSpecial.SetText("0");

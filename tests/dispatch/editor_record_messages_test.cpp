@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>

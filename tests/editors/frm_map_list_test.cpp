@@ -38,7 +38,7 @@ protected:
     static void ClickLine(int line) {
         pf::ListBox& list = List().lstMaps;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list.visualItemRect(list.item(line)).center());
+                          list.visualRect(list.Entry(line)).center());
     }
 };
 

@@ -49,8 +49,8 @@ void Retype(QWidget& box, const QString& text) {
 }
 
 void ClickLine(pf::ListBox& list, long line) {
-    QListWidgetItem* item = list.item(static_cast<int>(line));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.Entry(line)).center());
 }
 
 void ChooseByKeys(pf::ComboBox& list, int downs) {

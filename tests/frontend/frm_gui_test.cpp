@@ -102,7 +102,7 @@ TEST_F(SkinChooser, PlayersClickAndDoubleClickOnAnEntry) {
     WriteSkinPicture("GUIBar2.jpg");
     forms::frmGUI& window = frmGUI();
     window.Show();
-    QPoint entry = window.lstGUI.visualItemRect(window.lstGUI.item(1)).center();
+    QPoint entry = window.lstGUI.visualRect(window.lstGUI.Entry(1)).center();
     QTest::mouseClick(window.lstGUI.viewport(), Qt::LeftButton, {}, entry);
     EXPECT_EQ(StoredSkin(), "2");
     QTest::mouseDClick(window.lstGUI.viewport(), Qt::LeftButton, {}, entry);

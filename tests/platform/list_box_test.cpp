@@ -37,7 +37,7 @@ TEST(ListBox, EntriesAreWindows1252TextShownPlain) {
     QWidget parent;
     pf::ListBox list(&parent, "lstNames", 0, 0, 100, 100);
     list.AddItem("<b>Caf\xE9</b> \x80");
-    EXPECT_EQ(list.item(0)->text(), QString::fromUtf8("<b>Café</b> €"));
+    EXPECT_EQ(list.Entry(0).data().toString(), QString::fromUtf8("<b>Café</b> €"));
     EXPECT_EQ(list.List(0), "<b>Caf\xE9</b> \x80");
 }
 
@@ -52,11 +52,11 @@ TEST(ListBox, SettingListIndexSelectsAnEntryOrNoneAndFiresClick) {
     EXPECT_EQ(clicks, 0);
     list.SetListIndex(1);
     EXPECT_EQ(list.ListIndex(), 1);
-    EXPECT_TRUE(list.item(1)->isSelected());
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(1));
     EXPECT_EQ(clicks, 1);
     list.SetListIndex(-1);
     EXPECT_EQ(list.ListIndex(), -1);
-    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
     EXPECT_EQ(clicks, 2);
     for (long index : {-2L, 2L}) {
         try {
@@ -98,8 +98,7 @@ TEST(ListBox, SizesEveryEntryAsTheFirst) {
     list.SetListIndex(0);
     QCoreApplication::processEvents();
     EXPECT_LE(delegate.asked, 10);
-    EXPECT_EQ(list.visualItemRect(list.item(1)).height(),
-              list.visualItemRect(list.item(0)).height());
+    EXPECT_EQ(list.visualRect(list.Entry(1)).height(), list.visualRect(list.Entry(0)).height());
     EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
 }
 
@@ -110,7 +109,7 @@ TEST(ListBox, ThePlayerMovingTheSelectionFiresClick) {
     list.AddItem("b");
     int clicks = 0;
     list.Click = [&] { ++clicks; };
-    list.setCurrentRow(1);
+    list.setCurrentIndex(list.Entry(1));
     EXPECT_EQ(clicks, 1);
 }
 
@@ -164,13 +163,13 @@ TEST(ListBox, ReplacingTheEntriesEndsAsClearingAndAddingThem) {
             // The shown text, from which the game text is read back.
             auto shown = [](const pf::ListBox& box) {
                 QStringList texts;
-                for (int i = 0; i < box.count(); ++i) texts << box.item(i)->text();
+                for (long i = 0; i < box.ListCount(); ++i) texts << box.Entry(i).data().toString();
                 return texts;
             };
             EXPECT_EQ(shown(list), shown(expected)) << c.after.size() << " sorted " << sorted;
             ASSERT_EQ(list.ListCount(), expected.ListCount());
             for (long i = 0; i < list.ListCount(); ++i) {
-                EXPECT_EQ(list.List(i), pf::FromQt(list.item(static_cast<int>(i))->text()));
+                EXPECT_EQ(list.List(i), pf::FromQt(list.Entry(i).data().toString()));
                 if (!sorted) {
                     EXPECT_EQ(list.List(i), c.after[static_cast<std::size_t>(i)]);
                 }
@@ -179,7 +178,7 @@ TEST(ListBox, ReplacingTheEntriesEndsAsClearingAndAddingThem) {
             expected.AddItem("a");
             EXPECT_EQ(shown(list), shown(expected)) << "an entry added after the refill";
             EXPECT_EQ(list.ListIndex(), -1);
-            EXPECT_TRUE(list.selectedItems().isEmpty());
+            EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
             EXPECT_EQ(clicks, 0);
         }
     }

@@ -69,7 +69,7 @@ protected:
 
     static void Click(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
     static void ClickRow(pf::ListBox& list, long row) {
-        QPoint at = list.visualItemRect(list.item(static_cast<int>(row))).center();
+        QPoint at = list.visualRect(list.Entry(row)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
     }
 

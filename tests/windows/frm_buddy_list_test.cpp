@@ -63,7 +63,7 @@ protected:
         pf::ListBox& list = frmBuddyList().lstOnline;
         for (long i = 0; i < list.ListCount(); ++i) {
             if (list.List(i) == name) {
-                QPoint at = list.visualItemRect(list.item(static_cast<int>(i))).center();
+                QPoint at = list.visualRect(list.Entry(i)).center();
                 QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
             }
         }

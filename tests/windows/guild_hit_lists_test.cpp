@@ -46,7 +46,7 @@ protected:
     // Double-clicks a line of the hit list as a player does: a click selects it first.
     static void DoubleClickLine(long index) {
         pf::ListBox& list = frmGuilds().HitListList;
-        QPoint at = list.visualItemRect(list.item(static_cast<int>(index))).center();
+        QPoint at = list.visualRect(list.Entry(index)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }

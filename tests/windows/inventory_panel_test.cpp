@@ -12,6 +12,7 @@
 #include "core/content.h"
 #include "core/link.h"
 #include "core/players.h"
+#include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "support/message_boxes.h"
@@ -79,6 +80,9 @@ TEST_F(ListInventoryTest, OneLinePerSlotByWhatTheSlotHolds) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), c.line), rows.end()) << c.slot;
     }
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "<free inventory slot>"), 21);
+    // The list is sorted: a picture's row is its place in the text order, free slots first.
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), pf::SortsBefore));
+    EXPECT_EQ(rows.front(), "<free inventory slot>");
 }
 
 TEST_F(ListInventoryTest, BringsTheSelectionBackIntoTheTwentyFiveSlots) {

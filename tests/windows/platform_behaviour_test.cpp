@@ -132,7 +132,7 @@ TEST_F(PlatformBehaviour, WindowsClosedWhileTheirHandlerSendsOutliveTheHandler) 
         if (pf::IsLoaded<forms::frmGuilds>()) pf::Unload(frmGuilds());
         forms::frmGuilds& w = GuildPanel();
         pf::ListBox& list = w.HitListList;
-        QPoint at = list.visualItemRect(list.item(7)).center();
+        QPoint at = list.visualRect(list.Entry(7)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         Mark();
         QueueCloseBox(w);

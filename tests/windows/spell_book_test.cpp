@@ -46,7 +46,7 @@ protected:
     // A row of the list, as the player clicks or double-clicks it.
     static QPoint RowAt(long row) {
         pf::ListBox& list = frmVX().lstSpells;
-        return list.visualItemRect(list.item(static_cast<int>(row))).center();
+        return list.visualRect(list.Entry(row)).center();
     }
     static void ClickRow(long row) {
         QTest::mouseClick(frmVX().lstSpells.viewport(), Qt::LeftButton, {}, RowAt(row));
