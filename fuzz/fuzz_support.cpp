@@ -1,6 +1,9 @@
 // Shared set-up of the fuzz targets.
 #include "fuzz_support.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -9,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <system_error>
@@ -41,6 +45,9 @@ struct ListContent {
     QPointer<pf::ListBox> list;
     std::vector<std::string> rows;
     long current = -1;
+    // Set by the list's own signals when its entries change: most inputs leave most lists alone,
+    // and comparing the chooser's 1,500 lines after every input was a twentieth of the time.
+    std::shared_ptr<bool> changed = std::make_shared<bool>(false);
 };
 struct Contents {
     std::vector<RichContent> rich;
@@ -66,8 +73,17 @@ void TakeContents(pf::Form& form) {
             {box, box->document()->toHtml(), box->document()->characterCount()});
     for (QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>())
         contents.plain.emplace_back(box, box->toPlainText());
-    for (pf::ListBox* list : form.findChildren<pf::ListBox*>())
-        contents.lists.push_back({list, Rows(*list), list->ListIndex()});
+    for (pf::ListBox* list : form.findChildren<pf::ListBox*>()) {
+        ListContent content{list, Rows(*list), list->ListIndex()};
+        std::shared_ptr<bool> changed = content.changed;
+        auto mark = [changed] { *changed = true; };
+        QAbstractItemModel* model = list->model();
+        QObject::connect(model, &QAbstractItemModel::dataChanged, list, mark);
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, list, mark);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, mark);
+        QObject::connect(model, &QAbstractItemModel::modelReset, list, mark);
+        contents.lists.push_back(std::move(content));
+    }
 }
 
 // Only what changed is put back, and only by its length: an edit in place does not pile up.
@@ -86,7 +102,8 @@ void PutContentsBack() {
     for (ListContent& content : contents.lists) {
         if (!content.list) continue;
         pf::ListBox& list = *content.list;
-        list.ReplaceItems(content.rows);
+        if (*content.changed) list.ReplaceItems(content.rows);
+        *content.changed = false;
         if (list.ListIndex() != content.current) list.Select(content.current);
     }
 }
@@ -108,7 +125,34 @@ std::vector<std::filesystem::path> FolderEntries() {
     return entries;
 }
 
+// The system tells of every entry made in the starting folders, so the folder is walked only after
+// an input that made one: walking it after every input was a thirtieth of the time.
+int FolderWatch() {
+    static const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    return watch;
+}
+
+void WatchFolders(const std::vector<std::filesystem::path>& entries) {
+    if (FolderWatch() < 0) return;
+    ::inotify_add_watch(FolderWatch(), pf::ProgramFolder().c_str(), IN_CREATE | IN_MOVED_TO);
+    for (const std::filesystem::path& path : entries) {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error))
+            ::inotify_add_watch(FolderWatch(), path.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+}
+
+// Whether anything was made in the folders since last asked; without the system's notices, yes.
+bool EntriesMade() {
+    if (FolderWatch() < 0) return true;
+    bool made = false;
+    alignas(inotify_event) char notices[4096];
+    while (::read(FolderWatch(), notices, sizeof notices) > 0) made = true;
+    return made;
+}
+
 void RemoveNewFiles() {
+    if (!EntriesMade()) return;
     for (const std::filesystem::path& path : FolderEntries()) {
         if (StartingFiles().count(path)) continue;
         std::error_code error;
@@ -183,6 +227,7 @@ void MarkStartingWindows() {
     StartingContents() = {};
     const std::vector<std::filesystem::path> entries = FolderEntries();
     StartingFiles() = std::set<std::filesystem::path>(entries.begin(), entries.end());
+    WatchFolders(entries);
     for (pf::Form* form : LoadedWindows()) {
         StartingWindows().emplace_back(form, form->Visible());
         TakeContents(*form);
