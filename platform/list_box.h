@@ -41,7 +41,7 @@ public:
     void SetSorted(bool sorted) { sorted_ = sorted; }
     bool Sorted() const { return sorted_; }
     void Clear();
-    // Clear followed by AddItem for each text, without firing Click.
+    // Ends as Clear followed by AddItem for each text would, changing only the rows that differ.
     void ReplaceItems(const std::vector<std::string>& texts);
     long ListCount() const { return static_cast<long>(entries_.Texts().size()); }
     // The entry's text; the empty text for an index with no entry.

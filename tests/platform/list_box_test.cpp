@@ -102,6 +102,22 @@ TEST(ListBox, SizesEveryEntryAsTheFirst) {
     EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
 }
 
+TEST(ListBox, SelectingForTheProgramFiresNoClick) {
+    QWidget parent;
+    pf::ListBox list(&parent, "lstNames", 0, 0, 100, 100);
+    list.AddItem("a");
+    list.AddItem("b");
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    list.Select(1);
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(1));
+    list.Select(-1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(ListBox, ThePlayerMovingTheSelectionFiresClick) {
     QWidget parent;
     pf::ListBox list(&parent, "lstNames", 0, 0, 100, 100);
