@@ -23,8 +23,12 @@ void InstallFontStandIns() {
         };
         for (const auto& font : kStandIns) QFont::insertSubstitution(font.family, font.standIn);
         // A control that names no font of its own shows the run time's default.
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::setFont(QFont("MS Sans Serif", 8.25));
+        // Its size is a fraction of a point, which the font's constructor would cut to 8.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QFont standard("MS Sans Serif");
+            standard.setPointSizeF(8.25);
+            QApplication::setFont(standard);
+        }
         return true;
     }();
     (void)installed;
