@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageLogContext>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -181,12 +183,31 @@ bool ShownAtStart(const pf::Form& form) {
     return false;
 }
 
+// The screenless platform the targets run on says, for every window shown, that it can neither
+// raise a window nor shape one. That is the platform, not the program: written out twice an input,
+// it was a fiftieth of the receive target's time and 16 MB of each worker's log in half an hour.
+// Everything else Qt says is still written.
+QtMessageHandler& QtDefaultHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void SkipPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (QtDefaultHandler()) {
+        QtDefaultHandler()(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
 }  // namespace
 
 void Initialize(int* argc, char*** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     pf::SetProductName(kProgramName);
+    QtDefaultHandler() = qInstallMessageHandler(SkipPlatformNotices);
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
     std::string pattern =
