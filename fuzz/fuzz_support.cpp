@@ -11,7 +11,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -186,19 +185,15 @@ bool ShownAtStart(const pf::Form& form) {
 // The screenless platform the targets run on says, for every window shown, that it can neither
 // raise a window nor shape one. That is the platform, not the program: written out twice an input,
 // it was a fiftieth of the receive target's time and 16 MB of each worker's log in half an hour.
-// Everything else Qt says is still written.
+// Everything else Qt says goes on to the handler it had.
 QtMessageHandler& QtDefaultHandler() {
     static QtMessageHandler handler = nullptr;
     return handler;
 }
 
 void SkipPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (QtDefaultHandler()) {
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
         QtDefaultHandler()(type, context, text);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-    }
 }
 
 }  // namespace
