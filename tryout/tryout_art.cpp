@@ -289,19 +289,17 @@ FigureDrawer BeastFigure(Beast beast) {
     };
 }
 
-// One row per figure: 0 a plain villager, 1 the player (green hood, staff), 2 the meadow wolf,
-// 3 the trader (broad hat, apron, sack), then a guard, a mage, a skeleton, a slime, a bat, a bear
-// and a rat.
+// One row per figure: 0 a plain villager, the player (green hood, staff), the meadow wolf and the
+// trader (broad hat, apron, sack) in the rows the world gives them, then a guard, a mage, a
+// skeleton, a slime, a bat, a bear and a rat.
 std::vector<FigureDrawer> Figures() {
     const QColor skin(235, 190, 150);
-    return {
+    std::vector<FigureDrawer> rows = {
         PersonFigure({skin, QColor(120, 80, 40), QColor(150, 150, 170), QColor(90, 90, 110), 0,
                       QColor(), 0, false}),
-        PersonFigure({skin, QColor(160, 90, 40), QColor(50, 140, 60), QColor(90, 70, 50), 1,
-                      QColor(40, 110, 50), 1, false}),
-        BeastFigure({QColor(140, 140, 150), QColor(215, 215, 220), 1}),
-        PersonFigure({QColor(220, 170, 130), QColor(200, 200, 200), QColor(170, 60, 50),
-                      QColor(80, 60, 40), 2, QColor(130, 90, 40), 2, true}),
+        nullptr,
+        nullptr,
+        nullptr,
         PersonFigure({skin, QColor(60, 40, 20), QColor(160, 160, 175), QColor(70, 70, 90), 4,
                       QColor(190, 190, 200), 3, false}),
         PersonFigure({skin, QColor(220, 220, 220), QColor(70, 60, 170), QColor(60, 50, 140), 3,
@@ -312,6 +310,13 @@ std::vector<FigureDrawer> Figures() {
         BeastFigure({QColor(120, 80, 45), QColor(170, 130, 90), 2}),
         BeastFigure({QColor(130, 115, 100), QColor(190, 170, 160), 0}),
     };
+    rows[sprite::kPlayer] = PersonFigure({skin, QColor(160, 90, 40), QColor(50, 140, 60),
+                                          QColor(90, 70, 50), 1, QColor(40, 110, 50), 1, false});
+    rows[sprite::kWolf] = BeastFigure({QColor(140, 140, 150), QColor(215, 215, 220), 1});
+    rows[sprite::kTrader] =
+        PersonFigure({QColor(220, 170, 130), QColor(200, 200, 200), QColor(170, 60, 50),
+                      QColor(80, 60, 40), 2, QColor(130, 90, 40), 2, true});
+    return rows;
 }
 
 // ---- Items ----
@@ -352,28 +357,28 @@ ItemDrawer Blade(QColor metal, int length) {
 
 std::vector<ItemDrawer> Items() {
     std::vector<ItemDrawer> rows(40);
-    // 1 Meadow Herb: three green leaves on a stalk.
-    rows[1] = [](Pen& g, int ox, int oy) {
+    // The Meadow Herb: three green leaves on a stalk.
+    rows[itempic::kHerb] = [](Pen& g, int ox, int oy) {
         g.Line(ox + 16, oy + 28, ox + 16, oy + 10, QColor(60, 120, 40), 2);
         g.Oval(ox + 6, oy + 10, 10, 7, QColor(70, 180, 60));
         g.Oval(ox + 17, oy + 8, 10, 7, QColor(70, 180, 60));
         g.Oval(ox + 11, oy + 2, 10, 9, QColor(100, 210, 80));
         g.Oval(ox + 9, oy + 18, 8, 6, QColor(60, 160, 50));
     };
-    // 2 Oak Staff: a long brown staff with a green knob.
-    rows[2] = [](Pen& g, int ox, int oy) {
+    // The Oak Staff: a long brown staff with a green knob.
+    rows[itempic::kStaff] = [](Pen& g, int ox, int oy) {
         g.Line(ox + 6, oy + 28, ox + 24, oy + 8, QColor(150, 100, 50), 3);
         g.Oval(ox + 22, oy + 2, 8, 8, QColor(110, 220, 120));
     };
-    // 3 Wooden Shield: round planks with a metal boss.
-    rows[3] = [](Pen& g, int ox, int oy) {
+    // The Wooden Shield: round planks with a metal boss.
+    rows[itempic::kShield] = [](Pen& g, int ox, int oy) {
         g.Oval(ox + 4, oy + 3, 25, 26, QColor(160, 110, 60));
         g.Line(ox + 12, oy + 5, ox + 12, oy + 27, QColor(110, 70, 35));
         g.Line(ox + 20, oy + 5, ox + 20, oy + 27, QColor(110, 70, 35));
         g.Oval(ox + 12, oy + 12, 9, 9, QColor(190, 190, 200));
     };
-    // 4 Arrows: three shafts with heads and fletching.
-    rows[4] = [](Pen& g, int ox, int oy) {
+    // Arrows: three shafts with heads and fletching.
+    rows[itempic::kArrows] = [](Pen& g, int ox, int oy) {
         for (int i = 0; i < 3; ++i) {
             int dx = i * 5;
             g.Line(ox + 5 + dx, oy + 28, ox + 14 + dx, oy + 6, QColor(170, 130, 70), 1);
@@ -382,14 +387,14 @@ std::vector<ItemDrawer> Items() {
             g.Line(ox + 3 + dx, oy + 27, ox + 6 + dx, oy + 30, QColor(230, 60, 50), 2);
         }
     };
-    // 5 Copper Ring: a copper band with a small stone.
-    rows[5] = [](Pen& g, int ox, int oy) {
+    // The Copper Ring: a copper band with a small stone.
+    rows[itempic::kRing] = [](Pen& g, int ox, int oy) {
         g.Oval(ox + 7, oy + 9, 18, 18, QColor(200, 120, 60), QColor(120, 60, 20));
         g.Oval(ox + 11, oy + 13, 10, 10, kKey, QColor(120, 60, 20));
         g.Oval(ox + 13, oy + 4, 7, 7, QColor(90, 200, 220));
     };
-    // 6 Leather Backpack: a bag with a flap and straps.
-    rows[6] = [](Pen& g, int ox, int oy) {
+    // The Leather Backpack: a bag with a flap and straps.
+    rows[itempic::kBackpack] = [](Pen& g, int ox, int oy) {
         g.Box(ox + 6, oy + 8, 20, 21, QColor(140, 90, 45));
         g.Box(ox + 6, oy + 8, 20, 9, QColor(110, 70, 35));
         g.Box(ox + 14, oy + 14, 4, 5, QColor(220, 190, 80));
@@ -397,22 +402,22 @@ std::vector<ItemDrawer> Items() {
         g.Line(ox + 21, oy + 8, ox + 21, oy + 3, QColor(100, 60, 30), 2);
         g.Line(ox + 11, oy + 3, ox + 21, oy + 3, QColor(100, 60, 30), 2);
     };
-    // 7 Ember Stone: a glowing orange stone.
-    rows[7] = [](Pen& g, int ox, int oy) {
+    // The Ember Stone: a glowing orange stone.
+    rows[itempic::kEmberStone] = [](Pen& g, int ox, int oy) {
         g.Oval(ox + 5, oy + 8, 22, 18, QColor(90, 60, 50));
         g.Oval(ox + 9, oy + 11, 14, 11, QColor(240, 120, 30), QColor(255, 200, 60));
         g.Oval(ox + 13, oy + 14, 6, 5, QColor(255, 230, 100));
     };
-    // 8 Fire Salve: a round jar with a red label.
-    rows[8] = [](Pen& g, int ox, int oy) {
+    // The Fire Salve: a round jar with a red label.
+    rows[itempic::kSalve] = [](Pen& g, int ox, int oy) {
         g.Box(ox + 7, oy + 10, 18, 17, QColor(230, 220, 200));
         g.Box(ox + 6, oy + 6, 20, 5, QColor(140, 90, 50));
         g.Box(ox + 10, oy + 15, 12, 7, QColor(220, 60, 30));
         g.Poly({{ox + 13, oy + 21}, {ox + 16, oy + 16}, {ox + 19, oy + 21}}, QColor(255, 200, 50));
     };
     rows[9] = Blade(QColor(210, 210, 225), 22);  // sword
-    // 10 Lantern: a frame with a warm light inside.
-    rows[10] = [](Pen& g, int ox, int oy) {
+    // The Lantern: a frame with a warm light inside.
+    rows[itempic::kLantern] = [](Pen& g, int ox, int oy) {
         g.Line(ox + 12, oy + 5, ox + 16, oy + 1, QColor(80, 80, 80), 1);
         g.Line(ox + 20, oy + 5, ox + 16, oy + 1, QColor(80, 80, 80), 1);
         g.Box(ox + 9, oy + 5, 14, 4, QColor(90, 90, 95));
@@ -431,8 +436,8 @@ std::vector<ItemDrawer> Items() {
         g.Fill(ox + 10, oy + 14, 12, 3, kInk.lighter(150));
         g.Line(ox + 16, oy + 14, ox + 16, oy + 24, QColor(150, 150, 160), 2);
     };
-    // 12 Gold: a pile of coins.
-    rows[12] = [](Pen& g, int ox, int oy) {
+    // Gold: a pile of coins.
+    rows[itempic::kGold] = [](Pen& g, int ox, int oy) {
         const QColor gold(240, 200, 50), edge(160, 120, 20);
         for (auto [x, y] : {std::pair{4, 18}, {14, 19}, {9, 12}, {18, 11}, {12, 5}})
             g.Oval(ox + x, oy + y, 13, 9, gold, edge);
@@ -585,14 +590,14 @@ std::vector<ItemDrawer> Items() {
         g.p.setBrush(Qt::NoBrush);
         for (int r = 6; r <= 12; r += 3) g.p.drawEllipse(QPoint(ox + 16, oy + 16), r, r - 2);
     };
-    // 39 The empty place: a faint frame.
-    rows[39] = [](Pen& g, int ox, int oy) {
+    // The empty place: a faint frame.
+    rows[itempic::kEmptySlot] = [](Pen& g, int ox, int oy) {
         g.p.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
         g.p.setBrush(Qt::NoBrush);
         g.p.drawRect(ox + 3, oy + 3, 25, 25);
     };
-    // 0 (no picture set): a plain small sack.
-    rows[0] = [](Pen& g, int ox, int oy) {
+    // No picture set: a plain small sack.
+    rows[itempic::kNone] = [](Pen& g, int ox, int oy) {
         g.Oval(ox + 8, oy + 10, 16, 18, QColor(180, 150, 100));
         g.Line(ox + 13, oy + 10, ox + 19, oy + 10, QColor(110, 80, 40), 2);
     };
@@ -836,7 +841,7 @@ QImage TryoutItemSheet() {
 }
 
 // Row 0 is the weapon swing; then fire, ice, healing, lightning and coloured sparkles, two frames
-// side by side.
+// side by side, with the world's spells' fire and ice in their own rows.
 QImage TryoutSpellSheet() {
     QImage sheet = BlankSheet(2, 30);
     Pen g(sheet);
@@ -846,7 +851,7 @@ QImage TryoutSpellSheet() {
         g.p.setBrush(Qt::NoBrush);
         g.p.drawArc(ox + 3, 3, 26, 26, (30 + frame * 20) * 16, 120 * 16);
         for (int row = 1; row < 30; ++row) {
-            int kind = (row - 1) % 8;
+            int kind = row == spellpic::kFire ? 0 : row == spellpic::kIce ? 1 : (row - 1) % 8;
             QColor colour = QColor::fromHsv((row * 47) % 360, 200, 250);
             if (kind == 0) colour = QColor(250, 110, 30);
             if (kind == 1) colour = QColor(170, 220, 255);

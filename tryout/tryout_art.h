@@ -17,6 +17,29 @@ inline constexpr int kWolf = 2;
 inline constexpr int kTrader = 3;
 }  // namespace sprite
 
+// Rows of the item sheet (one 32-pixel picture each) drawn for the world's things; the other rows
+// hold things of no record, for the editors' picture bars to show.
+namespace itempic {
+inline constexpr int kNone = 0;
+inline constexpr int kHerb = 1;
+inline constexpr int kStaff = 2;
+inline constexpr int kShield = 3;
+inline constexpr int kArrows = 4;
+inline constexpr int kRing = 5;
+inline constexpr int kBackpack = 6;
+inline constexpr int kEmberStone = 7;
+inline constexpr int kSalve = 8;
+inline constexpr int kLantern = 10;
+inline constexpr int kGold = 12;
+inline constexpr int kEmptySlot = 39;
+}  // namespace itempic
+
+// Rows of the spell sheet: a fire and an ice effect.
+namespace spellpic {
+inline constexpr int kFire = 1;
+inline constexpr int kIce = 2;
+}  // namespace spellpic
+
 // Tile values (row × 7 + column) of the ground and of the places' marks, drawn on the mask layer
 // over the ground with black as the see-through colour.
 namespace tile {

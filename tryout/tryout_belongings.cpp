@@ -18,13 +18,13 @@ using tryout::Frame;
 using tryout::Num;
 using tryout::Says;
 
-constexpr long kSpark = 1;
-constexpr long kFrostRing = 2;
-constexpr int kStaffStrength = 2;
+using records::kFrostRing;
+using records::kSpark;
 constexpr long kSalePrice = 5;
 
-const char* SpellName(long spell) {
-    return spell == kSpark ? "Spark" : spell == kFrostRing ? "Frost Ring" : "spell";
+std::string SpellName(long spell) {
+    const records::SpellRecord* record = records::FindSpell(spell);
+    return record ? std::string(record->name) : "spell";
 }
 
 }  // namespace
@@ -40,11 +40,7 @@ TryoutBelongings::TryoutBelongings() {
 }
 
 std::string TryoutBelongings::OnEntry() const {
-    // updatespell: number, name, picture, range, cast time, sound, style.
-    return pockets::Definition(kArrows) +
-           Frame("updatespell", {Num(kSpark), "Spark", "1", "3", "0", "0", "0"}) +
-           Frame("updatespell", {Num(kFrostRing), "Frost Ring", "2", "2", "0", "0", "1"}) +
-           WornEq();
+    return WornEq();
 }
 
 // The nineteen worn places, the five bonuses, the extra value and the weapon's picture row.
@@ -52,7 +48,7 @@ std::string TryoutBelongings::WornEq() const {
     Fields fields(19, "0");
     fields[1] = Num(weaponSlot_);
     bool armed = weaponSlot_ != 0;
-    fields.push_back(Num(armed ? kStaffStrength : 0));
+    fields.push_back(Num(armed ? records::FindItem(kStaff)->strengthBonus : 0));
     for (int k = 0; k < 4; ++k) fields.push_back("0");
     fields.push_back("0");
     fields.push_back(armed ? "2" : "0");
@@ -106,13 +102,13 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
         long spell = slot >= 1 && slot <= 25 ? SpellIn(slot) : 0;
         if (spell == 0) return Frame("fightmsg", {"There is no spell in that slot.", "12"});
         if (name == "cast") {
-            return Frame("fightmsg", {std::string("You cast ") + SpellName(spell) +
+            return Frame("fightmsg", {"You cast " + SpellName(spell) +
                                           (spell == kFrostRing ? ": frost spreads around you."
                                                                : ": a spark leaps ahead."),
                                       "11"});
         }
         spells_[static_cast<std::size_t>(slot - 1)] = 0;
-        return SpellList() + Says(std::string("You forget ") + SpellName(spell) + ".", 11);
+        return SpellList() + Says("You forget " + SpellName(spell) + ".", 11);
     }
     if (name == "giveitem")
         return Says("There is no one here to take it: give works beside another player.", 12);
@@ -129,7 +125,7 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
     }
     const Held held = Slot(slot);
     if (held.item == 0) return Says("There is nothing in that slot.", 12);
-    const std::string itemName = pockets::NameOf(held.item);
+    const std::string itemName = records::ItemName(held.item);
     if (name == "useitem") {
         if (held.item == kStaff) {
             weaponSlot_ = weaponSlot_ == slot ? 0 : slot;

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "tryout/tryout_records.h"
+
 namespace testsupport {
 
 class TryoutBelongings {
 public:
-    // Item numbers beside the gold of the world; the sheets give each its own picture row. The
-    // herb is item 10, which the quest board's hint asks for.
-    static constexpr long kHerb = 10;
-    static constexpr long kStaff = 3;
-    static constexpr long kArrows = 11;
+    static constexpr long kHerb = records::kHerb;
+    static constexpr long kStaff = records::kStaff;
+    static constexpr long kArrows = records::kArrows;
     static constexpr long kStaffSlot = 1;
     static constexpr long kHerbSlot = 2;
     static constexpr long kArrowSlot = 4;
     // The backpack opens the backpack window when used; the ember stones go into the combine.
-    static constexpr long kBackpack = 6;
-    static constexpr long kEmberStone = 7;
+    static constexpr long kBackpack = records::kBackpack;
+    static constexpr long kEmberStone = records::kEmberStone;
     static constexpr long kBackpackSlot = 6;
     static constexpr long kEmberSlot = 7;
     // Spell slots 1 and 3 hold the two spells; slot 2 stays empty.
@@ -42,8 +42,7 @@ public:
     long WeaponSlot() const { return weaponSlot_; }
     long SpellIn(long slot) const { return spells_[static_cast<std::size_t>(slot - 1)]; }
 
-    // What the server sends along with the entry: the definitions of the arrows and the two
-    // spells, and the worn equipment.
+    // What the server sends along with the entry: the worn equipment.
     std::string OnEntry() const;
     std::string WornEq() const;
     std::string SpellList() const;

@@ -6,8 +6,7 @@
 #include "core/maps.h"
 #include "platform/runtime.h"
 #include "tryout/scripted_server.h"
-#include "tryout/tryout_belongings.h"
-#include "tryout/tryout_storage.h"
+#include "tryout/tryout_records.h"
 #include "tryout/tryout_wire.h"
 #include "tryout/tryout_world.h"
 
@@ -20,19 +19,11 @@ using tryout::Frame;
 using tryout::Num;
 
 constexpr long kOwnRow = 1;
-constexpr long kWolfNpc = 1;
-constexpr long kShop = 1;
 constexpr int kExperienceToLevel = 1000;
-// The world's gold item, which the shop's prices are paid in.
-constexpr long kCoinItem = 10;
 
-struct Wolf {
-    int slot;
-    int x;
-    int y;
-};
-// The same places the world's map NPC data gives.
-constexpr Wolf kWolves[] = {{1, 6, 9}, {2, 16, 2}};
+const records::NpcRecord& Wolf() {
+    return *records::FindNpc(records::kWolf);
+}
 
 std::string Fight(const std::string& line, int colour) {
     return Frame("fightmsg", {line, Num(colour)});
@@ -40,33 +31,25 @@ std::string Fight(const std::string& line, int colour) {
 
 }  // namespace
 
-bool TryoutFight::NpcAt(int x, int y) {
-    return std::any_of(std::begin(kWolves), std::end(kWolves),
-                       [&](const Wolf& wolf) { return wolf.x == x && wolf.y == y; });
+long TryoutFight::WolfHp() {
+    return Wolf().hitPoints;
 }
 
-std::string TryoutFight::OnEntry(const std::string& name) const {
-    // updateitem: number, name, picture, type, five bonuses, item class.
-    std::string frames = pockets::Definition(TryoutWorld::kGoldItem) +
-                         pockets::Definition(TryoutBelongings::kHerb) +
-                         pockets::Definition(TryoutBelongings::kStaff) +
-                         Frame("updatenpc", {Num(kWolfNpc), "Meadow Wolf", "2", "0", "", "0"}) +
-                         Frame("updateshop", {Num(kShop), "Meadow Trader"});
+bool TryoutFight::NpcAt(int x, int y) {
+    const auto npcs = records::MeadowNpcs();
+    return std::any_of(npcs.begin(), npcs.end(),
+                       [&](const records::Placed& npc) { return npc.x == x && npc.y == y; });
+}
+
+std::string TryoutFight::OnEntry() const {
     Fields stats;
     for (int n = 1; n <= 27; ++n) stats.push_back(Num(n <= 8 ? stats_[n - 1] : 1));
     for (const char* rest : {"50", "", "Human", "", "0"}) stats.push_back(rest);
-    return frames + Frame("playerstats", stats) + Vitals() + Frame("getallgold", {"125000"});
-}
-
-const TryoutFight::ShopOffer* TryoutFight::Offer(long n) {
-    // A Meadow Herb and an Oak Staff.
-    static constexpr ShopOffer kOffers[] = {{15, TryoutBelongings::kHerb},
-                                            {250, TryoutBelongings::kStaff}};
-    return n >= 1 && n <= static_cast<long>(std::size(kOffers)) ? &kOffers[n - 1] : nullptr;
+    return Frame("playerstats", stats) + Vitals() + Frame("getallgold", {"125000"});
 }
 
 std::string TryoutFight::Heal() {
-    hp_ = std::min(kMaxHp, hp_ + kHerbHeals);
+    hp_ = std::min(kMaxHp, hp_ + static_cast<int>(records::FindItem(records::kHerb)->data1));
     return Vitals();
 }
 
@@ -107,22 +90,26 @@ std::string TryoutFight::Attack(int x, int y, int dir) {
     int ty = y + (dir == kDirUp ? -1 : dir == kDirDown ? 1 : 0);
     sp_ = std::max(0, sp_ - 2);
     std::string frames = Frame("attack", {Num(kOwnRow)});
-    for (const Wolf& wolf : kWolves) {
-        if (wolf.x != tx || wolf.y != ty) continue;
-        int& hp = wolfHp_[static_cast<std::size_t>(wolf.slot - 1)];
+    const std::string name(Wolf().name);
+    const auto npcs = records::MeadowNpcs();
+    for (std::size_t slot = 0; slot < npcs.size() && slot < wolfHp_.size(); ++slot) {
+        if (npcs[slot].x != tx || npcs[slot].y != ty) continue;
+        long& hp = wolfHp_[slot];
         int damage = 4 + stats_[0] / 2;
-        hp = std::max(0, hp - damage);
-        experience_ = std::min(kExperienceToLevel, experience_ + 15);
-        frames += Fight("You hit the Meadow Wolf for " + Num(damage) + " damage.", 15);
-        frames += Frame("getplayertarget",
-                        {"0", "Meadow Wolf", Num(hp), Num(kWolfHp), Num(wolf.slot), "1"});
+        hp = std::max(0L, hp - damage);
+        experience_ =
+            std::min(kExperienceToLevel, experience_ + static_cast<int>(Wolf().experience));
+        frames += Fight("You hit the " + name + " for " + Num(damage) + " damage.", 15);
+        frames += Frame("getplayertarget", {"0", name, Num(hp), Num(Wolf().hitPoints),
+                                            Num(static_cast<long>(slot + 1)), "1"});
         if (hp == 0) {
-            frames += Fight("The Meadow Wolf limps off and licks its wounds.", 11);
-            hp = kWolfHp;
+            frames += Fight("The " + name + " limps off and licks its wounds.", 11);
+            hp = Wolf().hitPoints;
         } else {
             hp_ = std::max(1, hp_ - 3);
-            frames += Frame("npcattack", {Num(wolf.slot), Num(kOwnRow), "0", "0"});
-            frames += Fight("The Meadow Wolf bites you for 3 damage.", 12);
+            frames +=
+                Frame("npcattack", {Num(static_cast<long>(slot + 1)), Num(kOwnRow), "0", "0"});
+            frames += Fight("The " + name + " bites you for 3 damage.", 12);
         }
         if (hp_ <= 10) {
             hp_ = kMaxHp;
@@ -151,19 +138,11 @@ std::string TryoutFight::Answer(const std::string& name, const Fields& fields,
                 : skills_[static_cast<std::size_t>(index)]);
         return Fight("Trained. Points left: " + Num(points_), 11);
     }
-    if (name == "trade") {
-        // Shop, repairs, then eight offers: give item, amount, get item, amount.
-        Fields offers = {Num(kShop), "1"};
-        for (long n = 1; n <= 8; ++n) {
-            const ShopOffer* offer = Offer(n);
-            for (long value : {offer ? kCoinItem : 0L, offer ? offer->coins : 0L,
-                               offer ? offer->item : 0L, offer ? 1L : 0L})
-                offers.push_back(Num(value));
-        }
-        return Frame("trade", offers);
-    }
+    if (name == "trade") return records::ShopPanel(records::kMeadowTrader);
     if (name == "fixitem")
-        return Fight("The Meadow Trader mends the item in slot " + Num(number(0)) + ".", 11);
+        return Fight("The " + std::string(records::FindShop(records::kMeadowTrader)->name) +
+                         " mends the item in slot " + Num(number(0)) + ".",
+                     11);
     return {};
 }
 

@@ -10,9 +10,9 @@ namespace testsupport {
 
 class TryoutFight {
 public:
-    // What the server sends along with the player's entry into the world: the definitions the
-    // shop and the target display name, the bars, the statistics and the gold in play.
-    std::string OnEntry(const std::string& name) const;
+    // What the server sends along with the player's entry into the world: the bars, the
+    // statistics and the gold in play.
+    std::string OnEntry() const;
 
     // The answer to a message of the fight, the figures or the shop (fields after the name), with
     // the player at (x, y) facing dir; empty when the message is none of these.
@@ -22,14 +22,6 @@ public:
     // Where the meadow's figures stand, by map NPC slot 1..2.
     static bool NpcAt(int x, int y);
 
-    // The shop keeper's offers, by the number the shop panel's Deal asks for (1 and 2): coins of
-    // the world's gold item given for one item got.
-    struct ShopOffer {
-        long coins;
-        long item;
-    };
-    static const ShopOffer* Offer(long n);
-
     // A Meadow Herb eaten: hit points back, up to the most, and the bars that show them.
     std::string Heal();
 
@@ -38,7 +30,9 @@ private:
     std::string Sheet(const std::string& playerName) const;
     std::string Attack(int x, int y, int dir);
 
-    std::array<int, 2> wolfHp_{kWolfHp, kWolfHp};
+    // The wolves' hit points; each starts with its record's.
+    static long WolfHp();
+    std::array<long, 2> wolfHp_{WolfHp(), WolfHp()};
     // The character comes in from the road a little hurt, so a herb has something to heal.
     int hp_ = kStartHp;
     int sp_ = kMaxSp;
@@ -50,10 +44,8 @@ private:
     // Barter, pick lock, traps, hide, luck, dodge, parry, cure, lore, meditate, sanctity.
     std::array<int, 11> skills_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-    static constexpr int kWolfHp = 30;
     static constexpr int kMaxHp = 40;
     static constexpr int kStartHp = 28;
-    static constexpr int kHerbHeals = 8;
     static constexpr int kMaxMp = 20;
     static constexpr int kMaxSp = 30;
 };

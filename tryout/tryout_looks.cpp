@@ -2,10 +2,13 @@
 // item, and a line naming an item that lies on the meadow.
 #include "tryout/tryout_looks.h"
 
+#include <array>
+
 #include "core/content.h"
 #include "platform/runtime.h"
 #include "tryout/scripted_server.h"
 #include "tryout/tryout_fight.h"
+#include "tryout/tryout_records.h"
 
 namespace testsupport {
 
@@ -29,42 +32,12 @@ std::string OwnFigure(const TryoutWorld& world) {
 // npcstats: shown, name, behaviour, strength, defense, magic, speed, hit points, element,
 // alignment, two lines.
 std::string Wolf() {
-    return ScriptedServer::Frame("npcstats", {"1", "Meadow Wolf", "0", "4", "2", "0", "5", "30",
-                                              "0", "2", "Hunts in the tall grass", "Bites back"});
-}
-
-struct ItemLook {
-    std::string name;
-    long type = 0;
-    long most = 0;
-    long power = 0;
-    long strength = 0;
-    long mastery = 0;
-};
-
-ItemLook Describe(long item) {
-    switch (item) {
-        case TryoutBelongings::kStaff:
-            return {"Oak Staff", kItemWeapon, 30, 2, 2, 6};
-        case TryoutBelongings::kHerb:
-            return {"Meadow Herb", kItemPotionAddHp};
-        case TryoutBelongings::kArrows:
-            return {"Arrows", 0};
-        case TryoutWorld::kGoldItem:
-            return {"Gold", kItemCurrency};
-        case TryoutBelongings::kBackpack:
-            return {"Leather Backpack", kItemBackpack};
-        case TryoutStorage::kFireSalve:
-            return {"Fire Salve", kItemPotionAddHp};
-        case TryoutTrade::kWoodenShield:
-            return {"Wooden Shield", kItemShield, 10};
-        case TryoutBelongings::kEmberStone:
-        case TryoutTrade::kCopperRing:
-        case TryoutTrade::kLantern:
-            return {pockets::NameOf(item)};
-        default:
-            return {};
-    }
+    const records::NpcRecord& wolf = *records::FindNpc(records::kWolf);
+    return ScriptedServer::Frame(
+        "npcstats",
+        {"1", std::string(wolf.name), Num(wolf.behaviour), Num(wolf.strength), Num(wolf.defense),
+         Num(wolf.magic), Num(wolf.speed), Num(wolf.hitPoints), Num(wolf.element),
+         Num(wolf.alignment), std::string(wolf.notes[0]), std::string(wolf.notes[1])});
 }
 
 // itemstats: the item's record in the places of an item load, then the slot's durability, the
@@ -74,18 +47,9 @@ std::string InventoryItem(const TryoutWorld& world, long slot) {
     TryoutBelongings::Held held = world.belongings.Slot(slot);
     if (slot == TryoutWorld::kGoldSlot) held = {TryoutWorld::kGoldItem, world.gold, 0};
     if (held.item == 0) return "";
-    ItemLook look = Describe(held.item);
-    Fields fields(24, "0");
-    fields[0] = Num(held.item);
-    fields[1] = look.name;
-    fields[3] = Num(look.type);
-    fields[4] = Num(look.most);
-    fields[5] = Num(look.power);
-    fields[8] = Num(look.strength);
-    fields[14] = Num(look.mastery);
-    fields[20] = Num(held.durability);
-    fields[21] = Num(slot);
-    fields[22] = Num(held.value);
+    const std::array<std::string, 20> record = records::ItemFields(held.item);
+    Fields fields(record.begin(), record.end());
+    for (long value : {held.durability, slot, held.value, 0L}) fields.push_back(Num(value));
     return ScriptedServer::Frame("itemstats", fields);
 }
 

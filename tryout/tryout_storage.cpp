@@ -25,64 +25,19 @@ constexpr long kGreen = 65280;
 constexpr long kRed = 255;
 
 bool Stacks(long item) {
-    return item == TryoutBelongings::kHerb || item == TryoutBelongings::kArrows ||
-           item == TryoutBelongings::kEmberStone || item == TryoutStorage::kFireSalve;
-}
-
-// Every item the world gives, as it tells the client of it.
-struct ItemDefinition {
-    long item;
-    const char* name;
-    long picture;
-    long type;
-    long strength;
-    long itemClass;
-};
-
-constexpr ItemDefinition kDefinitions[] = {
-    {TryoutBelongings::kHerb, "Meadow Herb", 1, kItemPotionAddHp, 0, 0},
-    {TryoutBelongings::kStaff, "Oak Staff", 2, kItemWeapon, 2, 6},
-    {TryoutBelongings::kArrows, "Arrows", 4, 0, 0, 0},
-    {TryoutBelongings::kBackpack, "Leather Backpack", 6, kItemBackpack, 0, 0},
-    {TryoutBelongings::kEmberStone, "Ember Stone", 7, 0, 0, 0},
-    {TryoutStorage::kFireSalve, "Fire Salve", 8, kItemPotionAddHp, 0, 0},
-    {TryoutTrade::kWoodenShield, "Wooden Shield", 3, kItemShield, 0, 0},
-    {TryoutTrade::kCopperRing, "Copper Ring", 5, 0, 0, 0},
-    {TryoutTrade::kLantern, "Lantern", 10, 0, 0, 0},
-    {TryoutWorld::kGoldItem, "Gold", 12, kItemCurrency, 0, 0},
-    {TryoutStorage::kEmptySlotItem, "- empty -", 39, 0, 0, 0},
-};
-
-const ItemDefinition* DefinitionOf(long item) {
-    for (const ItemDefinition& definition : kDefinitions) {
-        if (definition.item == item) return &definition;
-    }
-    return nullptr;
+    const records::ItemRecord* record = records::FindItem(item);
+    return record && record->stacks;
 }
 
 }  // namespace
 
 namespace pockets {
 
-std::string NameOf(long item) {
-    const ItemDefinition* definition = DefinitionOf(item);
-    return definition ? definition->name : "item";
-}
-
 long PictureOf(long item) {
     // An empty place shows the empty slot's picture.
-    const ItemDefinition* definition =
-        DefinitionOf(item == 0 ? TryoutStorage::kEmptySlotItem : item);
-    return definition ? definition->picture : 0;
-}
-
-std::string Definition(long item) {
-    const ItemDefinition* definition = DefinitionOf(item);
-    if (!definition) return "";
-    // number, name, picture, type, five bonuses, item class
-    return Frame("updateitem",
-                 {Num(item), definition->name, Num(definition->picture), Num(definition->type),
-                  Num(definition->strength), "0", "0", "0", "0", Num(definition->itemClass)});
+    const records::ItemRecord* record =
+        records::FindItem(item == 0 ? TryoutStorage::kEmptySlotItem : item);
+    return record ? record->picture : 0;
 }
 
 long Find(const TryoutWorld& world, long item) {
@@ -135,12 +90,6 @@ void TryoutStorage::MarkPlaces(Map& map) {
     Tile& combine = map.Tile(kCombineX, kCombineY);
     combine.Type = kTileScripted;
     combine.Data1 = kCombineScript;
-}
-
-std::string TryoutStorage::OnEntry() {
-    return pockets::Definition(TryoutBelongings::kBackpack) +
-           pockets::Definition(TryoutBelongings::kEmberStone) + pockets::Definition(kFireSalve) +
-           pockets::Definition(kEmptySlotItem);
 }
 
 std::string TryoutStorage::OnStep(int x, int y) const {
@@ -251,7 +200,7 @@ std::string TryoutStorage::AnswerStore(const std::string& request, Store store,
                 frames = pockets::TakeAll(world, slot, taken);
                 same->value += taken.value;
                 return frames + (this->*store.content)() +
-                       Says("You put the " + pockets::NameOf(item) + " into " + the + ".", 11);
+                       Says("You put the " + records::ItemName(item) + " into " + the + ".", 11);
             }
         }
         auto free = std::find_if(store.items.begin(), store.items.end(),
@@ -260,7 +209,7 @@ std::string TryoutStorage::AnswerStore(const std::string& request, Store store,
             return Says(std::string("The ") + store.name + " is full.", 12);
         frames = pockets::TakeAll(world, slot, *free);
         return frames + (this->*store.content)() +
-               Says("You put the " + pockets::NameOf(item) + " into " + the + ".", 11);
+               Says("You put the " + records::ItemName(item) + " into " + the + ".", 11);
     }
     if (request == "requestwithdrawitem") {
         auto kept = std::find_if(store.items.begin(), store.items.end(),
@@ -269,7 +218,7 @@ std::string TryoutStorage::AnswerStore(const std::string& request, Store store,
         if (!pockets::Give(world, *kept, frames)) return Says("Your pockets are full.", 12);
         *kept = {};
         return frames + (this->*store.content)() +
-               Says("You take the " + pockets::NameOf(item) + " out of " + the + ".", 11);
+               Says("You take the " + records::ItemName(item) + " out of " + the + ".", 11);
     }
     return "";
 }
@@ -290,7 +239,7 @@ std::string TryoutStorage::AnswerCombine(const std::string& name, long item, Try
         Held taken;
         frames = pockets::TakeOne(world, slot, taken);
         combine_.push_back(taken);
-        return frames + Says("You place the " + pockets::NameOf(item) + " in the combine.", 11);
+        return frames + Says("You place the " + records::ItemName(item) + " in the combine.", 11);
     }
     if (name == "requestwithdrawcombineitem") {
         auto placed = std::find_if(combine_.begin(), combine_.end(),

@@ -10,6 +10,7 @@
 
 #include "core/maps.h"
 #include "tryout/tryout_belongings.h"
+#include "tryout/tryout_records.h"
 
 namespace testsupport {
 
@@ -28,12 +29,8 @@ std::string TakeOne(TryoutWorld& world, long slot, Held& taken);
 // Joins a stack of the same kind or fills the first empty slot; false (nothing changed) when the
 // pockets are full.
 bool Give(TryoutWorld& world, const Held& held, std::string& frames);
-// The name the world gives an item.
-std::string NameOf(long item);
 // The item sheet's row of the item's picture; an empty place (0) shows the empty slot's.
 long PictureOf(long item);
-// The "updateitem" that tells the client of the item.
-std::string Definition(long item);
 }  // namespace pockets
 
 class TryoutStorage {
@@ -47,9 +44,8 @@ public:
     static constexpr int kCombineY = 8;
     static constexpr std::int16_t kCombineScript = 21;
     // What the combine makes of a Meadow Herb and an Ember Stone.
-    static constexpr long kFireSalve = 8;
-    // Shown in empty bank, backpack, stall and combine slots.
-    static constexpr long kEmptySlotItem = 1200;
+    static constexpr long kFireSalve = records::kFireSalve;
+    static constexpr long kEmptySlotItem = records::kEmptySlot;
     static constexpr long kBankSlots = 7;
     static constexpr long kBackpackSlots = 5;
     static constexpr long kCombinePlaces = 4;
@@ -58,8 +54,6 @@ public:
 
     // The bank and combine tiles on the meadow's map.
     static void MarkPlaces(Map& map);
-    // The definitions of the stores' items, sent along with the entry.
-    static std::string OnEntry();
     // A step onto the bank tile brings the bank's content; elsewhere nothing.
     std::string OnStep(int x, int y) const;
 

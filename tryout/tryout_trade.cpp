@@ -32,11 +32,6 @@ TryoutTrade::TryoutTrade() {
     bramStall_[2] = {{kWoodenShield, 1, 10}, kShieldPrice};
 }
 
-std::string TryoutTrade::OnEntry() {
-    return pockets::Definition(kWoodenShield) + pockets::Definition(kCopperRing) +
-           pockets::Definition(kLantern);
-}
-
 std::string TryoutTrade::OnMap() {
     // playerdata: row, name, sprite, map, x, y, dir, access, pk, guild, guild access, title,
     // class, afk, weapon, sleeping.
@@ -101,7 +96,7 @@ std::string TryoutTrade::Answer(const std::string& name, const Fields& fields, T
     if (name == "willtrade") {
         if (number(2) != kTraderRow) return "";
         if (fields.size() < 2 || fields[1] != "True")
-            return Says("Bram keeps his " + pockets::NameOf(number(3)) + ".", 14);
+            return Says("Bram keeps his " + records::ItemName(number(3)) + ".", 14);
         return Swap(world, number(4), number(3));
     }
     if (name == "playergetshop") {
@@ -154,9 +149,9 @@ std::string TryoutTrade::Swap(TryoutWorld& world, long mine, long his) {
             *room = taken;
         }
     }
-    return frames + Says(slot ? "Bram takes your " + pockets::NameOf(mine) + " and hands you the " +
-                                    pockets::NameOf(his) + "."
-                              : "Bram hands you the " + pockets::NameOf(his) + ".",
+    return frames + Says(slot ? "Bram takes your " + records::ItemName(mine) +
+                                    " and hands you the " + records::ItemName(his) + "."
+                              : "Bram hands you the " + records::ItemName(his) + ".",
                          11);
 }
 
@@ -188,7 +183,7 @@ std::string TryoutTrade::Buy(TryoutWorld& world, long slot) {
     if (slot < 1 || slot > kStallSlots || bramStall_[Index(slot)].held.item == 0)
         return Says("There is nothing for sale there.", 12);
     Offer& offer = bramStall_[Index(slot)];
-    const std::string itemName = pockets::NameOf(offer.held.item);
+    const std::string itemName = records::ItemName(offer.held.item);
     if (offer.price > world.gold) return Says("You cannot afford the " + itemName + ".", 12);
     std::string frames;
     if (!pockets::Give(world, offer.held, frames)) return Says("Your pockets are full.", 12);
@@ -210,7 +205,7 @@ std::string TryoutTrade::PutUp(TryoutWorld& world, long slot, std::int32_t price
     std::string frames = pockets::TakeAll(world, slot, free->held);
     free->price = price;
     return frames + ShowStall(TryoutWorld::kOwnRow) +
-           Says("Your " + pockets::NameOf(free->held.item) + " is for sale at " + Num(price) +
+           Says("Your " + records::ItemName(free->held.item) + " is for sale at " + Num(price) +
                     " coins.",
                 11);
 }
@@ -221,7 +216,7 @@ std::string TryoutTrade::TakeDown(TryoutWorld& world, long slot) {
     Offer& offer = ownStall_[Index(slot)];
     std::string frames;
     if (!pockets::Give(world, offer.held, frames)) return Says("Your pockets are full.", 12);
-    const std::string itemName = pockets::NameOf(offer.held.item);
+    const std::string itemName = records::ItemName(offer.held.item);
     offer = {};
     return frames + ShowStall(TryoutWorld::kOwnRow) +
            Says("You take the " + itemName + " off your stall.", 11);

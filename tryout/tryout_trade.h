@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tryout/tryout_belongings.h"
+#include "tryout/tryout_records.h"
 
 namespace testsupport {
 
@@ -26,9 +27,9 @@ public:
     static constexpr int kTraderY = 5;
     // Bram's goods. For his Copper Ring he wants the Oak Staff: any other offer for it is answered
     // with that question.
-    static constexpr long kWoodenShield = 4;
-    static constexpr long kCopperRing = 5;
-    static constexpr long kLantern = 9;
+    static constexpr long kWoodenShield = records::kWoodenShield;
+    static constexpr long kCopperRing = records::kCopperRing;
+    static constexpr long kLantern = records::kLantern;
     // His stall: a Lantern in the first place, the second empty, a Wooden Shield in the third.
     static constexpr std::int32_t kLanternPrice = 40;
     static constexpr std::int32_t kShieldPrice = 60;
@@ -41,8 +42,6 @@ public:
 
     TryoutTrade();
 
-    // Bram's goods' definitions, sent along with the entry.
-    static std::string OnEntry();
     // Bram standing on the meadow: sent with every map the player receives, as the program puts
     // every other player on no map when a map is announced.
     static std::string OnMap();

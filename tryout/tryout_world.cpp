@@ -41,38 +41,27 @@ Fields SplitFields(const std::string& message) {
 // endurance, hit points, intelligence, magic, mana, sex, speed, alignment, sprite.
 Fields SlotFields(const std::string& name) {
     if (name.empty()) return Fields(16, "");
-    return {name, "Human", "5", "6", "7", "4", "5", "6", "40", "5", "3", "20", "0", "5", "50", "1"};
+    return {name, "Human", "5", "6",  "7", "4", "5",  "6",
+            "40", "5",     "3", "20", "0", "5", "50", Num(sprite::kPlayer)};
 }
 
 // One class: the name, hit points, mana, stamina, the eight stats and twenty skills; the sprite
 // row last in the new character list.
-Fields ClassFields(const std::string& name, bool sprite) {
+Fields ClassFields(const std::string& name, bool withSprite) {
     Fields fields = {name, "40", "20", "30", "7", "6", "5", "3", "5", "5", "6", "4"};
     for (int skill = 1; skill <= 20; ++skill) fields.push_back("1");
-    if (sprite) fields.push_back("1");
+    if (withSprite) fields.push_back(Num(sprite::kPlayer));
     return fields;
 }
 
-std::string ClassList(const std::string& name, bool sprite) {
+std::string ClassList(const std::string& name, bool withSprite) {
     Fields fields = {"1"};
     for (const char* className : {"Human", "Elf"}) {
-        Fields own = ClassFields(className, sprite);
+        Fields own = ClassFields(className, withSprite);
         fields.insert(fields.end(), own.begin(), own.end());
     }
     return ScriptedServer::Frame(name, fields);
 }
-
-struct Placed {
-    int num;
-    int x;
-    int y;
-};
-// A few things lying about and a few figures standing about, off the path. Both figures are
-// Meadow Wolves, as the fight and the looks name them; Old Tom is a record for the editors only.
-constexpr Placed kItems[] = {{static_cast<int>(TryoutWorld::kGoldItem), 4, 3},
-                             {static_cast<int>(TryoutBelongings::kHerb), 15, 8},
-                             {static_cast<int>(TryoutBelongings::kStaff), 18, 3}};
-constexpr Placed kNpcs[] = {{1, 6, 9}, {1, 16, 2}};
 
 }  // namespace
 
@@ -106,8 +95,9 @@ Map TryoutWorld::MakeMap() {
     map.Tile(TryoutStorage::kBankX, TryoutStorage::kBankY).Mask = tile::kBankMark;
     map.Tile(TryoutStorage::kCombineX, TryoutStorage::kCombineY).Mask = tile::kCombineMark;
     map.Tile(TryoutQuests::kBoardX, TryoutQuests::kBoardY).Mask = tile::kQuestMark;
-    for (std::size_t slot = 0; slot < std::size(kNpcs); ++slot)
-        map.Npc(static_cast<long>(slot + 1)) = static_cast<std::int16_t>(kNpcs[slot].num);
+    const auto npcs = records::MeadowNpcs();
+    for (std::size_t slot = 0; slot < npcs.size(); ++slot)
+        map.Npc(static_cast<long>(slot + 1)) = static_cast<std::int16_t>(npcs[slot].num);
     return map;
 }
 
@@ -132,9 +122,9 @@ std::string TryoutWorld::PlayerData(int x, int y, int dir) const {
     // row, name, sprite, map, x, y, dir, access, pk, guild, guild access, title, class, afk,
     // weapon picture, sleeping
     return ScriptedServer::Frame(
-        "playerdata",
-        {Num(kOwnRow), characters.front(), "1", Num(kMapNum), Num(x), Num(y), Num(dir),
-         Num(kOwnAccess), "0", guild, Num(guild.empty() ? 0 : guildRank), "", "0", "0", "0", "0"});
+        "playerdata", {Num(kOwnRow), characters.front(), Num(sprite::kPlayer), Num(kMapNum), Num(x),
+                       Num(y), Num(dir), Num(kOwnAccess), "0", guild,
+                       Num(guild.empty() ? 0 : guildRank), "", "0", "0", "0", "0"});
 }
 
 std::string TryoutWorld::CheckForMap() {
@@ -145,30 +135,30 @@ std::string TryoutWorld::MapData() {
     return ScriptedServer::Frame("mapdata", dispatchtest::MapDataFields(kMapNum, MakeMap()));
 }
 
+// Slot by slot: the item, its amount and durability, the place.
 std::string TryoutWorld::MapItemData() {
+    const auto items = records::MeadowItems();
     Fields fields;
-    for (long slot = 1; slot <= MapItemSlots; ++slot) {
-        Placed item = static_cast<std::size_t>(slot) <= std::size(kItems) ? kItems[slot - 1]
-                                                                          : Placed{0, 0, 0};
-        for (int value : {item.num, item.num ? 1 : 0, 0, item.x, item.y})
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(MapItemSlots); ++slot) {
+        records::Placed item = slot < items.size() ? items[slot] : records::Placed{0, 0, 0};
+        for (long value : {item.num, item.num ? 1L : 0L, 0L, static_cast<long>(item.x),
+                           static_cast<long>(item.y)})
             fields.push_back(Num(value));
     }
     return ScriptedServer::Frame("mapitemdata", fields);
 }
 
+// Slot by slot: the NPC, its place, its direction.
 std::string TryoutWorld::MapNpcData() {
+    const auto npcs = records::MeadowNpcs();
     Fields fields;
-    for (long slot = 1; slot <= MapNpcSlots; ++slot) {
-        Placed npc =
-            static_cast<std::size_t>(slot) <= std::size(kNpcs) ? kNpcs[slot - 1] : Placed{0, 0, 0};
-        for (int value : {npc.num, npc.x, npc.y, static_cast<int>(kDirDown)})
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(MapNpcSlots); ++slot) {
+        records::Placed npc = slot < npcs.size() ? npcs[slot] : records::Placed{0, 0, 0};
+        for (long value : {npc.num, static_cast<long>(npc.x), static_cast<long>(npc.y),
+                           static_cast<long>(kDirDown)})
             fields.push_back(Num(value));
     }
     return ScriptedServer::Frame("mapnpcdata", fields);
-}
-
-std::string TryoutWorld::GoldItem() {
-    return pockets::Definition(kGoldItem);
 }
 
 std::string TryoutWorld::PlayerInv() const {
@@ -191,18 +181,21 @@ std::string TryoutWorld::BuyFromShop(long offer) {
     auto says = [](const std::string& line, int colour) {
         return ScriptedServer::Frame("fightmsg", {line, Num(colour)});
     };
-    const TryoutFight::ShopOffer* wanted = TryoutFight::Offer(offer);
-    if (!wanted) return says("The Meadow Trader has no such offer.", 12);
-    const std::string name = pockets::NameOf(wanted->item);
-    if (gold < wanted->coins)
-        return says("You cannot afford the " + name + " (" + Num(wanted->coins) + " coins).", 12);
+    const std::string trader(records::FindShop(records::kMeadowTrader)->name);
+    const records::ShopOffer* wanted = records::FindOffer(records::kMeadowTrader, offer);
+    if (!wanted) return says("The " + trader + " has no such offer.", 12);
+    // Every offer of the shop is priced in gold.
+    const std::string name = records::ItemName(wanted->getItem);
+    if (gold < wanted->giveValue)
+        return says("You cannot afford the " + name + " (" + Num(wanted->giveValue) + " coins).",
+                    12);
     std::string frames;
-    const long durability = wanted->item == TryoutBelongings::kStaff ? 20 : 1;
-    if (!pockets::Give(*this, {wanted->item, 1, durability}, frames))
+    const long durability = wanted->getItem == TryoutBelongings::kStaff ? 20 : 1;
+    if (!pockets::Give(*this, {wanted->getItem, wanted->getValue, durability}, frames))
         return says("Your pockets are full.", 12);
-    gold -= static_cast<std::int32_t>(wanted->coins);
+    gold -= static_cast<std::int32_t>(wanted->giveValue);
     return frames + GoldUpdate() +
-           says("You buy the " + name + " for " + Num(wanted->coins) + " coins.", 11);
+           says("You buy the " + name + " for " + Num(wanted->giveValue) + " coins.", 11);
 }
 
 std::string TryoutWorld::GameVerdict(bool invest, long long winnings, long long stake) const {
@@ -231,43 +224,15 @@ void TryoutWorld::SettleGame(long long winnings, long long stake) {
     gold = static_cast<std::int32_t>(std::min<long long>(after, 2147483647LL));
 }
 
-namespace {
-
-// The names the record chooser lists; every other record is empty.
-constexpr const char* kItemNames[] = {"Gold", "Meadow Herb", "Oak Staff"};
-constexpr const char* kNpcNames[] = {"Meadow Wolf", "Old Tom"};
-constexpr const char* kSpellName = "Spark";
-constexpr const char* kShopName = "Meadow Trader";
-constexpr const char* kSignText = "Welcome to the meadow";
-
-std::string NameOf(const char* const* names, std::size_t count, long n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= count ? names[n - 1] : "";
-}
-
-}  // namespace
-
 std::string TryoutWorld::ItemLyingAt(int x, int y) {
-    for (const Placed& item : kItems) {
-        if (item.x == x && item.y == y) return pockets::NameOf(item.num);
+    for (const records::Placed& item : records::MeadowItems()) {
+        if (item.x == x && item.y == y) return records::ItemName(item.num);
     }
     return "";
 }
 
 std::string TryoutWorld::Definitions() {
-    std::string frames;
-    for (long n = 1; n <= static_cast<long>(std::size(kItemNames)); ++n) {
-        frames += ScriptedServer::Frame(
-            "updateitem", {Num(n), kItemNames[n - 1], Num(n), "0", "0", "0", "0", "0", "0", "0"});
-    }
-    // The things the character carries and finds on the meadow, as the rest of the world has them.
-    for (long item : {kGoldItem, TryoutBelongings::kHerb, TryoutBelongings::kStaff})
-        frames += pockets::Definition(item);
-    for (long n = 1; n <= static_cast<long>(std::size(kNpcNames)); ++n)
-        frames += ScriptedServer::Frame("updatenpc", {Num(n), kNpcNames[n - 1], "1", "0", "", "0"});
-    frames += ScriptedServer::Frame("updatespell", {"1", kSpellName, "1", "3", "1", "0", "0"});
-    frames += ScriptedServer::Frame("updateshop", {"1", kShopName});
-    frames += ScriptedServer::Frame("updatesign", {"1", kSignText});
-    return frames;
+    return records::Definitions();
 }
 
 std::string TryoutWorld::RecordList(std::string_view request) {
@@ -283,42 +248,7 @@ std::string TryoutWorld::RecordList(std::string_view request) {
 
 // The whole record, as the editors will show it.
 std::string TryoutWorld::RecordLoad(std::string_view choice, long n) {
-    if (choice == "edititem" && n >= 1 && n <= 1500) {
-        Fields fields = {Num(n), NameOf(kItemNames, std::size(kItemNames), n), Num(n)};
-        fields.resize(22, "0");
-        fields.push_back("");
-        return ScriptedServer::Frame("edititem", fields);
-    }
-    if (choice == "editnpc" && n >= 1 && n <= 800) {
-        Fields fields = {Num(n), NameOf(kNpcNames, std::size(kNpcNames), n), "", "1"};
-        fields.resize(33, "0");
-        fields[20] = "";
-        fields[23] = "";
-        return ScriptedServer::Frame("editnpc", fields);
-    }
-    if (choice == "editshop" && n >= 1 && n <= 300) {
-        Fields fields = {Num(n), n == 1 ? kShopName : "", "", "", n == 1 ? "1" : "0"};
-        fields.resize(37, "0");
-        // The Meadow Trader's record holds the offers its shop panel shows, and its repairs.
-        for (long k = 1; n == 1 && k <= 8; ++k) {
-            if (const TryoutFight::ShopOffer* offer = TryoutFight::Offer(k)) {
-                const auto first = static_cast<std::size_t>(5 + 4 * (k - 1));
-                fields[first] = Num(kGoldItem);
-                fields[first + 1] = Num(offer->coins);
-                fields[first + 2] = Num(offer->item);
-                fields[first + 3] = "1";
-            }
-        }
-        return ScriptedServer::Frame("editshop", fields);
-    }
-    if (choice == "editspell" && n >= 1 && n <= 500) {
-        Fields fields = {Num(n), n == 1 ? kSpellName : ""};
-        fields.resize(15, "0");
-        return ScriptedServer::Frame("editspell", fields);
-    }
-    if (choice == "editsign" && n >= 1 && n <= 100)
-        return ScriptedServer::Frame("editsign", {Num(n), n == 1 ? kSignText : ""});
-    return "";
+    return records::EditorRecord(choice, n);
 }
 
 std::string TryoutWorld::MapList() {
@@ -384,9 +314,8 @@ void TryoutServer::Answer(const std::string& message) {
         if (world_.gold <= 0) world_.gold = TryoutWorld::kStartingGold;
         Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
               TryoutWorld::ClassesData() + TryoutWorld::Definitions() +
-              world_.PlayerData(x_, y_, dir_) + fight_.OnEntry(world_.characters.front()) +
-              TryoutWorld::GoldItem() + world_.belongings.OnEntry() + TryoutStorage::OnEntry() +
-              TryoutTrade::OnEntry() + world_.PlayerInv() + maps_.CheckForMap());
+              world_.PlayerData(x_, y_, dir_) + fight_.OnEntry() + world_.belongings.OnEntry() +
+              world_.PlayerInv() + maps_.CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? maps_.MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +

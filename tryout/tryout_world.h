@@ -17,6 +17,7 @@
 #include "tryout/tryout_fight.h"
 #include "tryout/tryout_maps.h"
 #include "tryout/tryout_quests.h"
+#include "tryout/tryout_records.h"
 #include "tryout/tryout_social.h"
 #include "tryout/tryout_storage.h"
 #include "tryout/tryout_trade.h"
@@ -44,9 +45,8 @@ struct TryoutWorld {
     static constexpr int kGamesY = kStartY;
     // The gold the character carries: one stack of the currency item in the fifth slot, after
     // the other belongings (the games take the highest slot holding more than two as the gold),
-    // topped up when the character enters play without any. Item 1, as the record chooser lists
-    // it and as the quest board's hint names it.
-    static constexpr long kGoldItem = 1;
+    // topped up when the character enters play without any.
+    static constexpr long kGoldItem = records::kGold;
     static constexpr long kGoldSlot = 5;
     static constexpr std::int32_t kStartingGold = 1000;
     std::int32_t gold = 0;
@@ -74,8 +74,7 @@ struct TryoutWorld {
     static std::string MapItemData();
     static std::string MapNpcData();
 
-    // The currency item's definition, the whole inventory, and the gold slot after a change.
-    static std::string GoldItem();
+    // The whole inventory, and the gold slot after a change.
     std::string PlayerInv() const;
     std::string GoldUpdate() const;
     // A game's report: the stake leaves the gold and the winnings join it. A stake the character
@@ -88,11 +87,12 @@ struct TryoutWorld {
     // (the updates and a line); refused without the coins or the room.
     std::string BuyFromShop(long offer);
 
-    // Staff tools: the try-out character is the world's owner (access 6), the world's items,
-    // NPCs, spells, shops and signs have names for the record chooser, and the map list holds the
-    // one map.
-    static constexpr long kOwnAccess = 6;
+    // The definitions of the world's records, which play starts from and the record chooser
+    // lists.
     static std::string Definitions();
+    // Staff tools: the try-out character is the world's owner (access 6), the editors open the
+    // world's records, and the map list holds the one map.
+    static constexpr long kOwnAccess = 6;
     static std::string RecordList(std::string_view request);
     static std::string RecordLoad(std::string_view choice, long n);
     static std::string MapList();

@@ -33,7 +33,7 @@ TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
     ASSERT_FALSE(game.empty());
 
     // The admin panel, its Item Editor button, and the chooser listing the world's items.
-    // Only the first items have names: a line further down shows just its number.
+    // Items 1 and 3 to 11 have names: item 13 shows just its number.
     std::string admin = OpenAdminPanel(game);
     ASSERT_FALSE(admin.empty()) << "no admin panel";
     screen_.Click(admin, 160, 160);  // Item Editor
@@ -52,25 +52,26 @@ TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
         }
         return count;
     };
-    EXPECT_GT(whiteInLine(1), whiteInLine(12)) << "the chooser does not list the item names";
+    EXPECT_GT(whiteInLine(2), whiteInLine(12)) << "the chooser does not list the item names";
 
-    // The second item, the Meadow Herb, opened in the item editor.
+    // Item 10, the Meadow Herb, opened in the item editor.
     screen_.Click(chooser, 150, 18);
-    screen_.Key("Down");
+    for (int down = 0; down < 9; ++down) screen_.Key("Down");
     screen_.Click(chooser, 80, 308);  // Ok
-    EXPECT_EQ(AwaitMessage("EDITITEM"), (std::vector<std::string>{"EDITITEM", "2", ""}));
+    EXPECT_EQ(AwaitMessage("EDITITEM"), (std::vector<std::string>{"EDITITEM", "10", ""}));
     std::string editor = screen_.FindWindow(kItemEditor);
     ASSERT_FALSE(editor.empty()) << "no item editor";
 
-    // The name changed and saved.
+    // The name changed and saved; the rest of the herb's record goes back as it came.
     screen_.Click(editor, 172, 18);
     screen_.Key("ctrl+a");
     screen_.Type("Sweet Herb");
     screen_.Click(editor, 383, 356);  // Ok
     ASSERT_FALSE(AwaitMessage("SAVEITEM").empty()) << "no item saved";
     const std::string sep(1, '\0');
-    std::string golden = "SAVEITEM" + sep + "2" + sep + "Sweet Herb" + sep;
-    for (const char* field : {"2", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+    // Picture 1, a potion (type 5) that restores 8 hit points.
+    std::string golden = "SAVEITEM" + sep + "10" + sep + "Sweet Herb" + sep;
+    for (const char* field : {"1", "5", "8", "0", "0", "0", "0", "0", "0", "0",
                               "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
         golden += std::string(field) + sep;
     golden += sep;

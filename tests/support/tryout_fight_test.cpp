@@ -29,7 +29,7 @@ TEST(TryoutFight, BarsTargetSheetAndShopAllShow) {
     OwnIndex = 1;
     SetPlayerName(1, "Wren");
     testsupport::TryoutFight fight;
-    HandleAll(fight.OnEntry("Wren"));
+    HandleAll(fight.OnEntry());
     forms::frmVX& vx = frmVX();
     EXPECT_EQ(vx.lblHP2.Caption(), "28 / 40");
     EXPECT_EQ(vx.lblGoldOnHand.Caption(), "Economy: 125000");

@@ -42,8 +42,7 @@ protected:
         SetPlayerX(OwnIndex, TryoutWorld::kStartX);
         SetPlayerY(OwnIndex, TryoutWorld::kStartY);
         GameActive = 1;
-        Dispatch(TryoutWorld::Definitions() + TryoutWorld::GoldItem() +
-                 TryoutBelongings{}.OnEntry() + TryoutStorage::OnEntry() + TryoutTrade::OnEntry() +
+        Dispatch(TryoutWorld::Definitions() + TryoutBelongings{}.OnEntry() +
                  TryoutWorld{}.PlayerInv() + TryoutTrade::OnMap());
     }
 

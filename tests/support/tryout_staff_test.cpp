@@ -48,7 +48,7 @@ TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
     for (const char* request : {"requesteditnpc", "requesteditshop", "requesteditspell"})
         EXPECT_FALSE(testsupport::TryoutWorld::RecordList(request).empty()) << request;
 
-    EditRecordNum = 2;
+    EditRecordNum = 1;
     // The record editors open modal: close each one as soon as it shows, so the loads go on.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -57,11 +57,12 @@ TEST(TryoutWorld, ItsStaffToolsFillTheChooserTheRecordsAndTheMapList) {
     });
     closer.start(10);
     for (const char* choice : {"edititem", "editnpc", "editshop", "editspell", "editsign"})
-        Dispatch(testsupport::TryoutWorld::RecordLoad(choice, 2));
+        Dispatch(testsupport::TryoutWorld::RecordLoad(choice, 1));
     closer.stop();
-    EXPECT_EQ(rt::Trim(Items(2).Name), "Meadow Herb");
-    EXPECT_EQ(rt::Trim(Npcs(2).Name), "Old Tom");
-    EXPECT_EQ(Signs(2).Num, 2);
+    EXPECT_EQ(rt::Trim(Items(1).Name), "Gold");
+    EXPECT_EQ(rt::Trim(Npcs(1).Name), "Meadow Wolf");
+    EXPECT_EQ(rt::Trim(Spells(1).Name), "Spark");
+    EXPECT_EQ(Signs(1).Num, 1);
 
     Dispatch(testsupport::TryoutWorld::MapList());
     EXPECT_TRUE(frmMapList().Visible());
@@ -86,7 +87,7 @@ TEST(TryoutWorld, TheShopRecordHoldsTheOffersOfTheShopPanel) {
         ASSERT_EQ(editor->lstTradeItem.ListCount(), ShopTradeSlots);
         for (long k = 1; k <= ShopTradeSlots; ++k) {
             const std::string line = editor->lstTradeItem.List(k - 1);
-            if (testsupport::TryoutFight::Offer(k))
+            if (testsupport::records::FindOffer(testsupport::records::kMeadowTrader, k))
                 EXPECT_EQ(line.rfind(std::to_string(k) + ": ", 0), 0u) << line;
             else
                 EXPECT_EQ(line, "Empty Trade Slot") << k;
@@ -102,11 +103,12 @@ TEST(TryoutWorld, TheShopRecordHoldsTheOffersOfTheShopPanel) {
     EXPECT_EQ(rt::Trim(shop.Name), "Meadow Trader");
     EXPECT_EQ(shop.FixesItems, 1);
     for (long k = 1; k <= ShopTradeSlots; ++k) {
-        const testsupport::TryoutFight::ShopOffer* offer = testsupport::TryoutFight::Offer(k);
+        const testsupport::records::ShopOffer* offer =
+            testsupport::records::FindOffer(testsupport::records::kMeadowTrader, k);
         const ShopTrade& trade = shop.TradeItem(k);
         EXPECT_EQ(trade.GiveItem, offer ? testsupport::TryoutWorld::kGoldItem : 0) << k;
-        EXPECT_EQ(trade.GiveValue, offer ? offer->coins : 0) << k;
-        EXPECT_EQ(trade.GetItem, offer ? offer->item : 0) << k;
+        EXPECT_EQ(trade.GiveValue, offer ? offer->giveValue : 0) << k;
+        EXPECT_EQ(trade.GetItem, offer ? offer->getItem : 0) << k;
         EXPECT_EQ(trade.GetValue, offer ? 1 : 0) << k;
     }
 }
