@@ -103,7 +103,6 @@ TEST_F(WebBrowserTest, GoesOnlyToWebAddresses) {
 }
 
 TEST_F(WebBrowserTest, PageThatCannotBeFetchedShowsAPlainMessage) {
-    browser_.SetLimits(1000, 300);
     const std::string big(2000, 'x');
     server_.Page("/big", "<p>" + big + "</p>");
     // No length announced: the body itself runs past the bound.
@@ -124,9 +123,14 @@ TEST_F(WebBrowserTest, PageThatCannotBeFetchedShowsAPlainMessage) {
         closed.listen(QHostAddress::LocalHost, 0);
         closedPort = std::to_string(closed.serverPort());
     }
+    // Only the silent server is waited out on the short deadline: on a loaded machine a redirect
+    // loop can take longer than that to reach its end.
+    constexpr int kShortWaitMs = 300;
+    constexpr int kLongWaitMs = 20000;
     struct Case {
         std::string address;
         const char* reason;
+        int waitMs = kLongWaitMs;
     };
     const Case cases[] = {
         {server_.Url("/missing"), "The server answered with error 404."},
@@ -135,13 +139,14 @@ TEST_F(WebBrowserTest, PageThatCannotBeFetchedShowsAPlainMessage) {
         {"http://127.0.0.1:" + closedPort + "/", "The server could not be reached."},
         {server_.Url("/big"), "The page is too large to show."},
         {server_.Url("/stream"), "The page is too large to show."},
-        {server_.Url("/silent"), "The server took too long to answer."},
+        {server_.Url("/silent"), "The server took too long to answer.", kShortWaitMs},
         {server_.Url("/setup.exe"), "This kind of file is not shown here."},
         {server_.Url("/to-file"),
          "The server sent the page on to an address that is not shown here."},
         {server_.Url("/loop"), "The server sent the page on to an address that is not shown here."},
     };
     for (const Case& c : cases) {
+        browser_.SetLimits(1000, c.waitMs);
         ASSERT_TRUE(Load(c.address)) << c.address;
         std::string shown = Shown();
         EXPECT_EQ(shown.rfind("This page cannot be shown.", 0), 0u) << c.address << ": " << shown;
