@@ -27,6 +27,7 @@
 #include "support/link_fixture.h"
 #include "support/message_boxes.h"
 #include "support/play_sheets.h"
+#include "support/pump.h"
 #include "windows/frm_debug.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
@@ -190,6 +191,9 @@ TEST_F(GameLoopPassTest, NightShadeIsWrittenIntoEveryCellAndShownFromTheNextPass
 }
 
 TEST_F(GameLoopPassTest, ShortMarksClearAtTheAnimationTickAndOthersStay) {
+    // The tick must not fall due in a pass that is meant to come before it, however long that
+    // pass takes on a loaded machine: the clock moves only as the test and the waits move it.
+    testsupport::HeldClock clock;
     CurrentMap.Tile(3, 3).Mask2 = 36;
     CurrentMap.Tile(4, 3).Mask2 = 66;
     CurrentMap.Tile(5, 3).Mask2 = 67;
@@ -208,6 +212,9 @@ TEST_F(GameLoopPassTest, ShortMarksClearAtTheAnimationTickAndOthersStay) {
 }
 
 TEST_F(GameLoopPassTest, SwimmingShowsOnlyTheTopHalfAndEndsOffAScriptedCell) {
+    // The tick must not fall due in a pass that is meant to come before it, however long that
+    // pass takes on a loaded machine: the clock moves only as the test and the waits move it.
+    testsupport::HeldClock clock;
     Players(1).X = 5;
     Players(1).Y = 5;
     Swimming = true;
