@@ -44,6 +44,9 @@ constexpr int kGround = 2;
 
 class GameLoopPassTest : public testsupport::LinkFixture {
 protected:
+    // The passes run on a clock that moves only as the test and the program's waits move it, so a
+    // pass that takes long on a loaded machine never brings a tick or a deadline due early.
+    testsupport::HeldClock clock_;
     void SetUp() override {
         LinkFixture::SetUp();
         testsupport::WritePlaySheets(folder_.Path());
@@ -191,9 +194,6 @@ TEST_F(GameLoopPassTest, NightShadeIsWrittenIntoEveryCellAndShownFromTheNextPass
 }
 
 TEST_F(GameLoopPassTest, ShortMarksClearAtTheAnimationTickAndOthersStay) {
-    // The tick must not fall due in a pass that is meant to come before it, however long that
-    // pass takes on a loaded machine: the clock moves only as the test and the waits move it.
-    testsupport::HeldClock clock;
     CurrentMap.Tile(3, 3).Mask2 = 36;
     CurrentMap.Tile(4, 3).Mask2 = 66;
     CurrentMap.Tile(5, 3).Mask2 = 67;
@@ -212,9 +212,6 @@ TEST_F(GameLoopPassTest, ShortMarksClearAtTheAnimationTickAndOthersStay) {
 }
 
 TEST_F(GameLoopPassTest, SwimmingShowsOnlyTheTopHalfAndEndsOffAScriptedCell) {
-    // The tick must not fall due in a pass that is meant to come before it, however long that
-    // pass takes on a loaded machine: the clock moves only as the test and the waits move it.
-    testsupport::HeldClock clock;
     Players(1).X = 5;
     Players(1).Y = 5;
     Swimming = true;

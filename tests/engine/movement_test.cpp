@@ -12,6 +12,7 @@
 #include "engine/play_clock.h"
 #include "platform/control.h"
 #include "support/play_fixture.h"
+#include "support/pump.h"
 #include "windows/frm_vx.h"
 
 using testsupport::ChatLine;
@@ -21,6 +22,9 @@ namespace {
 
 class MovementTest : public testsupport::PlayFixture {
 protected:
+    // The passes run on a clock that moves only as the test and the program's waits move it, so a
+    // pass that takes long on a loaded machine never lets a hold or a delay run out early.
+    testsupport::HeldClock clock_;
     // Passes until the own player stands still again, at most `limit` of them; how many it took.
     int WalkToRest(int limit = 20) {
         for (int n = 1; n <= limit; ++n) {
