@@ -70,6 +70,10 @@ void UserChanges::Watch(pf::CheckBox& box) {
     watched_.push_back({&box, [&box] { return std::to_string(box.Value()); }, {}});
 }
 
+void UserChanges::Watch(pf::ScrollBar& bar, pf::TextBox& fills) {
+    connect(&bar, &QScrollBar::actionTriggered, this, [this, &fills] { Mark(&fills); });
+}
+
 void UserChanges::Start() {
     acted_.clear();
     for (Watched& watched : watched_) watched.atStart = watched.value();

@@ -37,6 +37,10 @@ public:
     void Watch(pf::ComboBox& list);
     void Watch(pf::TextBox& box);
     void Watch(pf::CheckBox& box);
+    // A bar that fills a box: the user's move of the bar is a change of the box, also where the
+    // box shows the same text afterwards (a box that holds a value at most, as it did at the
+    // start).
+    void Watch(pf::ScrollBar& bar, pf::TextBox& fills);
     // Called once the record is shown: the opening's own changes do not count, later ones do.
     void Start();
     // Acted on by the user since the start, or holding another value than it did then.

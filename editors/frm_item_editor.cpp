@@ -193,6 +193,9 @@ frmItemEditor::frmItemEditor(pf::FormKey)
     for (pf::ComboBox* list : {&cmbType, &cmbElement, &cmbItemAlign, &cmbItemClass})
         changes_.Watch(*list);
     for (pf::TextBox* box : {&txtREQ, &txtDur, &txtStr}) changes_.Watch(*box);
+    changes_.Watch(scrlREQ, txtREQ);
+    changes_.Watch(scrlDurability, txtDur);
+    changes_.Watch(scrlStrength, txtStr);
 }
 
 void frmItemEditor::Form_Load() {

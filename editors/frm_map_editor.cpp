@@ -188,14 +188,16 @@ forms::frmMapEditor& frmMapEditor() {
 
 namespace {
 
-// A drag that leaves the sheet keeps reporting positions beyond its edges: the pick is held to the
-// sheet's columns and rows, so it never wraps into the next row's tile or turns negative.
+// A drag that leaves the sheet keeps reporting positions beyond its edges: the position is held to
+// the sheet's pixels before the division, so a pick never wraps into the next row's tile or turns
+// negative, and every pixel of the sheet, the part row below its last whole one included, picks
+// the tile it lies in.
 void SelectFromSheet(int Button, float X, float Y) {
     if (Button != 1) return;
-    const long lastRow = forms::kSheetHeight / forms::kTileSize - 1;
-    PickedTileX =
-        std::clamp(static_cast<long>(std::floor(X / forms::kTileSize)), 0L, kSheetColumns - 1);
-    PickedTileY = std::clamp(static_cast<long>(std::floor(Y / forms::kTileSize)), 0L, lastRow);
+    const float x = std::clamp(X, 0.0F, static_cast<float>(forms::kSheetWidth - 1));
+    const float y = std::clamp(Y, 0.0F, static_cast<float>(forms::kSheetHeight - 1));
+    PickedTileX = static_cast<long>(std::floor(x / forms::kTileSize));
+    PickedTileY = static_cast<long>(std::floor(y / forms::kTileSize));
 }
 
 }  // namespace

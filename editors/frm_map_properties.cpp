@@ -126,10 +126,9 @@ void frmMapProperties::Form_Load() {
     changes_.Start();
 }
 
-// Nothing chosen means nothing to preview.
+// Nothing chosen is music 0, whose file is asked for like any other; none exists, so none plays.
 void frmMapProperties::btnPlaySong_Click() {
     StopMidi();
-    if (cmbMusic.ListIndex() < 0) return;
     PlayMidi(MusicFile(cmbMusic.ListIndex() + 1));
 }
 
@@ -168,12 +167,10 @@ void frmMapProperties::cmdOk_Click() {
     pf::Unload(*this);
 }
 
-// The map's own music comes back; a map without music plays nothing.
+// The map's own music comes back; for a map without music that is music 0, which plays nothing.
 void frmMapProperties::cmdCancel_Click() {
     StopMidi();
-    if (CurrentMap.Music != 0) {
-        PlayMidi("music" + std::to_string(CurrentMap.Music) + ".mid");
-    }
+    PlayMidi("music" + std::to_string(CurrentMap.Music) + ".mid");
     pf::Unload(*this);
 }
 

@@ -26,7 +26,7 @@ constexpr long kRefusalColour = 2;
 
 // A filled box, or an untouched one, reads as one coin.
 void AtLeastOne(pf::TextBox& box) {
-    if (box.Text().empty() || rt::Val(box.Text()) == 0) box.SetText("1");
+    if (box.Text().empty() || TypedStake(box.Text()) == 0) box.SetText("1");
 }
 
 void RefreshCarriedGold(pf::TextBox& box) {
@@ -111,12 +111,12 @@ void frmGamble::cmdGamble_Click() {
     int reel1 = DrawOneTo(kReelFaces);
     int reel2 = DrawOneTo(kReelFaces);
     int reel3 = DrawOneTo(kReelFaces);
-    AtLeastOne(txtBetAmount);
-    std::int64_t bet = WholeAmount(rt::Val(txtBetAmount.Text()));
-    // Disarmed before the spin, refused or not: sending yields, and a click already queued then
-    // must wait for the next tick like any other.
+    // Disarmed before the bet is read and the spin played, refused or not: sending yields, and a
+    // click already queued then must wait for the next tick like any other.
     CanGamble = false;
     spinning_ = true;
+    AtLeastOne(txtBetAmount);
+    std::int64_t bet = WholeAmount(TypedStake(txtBetAmount.Text()));
     ResolveSlotSpin(reel1, reel2, reel3, bet);
     spinning_ = false;
 }

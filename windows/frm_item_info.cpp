@@ -2,7 +2,9 @@
 #include "windows/frm_item_info.h"
 
 #include <QRegion>
-#include <exception>
+
+#include "platform/program.h"
+#include "platform/runtime.h"
 
 namespace forms {
 
@@ -110,12 +112,16 @@ forms::frmItemInfo& NewItemInfoWindow() {
     return pf::NewInstance<forms::frmItemInfo>();
 }
 
+// A failure on the way is passed over, a fault with its trace in the error log; the result says
+// that the window may not be see-through.
 long SetWindowTransparency(QWidget& window, std::int16_t level) {
     if (level < 0 || level > 255) return 1;
-    try {
-        window.setWindowOpacity(level / 255.0);
-    } catch (const std::exception&) {
-        return 2;
-    }
-    return 0;
+    long result = 2;
+    pf::GuardErrors(
+        [&] {
+            window.setWindowOpacity(level / 255.0);
+            result = 0;
+        },
+        [](const rt::Error&) {});
+    return result;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 // A whole number from 1 to count, each equally likely: the whole part of a random fraction times
 // count, plus 1.
@@ -18,6 +19,11 @@ constexpr bool FitsWireNumber(double value) {
 // The whole part of a typed amount, held wide enough for any text: numbers beyond the range come
 // back as its ends, which every game refuses anyway.
 std::int64_t WholeAmount(double value);
+
+// The number a bet box begins with, as the shared reading gives it, except that a number too large
+// to hold ("1e999") reads as an infinity of its sign instead of raising overflow: a bet too large
+// to hold is a bet too large, refused by the game as any other.
+double TypedStake(std::string_view text);
 
 // Said, in the game's own way, when the winnings of a stake could not be sent.
 inline constexpr const char* kStakeTooLarge = "That bet is too large for the house to pay out!";

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -46,6 +49,33 @@ inline void BarTo(pf::ScrollBar& bar, int value) {
     for (; steps >= 100; steps -= 100) QTest::keyClick(&bar, Qt::Key_PageDown);
     const QPoint arrow(bar.width() - 4, bar.height() / 2);
     for (; steps > 0; --steps) QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow);
+}
+
+// Drags a bar's handle with the mouse to past the end of its range, then lets go.
+inline void DragBarToEnd(pf::ScrollBar& bar) {
+    QApplication::setActiveWindow(bar.window());
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QPoint handle =
+        bar.style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar)
+            .center();
+    const QPoint past = bar.orientation() == Qt::Horizontal ? QPoint(bar.width() + 40, handle.y())
+                                                            : QPoint(handle.x(), bar.height() + 40);
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, handle);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(past), bar.mapToGlobal(QPointF(past)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &drag);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, past);
 }
 
 // Chooses a list entry by keys: Home, then Down to the position.

@@ -23,6 +23,7 @@ namespace {
 using testsupport::BarTo;
 using testsupport::ChooseEntry;
 using testsupport::Click;
+using testsupport::DragBarToEnd;
 using testsupport::Golden;
 using testsupport::PreviewColour;
 using testsupport::PumpUntil;
@@ -275,6 +276,45 @@ TEST_F(ItemEditorTest, ValuesBeyondTheControlsShowClampedAndGoBackUnchanged) {
     EXPECT_EQ(Items(kRow).Pic, 1199);
     EXPECT_EQ(Items(kRow).Requirement, 32000);
     EXPECT_EQ(Items(kRow).StrBonus, 40000);
+}
+
+// A box holds at most 32000, so with a stored value above it the box read "32000" before the drag
+// as after it, and the stored value was once kept as if the user had left the box alone.
+TEST_F(ItemEditorTest, ABarDraggedToItsEndStores32000InPlaceOfALargerStoredValue) {
+    struct Case {
+        pf::ScrollBar forms::frmItemEditor::*bar;
+        pf::TextBox forms::frmItemEditor::*box;
+        pf::Label forms::frmItemEditor::*label;
+        std::int32_t Item::*field;
+    } const cases[] = {
+        {&forms::frmItemEditor::scrlREQ, &forms::frmItemEditor::txtREQ,
+         &forms::frmItemEditor::REQlbl, &Item::Requirement},
+        {&forms::frmItemEditor::scrlDurability, &forms::frmItemEditor::txtDur,
+         &forms::frmItemEditor::lblDurability, &Item::Data1},
+        {&forms::frmItemEditor::scrlStrength, &forms::frmItemEditor::txtStr,
+         &forms::frmItemEditor::lblStrength, &Item::Data2},
+    };
+    Item stored = Weapon();
+    stored.Requirement = 40000;
+    stored.Data1 = 50000;
+    stored.Data2 = 60000;
+    std::size_t saves = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((stored.*c.field));
+        forms::frmItemEditor& e = Open(stored);
+        EXPECT_EQ((e.*c.box).Text(), "32000");
+        DragBarToEnd(e.*c.bar);
+        EXPECT_EQ((e.*c.bar).Value(), 32700);
+        EXPECT_EQ((e.*c.box).Text(), "32000");
+        EXPECT_EQ((e.*c.label).Caption(), "32700");
+        Click(e.cmdOk);
+        ASSERT_EQ(Sent(++saves).size(), saves);
+        EXPECT_EQ(Items(kRow).*c.field, 32000);
+        Item expected = stored;
+        expected.*c.field = 32000;
+        expected.Data3 = 0;
+        EXPECT_EQ(Items(kRow), expected);
+    }
 }
 
 TEST_F(ItemEditorTest, AnEmptyOrNonNumericBoxRefusesSaveNamingTheField) {

@@ -400,7 +400,8 @@ TEST_F(MapEditorTest, EveryOptionShowsItsCaptionReadablyOnItsFrame) {
 }
 
 // A drag that left the sheet once picked column 7 or more (the next row's tiles) or a negative
-// row, so painting wrote a tile the preview did not show, or a negative number.
+// row, so painting wrote a tile the preview did not show, or a negative number; and the last eight
+// pixel rows, a part row below the last whole one, once picked the row above them.
 TEST_F(MapEditorTest, APickDraggedOffTheSheetIsHeldToItsEdges) {
     QWidget& sheet = Editor().picBackSelect;
     struct Case {
@@ -410,7 +411,10 @@ TEST_F(MapEditorTest, APickDraggedOffTheSheetIsHeldToItsEdges) {
         {300, 40, 6, 1},      // past the right edge
         {-40, 70, 0, 2},      // past the left edge
         {100, -50, 3, 0},     // above the sheet
-        {10, 17100, 0, 530},  // below its last whole row
+        {10, 16991, 0, 530},  // the last pixel of its last whole row
+        {10, 16992, 0, 531},  // the part row below it
+        {10, 16999, 0, 531},  // the sheet's last pixel row
+        {10, 17100, 0, 531},  // below the sheet
     };
     long cell = 0;
     for (const Case& c : cases) {

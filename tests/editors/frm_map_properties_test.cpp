@@ -177,8 +177,8 @@ TEST_F(MapPropertiesTest, NumberBoxesRoundHalvesToEvenAndHoldHugeNumbersToTheFie
 }
 
 // The preview plays the chosen music; with none chosen, and on Cancel for a map without music,
-// the music stops and nothing plays. SAVE leaves a preview playing.
-TEST_F(MapPropertiesTest, MusicZeroPlaysNothingAndCancelBringsBackTheMapsOwn) {
+// the music stops and music 0 is asked for. SAVE leaves a preview playing.
+TEST_F(MapPropertiesTest, MusicZeroIsAskedForAndCancelBringsBackTheMapsOwn) {
     frmOptions().chkOption7.SetValue(1);
     std::vector<std::string> music;
     pf::SetSoundListener([&](const pf::SoundRequest& request) {
@@ -190,19 +190,18 @@ TEST_F(MapPropertiesTest, MusicZeroPlaysNothingAndCancelBringsBackTheMapsOwn) {
     forms::frmMapProperties& w = Window();
     w.Show();
     QTest::mouseClick(&w.btnPlaySong, Qt::LeftButton);
-    EXPECT_EQ(music, std::vector<std::string>{"stop"});
+    EXPECT_EQ(music, (std::vector<std::string>{"stop", "Music0.mid"}));
     testsupport::ChooseEntry(w.cmbMusic, 2);
     QTest::mouseClick(&w.btnPlaySong, Qt::LeftButton);
     QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
-    EXPECT_EQ(music, (std::vector<std::string>{"stop", "stop", "Music3.mid"}));
+    EXPECT_EQ(music, (std::vector<std::string>{"stop", "Music0.mid", "stop", "Music3.mid"}));
     EXPECT_EQ(CurrentMap.Music, 3);
 
     for (std::uint8_t own : {3, 0}) {
         CurrentMap.Music = own;
         music.clear();
         QTest::mouseClick(&Window().cmdCancel, Qt::LeftButton);
-        std::vector<std::string> expected = {"stop"};
-        if (own != 0) expected.push_back("music3.mid");
+        const std::vector<std::string> expected = {"stop", "music" + std::to_string(own) + ".mid"};
         EXPECT_EQ(music, expected) << int{own};
     }
     pf::SetSoundListener(nullptr);

@@ -7,8 +7,15 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/form.h"
+#include "platform/program.h"
+#include "platform/runtime.h"
 #include "support/temp_folder.h"
 #include "windows/frm_vx.h"
 
@@ -76,6 +83,43 @@ TEST_F(ItemInfoWindow, TransparencyTakesLevelsZeroTo255Only) {
     EXPECT_EQ(SetWindowTransparency(info, 0), 0);
     EXPECT_EQ(SetWindowTransparency(info, 255), 0);
     EXPECT_NEAR(info.windowOpacity(), 1.0, 0.01);
+    pf::Unload(info);
+}
+
+// A failure while the window is made see-through was once dropped without a trace. Here the
+// window system's notice of the new opacity fails: a run-time error is passed over quietly, any
+// other fault is logged with its place; either way the result says so and the caller goes on.
+TEST_F(ItemInfoWindow, AFailedTransparencyIsPassedOverAndAFaultLeavesItsTrace) {
+    forms::frmItemInfo& info = NewItemInfoWindow();
+    info.Show();
+    ASSERT_NE(info.windowHandle(), nullptr);
+    std::vector<std::string> faults;
+    pf::FaultListener previous =
+        pf::SetFaultListener([&](const std::string& line) { faults.push_back(line); });
+    struct Case {
+        const char* what;
+        std::function<void()> failure;
+        bool fault;
+    } const cases[] = {
+        {"a run-time error", [] { rt::Raise(rt::kOverflow); }, false},
+        {"a fault", [] { throw std::length_error("no layered style"); }, true},
+    };
+    std::int16_t level = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        faults.clear();
+        QMetaObject::Connection failing =
+            QObject::connect(info.windowHandle(), &QWindow::opacityChanged, [&c] { c.failure(); });
+        EXPECT_EQ(SetWindowTransparency(info, ++level), 2);
+        QObject::disconnect(failing);
+        ASSERT_EQ(faults.size(), c.fault ? 1u : 0u);
+        if (c.fault) {
+            EXPECT_NE(faults[0].find("std::length_error"), std::string::npos) << faults[0];
+            EXPECT_NE(faults[0].find("frm_item_info.cpp"), std::string::npos) << faults[0];
+        }
+    }
+    pf::SetFaultListener(std::move(previous));
+    EXPECT_EQ(SetWindowTransparency(info, 200), 0);
     pf::Unload(info);
 }
 
