@@ -31,7 +31,10 @@ TEST(ClearOpenDoors, LeavesEveryCellZeroIncludingTheCorners) {
 
 TEST(MapRecords, CellsAndSlotsOutsideTheirRangeRaiseSubscriptAndChangeNothing) {
     const std::pair<long, long> outside[] = {{-1, 0}, {22, 0}, {0, -1}, {0, 12}, {22, 12}};
-    for (auto [x, y] : outside) {
+    // Plain variables, not a structured binding: clang 14 cannot capture one in a lambda.
+    for (const auto& cell : outside) {
+        const long x = cell.first;
+        const long y = cell.second;
         SCOPED_TRACE(::testing::Message() << x << "," << y);
         EXPECT_EQ(ErrorNumberOf([&] { CurrentMap.Tile(x, y).Type = 1; }), rt::kSubscript);
         EXPECT_EQ(ErrorNumberOf([&] { OpenDoors(x, y) = 1; }), rt::kSubscript);

@@ -69,7 +69,6 @@ void ExpectColour(const pf::Shape& bar, const QColor& colour) {
 }
 
 const QColor kAlignHigh(165, 155, 25), kAlignMid(185, 185, 185), kAlignLow(123, 50, 26);
-const QColor kAlignDesign = kAlignHigh;
 const QColor kPlum(1, 2, 3);
 
 struct Alignment {
