@@ -85,7 +85,7 @@ protected:
 
     std::filesystem::path folder() const { return programFolder_.Path(); }
     std::filesystem::path home() const { return homeFolder_.Path(); }
-    std::string Setup() const { return ReadFile(folder() / "Setup.ini"); }
+    std::string SetupIni() const { return ReadFile(folder() / "Setup.ini"); }
 
     void Start() { program_ = std::make_unique<e2e::ProgramRun>(screen_, folder(), home()); }
 

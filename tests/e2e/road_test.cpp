@@ -14,7 +14,7 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     Start();
     AgreeToTheTerms();
     ASSERT_FALSE(screen_.FindWindow(kMainMenu).empty());
-    EXPECT_NE(Setup().find("AGREEMENT=6"), std::string::npos);
+    EXPECT_NE(SetupIni().find("AGREEMENT=6"), std::string::npos);
 
     LogIn(true);
     std::vector<std::string> login = AwaitMessage("login");
@@ -83,7 +83,7 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     screen_.Click(game, 584, 228);
     ExpectEndedWell();
 
-    std::string setup = Setup();
+    std::string setup = SetupIni();
     EXPECT_NE(setup.find("Name=tester"), std::string::npos);
     EXPECT_EQ(setup.find("secret1"), std::string::npos) << "the password was saved in the clear";
 }
