@@ -169,6 +169,9 @@ struct Sign {
 extern rt::DynamicTable<CharClass> Classes;
 extern std::uint8_t ClassMax;
 extern rt::Table<Item, 1, 1500> Items;
+// The item a store, stall or combine slot is shown as while it holds nothing: the record keeps 0
+// for an empty slot, and lists and pictures show this item's name and picture.
+inline constexpr long EmptySlotItem = 1200;
 extern rt::Table<Npc, 1, 800> Npcs;
 extern rt::Table<Spell, 1, 500> Spells;
 extern rt::Table<Shop, 1, 300> Shops;

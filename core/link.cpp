@@ -6,7 +6,6 @@
 #include "core/content.h"
 #include "core/maps.h"
 #include "core/settings.h"
-#include "platform/form.h"
 #include "platform/program.h"
 
 std::string SEP(1, '\0');
@@ -207,15 +206,6 @@ void ReceiveText(std::string_view data) {
         // No message is this long: the stream is broken, so the link goes as a lost one does.
         EmptyReceiveBuffer();
         LinkSocket().Close();
-    }
-}
-
-void CloseConnection() {
-    LinkSocket().Close();
-    for (const char* name : {"frmChars", "frmCredits", "frmDeleteAccount", "frmLogin",
-                             "frmNewAccount", "frmNewChar"}) {
-        pf::Form* form = pf::FindLoadedForm(name);
-        if (form && form->Visible()) form->Hide();
     }
 }
 

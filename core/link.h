@@ -46,7 +46,6 @@ void ReceiveSocketData(long count);
 // What ReceiveSocketData does with the bytes it took: append, cut, dispatch. Each call searches
 // only the bytes no call has searched yet.
 void ReceiveText(std::string_view data);
-void CloseConnection();
 
 // Where cut messages go: the handler that start-up installs (the dispatcher), unless a test
 // listens instead.

@@ -6,7 +6,6 @@
 
 #include "core/content.h"
 #include "core/players.h"
-#include "dispatch/empty_slot_item.h"
 #include "engine/game_loop.h"
 #include "windows/frm_shop.h"
 

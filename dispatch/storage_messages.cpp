@@ -7,7 +7,6 @@
 
 #include "core/content.h"
 #include "core/players.h"
-#include "dispatch/empty_slot_item.h"
 #include "engine/game_loop.h"
 #include "platform/runtime.h"
 #include "windows/frm_backpack.h"

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "engine/surfaces.h"
 #include "frontend/frm_chars.h"
+#include "frontend/frm_credits.h"
 #include "frontend/frm_delete_account.h"
 #include "frontend/frm_login.h"
 #include "frontend/frm_main_menu.h"
@@ -66,7 +67,23 @@ void RequestNewCharacter() {
                 *sprite);
 }
 
+// Hides the window if it exists and is shown; a window never made is left unmade.
+template <typename Window>
+void HideIfShown() {
+    if (pf::IsLoaded<Window>() && pf::Use<Window>().Visible()) pf::Use<Window>().Hide();
+}
+
 }  // namespace
+
+void CloseConnection() {
+    LinkSocket().Close();
+    HideIfShown<forms::frmChars>();
+    HideIfShown<forms::frmCredits>();
+    HideIfShown<forms::frmDeleteAccount>();
+    HideIfShown<forms::frmLogin>();
+    HideIfShown<forms::frmNewAccount>();
+    HideIfShown<forms::frmNewChar>();
+}
 
 std::string StatusSiteAddress() {
     std::string address = rt::Trim(ReadIniValue("SETUP", "StatusSite", SetupIniPath()));

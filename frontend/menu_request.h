@@ -21,6 +21,10 @@ enum MenuRequestState : int {
 // handled when it returns.
 void RunMenuRequest(int State);
 
+// Closes the link and hides the front end's windows that belong to an account: the character
+// list and the new-character window, the credits, login, new and delete account.
+void CloseConnection();
+
 // Shows the game screen in place of the progress window; the game loop follows.
 void EnterGame();
 

@@ -128,12 +128,12 @@ bool ScriptedServer::WaitForMessages(std::size_t count, std::chrono::millisecond
     return changed_.wait_for(lock, timeout, [&] { return received_.size() >= count; });
 }
 
-void ScriptedServer::Sync() {
+bool ScriptedServer::Sync(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     const std::uint64_t ticket = ++syncAsked_;
     Wake();
-    changed_.wait_for(lock, std::chrono::seconds(2),
-                      [&] { return syncDone_ >= ticket || stopping_; });
+    changed_.wait_for(lock, timeout, [&] { return syncDone_ >= ticket || stopping_; });
+    return syncDone_ >= ticket;
 }
 
 bool ScriptedServer::Connected() const {

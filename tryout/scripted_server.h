@@ -21,6 +21,9 @@ class ScriptedServer {
 public:
     static constexpr char kSep = '\x00';
     static constexpr char kEnd = '\xED';
+    // Long enough that only a server that has stopped answering runs it out, even on a machine
+    // loaded by a parallel build; a Sync that succeeds returns as soon as it has caught up.
+    static constexpr std::chrono::milliseconds kSyncPatience{10000};
 
     // Port 0 lets the system choose a free port. Throws std::system_error if it cannot listen.
     explicit ScriptedServer(std::uint16_t port = 0);
@@ -52,8 +55,10 @@ public:
     bool WaitForMessages(std::size_t count, std::chrono::milliseconds timeout) const;
     // Returns once the server has read what had reached it when called, and sent the replies.
     // On loopback the bytes of a send are there for the peer when the send returns, so after
-    // the client's last send this holds every message it sent.
-    void Sync();
+    // the client's last send this holds every message it sent. False when the server did not
+    // get round to it within `timeout` (or is stopped): then nothing is known of what is still
+    // in flight, and a check that nothing was sent means nothing.
+    [[nodiscard]] bool Sync(std::chrono::milliseconds timeout = kSyncPatience);
 
     bool Connected() const;
     // Connections accepted so far, the current one included.

@@ -7,7 +7,6 @@
 #include "core/players.h"
 #include "core/trade_messages.h"
 #include "core/trade_state.h"
-#include "dispatch/empty_slot_item.h"
 #include "platform/form_picture.h"
 #include "platform/program.h"
 #include "windows/frm_chat.h"

@@ -5,7 +5,6 @@
 
 #include "core/content.h"
 #include "core/players.h"
-#include "dispatch/empty_slot_item.h"
 #include "engine/game_loop.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"

@@ -318,7 +318,7 @@ TEST_F(MapEditorTest, SaveSendsTheEditedMapAndPutsTheBackupBack) {
 TEST_F(MapEditorTest, SaveWithTheLinkDownKeepsEditingAndSaysSo) {
     PickTile(2, 0);
     PaintAt(Qt::LeftButton, 3, 3);
-    CloseConnection();
+    LinkSocket().Close();
     QTest::mouseClick(&Editor().cmdSend, Qt::LeftButton);
     EXPECT_TRUE(MapEditing);
     EXPECT_EQ(CurrentMap.Tile(3, 3).Ground, 2);

@@ -62,11 +62,11 @@ protected:
     bool ServerGot(std::size_t count) {
         return PumpUntil([&] { return server_.ReceivedCount() >= count; });
     }
-    // Lets a request that should not go out have its chance to, then tells whether none did.
+    // Lets a request that should not go out have its chance to, then tells whether the server,
+    // caught up with the wire, got none.
     bool NothingSent() {
         testsupport::DrainEvents();
-        server_.Sync();
-        return server_.ConnectionCount() == 0 && server_.ReceivedCount() == 0;
+        return server_.Sync() && server_.ConnectionCount() == 0 && server_.ReceivedCount() == 0;
     }
 
     testsupport::TempFolder folder_;

@@ -135,7 +135,7 @@ TEST_F(frmLoginTest, BlankNameOrPasswordSendsAndSavesNothing) {
         EXPECT_TRUE(window.Visible()) << c.name << "/" << c.password;
     }
     testsupport::DrainEvents();
-    server_.Sync();
+    ASSERT_TRUE(server_.Sync());
     EXPECT_EQ(server_.ConnectionCount(), 0u);
     EXPECT_EQ(Setting("SETUP", "Name"), "");
     EXPECT_EQ(Setting("FONT", "Font"), "");

@@ -164,7 +164,7 @@ TEST_F(LinkTest, ConnectToServerReturnsAtOnceWhenTheLinkIsUp) {
     EXPECT_TRUE(ConnectToServer());
     EXPECT_LT(pf::TicksBetween(start, pf::TickCount()), 100u);
     testsupport::DrainEvents();
-    server_.Sync();
+    ASSERT_TRUE(server_.Sync());
     EXPECT_EQ(server_.ConnectionCount(), 1u);
     EXPECT_TRUE(server_.Connected());
 }
@@ -290,21 +290,6 @@ TEST_F(LinkTest, ConnectionNotMadeWithinTheWaitIsAbandoned) {
     int queued = ::accept(listener, nullptr, nullptr);
     EXPECT_FALSE(PumpUntil([] { return IsConnected(); }, 5000));
     for (int fd : {queued, filler, listener}) ::close(fd);
-}
-
-class AccountWindow : public pf::Form {
-public:
-    explicit AccountWindow(pf::FormKey) : pf::Form("frmLogin") {}
-};
-
-TEST_F(LinkTest, CloseConnectionClosesTheSocketAndHidesTheAccountWindows) {
-    Connect();
-    AccountWindow& login = pf::Use<AccountWindow>();
-    login.Show();
-    CloseConnection();
-    EXPECT_FALSE(IsConnected());
-    EXPECT_FALSE(login.Visible());
-    EXPECT_TRUE(pf::IsLoaded<AccountWindow>());
 }
 
 }  // namespace

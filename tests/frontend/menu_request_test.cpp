@@ -260,7 +260,7 @@ TEST_F(MenuRequestTest, UnknownStateSendsNothing) {
     ASSERT_TRUE(ConnectToServer());
     RunMenuRequest(3);
     testsupport::DrainEvents();
-    server_.Sync();
+    ASSERT_TRUE(server_.Sync());
     EXPECT_EQ(server_.ReceivedCount(), 0u);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(frmSendGetData().Caption(), "Connecting to server...- Brindlewood");
@@ -297,12 +297,35 @@ TEST_F(MenuRequestTest, NewCharacterThatCannotBeAskedForKeepsTheWindow) {
         frmNewChar().Show();
         RunMenuRequest(kRequestAddChar);
         testsupport::DrainEvents();
-        server_.Sync();
+        ASSERT_TRUE(server_.Sync());
         EXPECT_EQ(server_.ReceivedCount(), 0u);
         EXPECT_TRUE(frmNewChar().Visible());
         EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
         EXPECT_TRUE(boxes_.empty());
     }
+}
+
+// The front end closes the link itself and puts away the windows of the account: the classes of
+// the windows are named, so none can be missed by a misspelt name.
+TEST_F(MenuRequestTest, CloseConnectionClosesTheLinkAndHidesTheAccountWindows) {
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));
+    frmLogin().Show();
+    frmChars().Show();
+    frmNewChar().Show();
+    frmDeleteAccount().Show();
+    frmMainMenu().Show();
+
+    CloseConnection();
+
+    EXPECT_FALSE(IsConnected());
+    EXPECT_FALSE(frmLogin().Visible());
+    EXPECT_FALSE(frmChars().Visible());
+    EXPECT_FALSE(frmNewChar().Visible());
+    EXPECT_FALSE(frmDeleteAccount().Visible());
+    EXPECT_TRUE(frmMainMenu().Visible()) << "not a window of the account";
+    EXPECT_FALSE(pf::IsLoaded<forms::frmNewAccount>()) << "a window never made stays unmade";
+    EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(MenuRequestTest, EnterGameShowsTheGameScreenAndSendsTheFightLogGreeting) {

@@ -31,7 +31,10 @@ void SettleLink(ScriptedServer& server) {
     do {
         before = server.ReceivedCount();
         DrainEvents();
-        server.Sync();
+        if (!server.Sync()) {
+            ADD_FAILURE() << "the scripted server did not catch up with the link";
+            return;
+        }
     } while (server.ReceivedCount() != before);
 }
 

@@ -28,7 +28,8 @@ struct GoldenMessage {
 };
 
 // Runs the program's events until none is left and has the server read what reached it: a message
-// the program would send now has arrived, so "nothing sent" means nothing.
+// the program would send now has arrived, so "nothing sent" means nothing. A server that does not
+// catch up fails the test.
 void SettleLink(ScriptedServer& server);
 
 class LinkFixture : public ::testing::Test {

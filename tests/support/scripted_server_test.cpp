@@ -119,11 +119,24 @@ TEST(ScriptedServer, RecordsWholeMessagesWhateverTheWriteBoundaries) {
         // The server reads each write before the next is made, so the parts arrive apart.
         for (const std::string& bytes : c.writes) {
             client.Write(bytes);
-            server.Sync();
+            ASSERT_TRUE(server.Sync());
         }
         ASSERT_TRUE(server.WaitForMessages(c.expected.size(), kPatience));
         EXPECT_EQ(server.Received(), c.expected);
     }
+}
+
+// A check that nothing was sent rests on Sync: one that gave up must say so, or the check passes
+// while a message is still on its way.
+TEST(ScriptedServer, SyncSaysWhetherTheServerCaughtUp) {
+    ScriptedServer server;
+    Client client(server.Port());
+    client.Write("ping\0\xED"s);
+    ASSERT_TRUE(server.Sync());
+    EXPECT_EQ(server.ReceivedCount(), 1u) << "what had reached the server is read";
+
+    server.Stop();
+    EXPECT_FALSE(server.Sync()) << "a stopped server catches up with nothing";
 }
 
 TEST(ScriptedServer, AnswersAMatchingMessageWithItsRepliesWhateverTheCase) {
