@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/program.h"
 #include "platform/text_codec.h"
@@ -86,8 +87,8 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
     return FromQt(box.exec());
 }
 
-void SetMsgBoxResponder(MsgBoxResponder responder) {
-    Responder() = std::move(responder);
+MsgBoxResponder SetMsgBoxResponder(MsgBoxResponder responder) {
+    return std::exchange(Responder(), std::move(responder));
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title,
@@ -102,8 +103,8 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     return pf::FromQt(box.textValue());
 }
 
-void SetInputBoxResponder(InputBoxResponder responder) {
-    InputResponder() = std::move(responder);
+InputBoxResponder SetInputBoxResponder(InputBoxResponder responder) {
+    return std::exchange(InputResponder(), std::move(responder));
 }
 
 }  // namespace pf

@@ -22,9 +22,10 @@ Answer MsgBox(const std::string& text, Buttons buttons = Buttons::Ok, Icon icon 
               const std::string& title = "");
 
 // Tests answer boxes instead of a player: every box is passed to the responder and its answer
-// returned. Without a responder a real modal box is shown.
+// returned. Without a responder a real modal box is shown. Returns the responder it replaces, for
+// a test that answers some boxes itself to put back.
 using MsgBoxResponder = std::function<Answer(const MsgBoxCall&)>;
-void SetMsgBoxResponder(MsgBoxResponder responder);
+MsgBoxResponder SetMsgBoxResponder(MsgBoxResponder responder);
 
 struct InputBoxCall {
     std::string prompt;
@@ -38,6 +39,6 @@ std::string InputBox(const std::string& prompt, const std::string& title = "",
 
 // Tests answer input boxes instead of a player, as with message boxes.
 using InputBoxResponder = std::function<std::string(const InputBoxCall&)>;
-void SetInputBoxResponder(InputBoxResponder responder);
+InputBoxResponder SetInputBoxResponder(InputBoxResponder responder);
 
 }  // namespace pf

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -42,19 +43,43 @@ inline std::string MsgCut(std::string_view name, const std::vector<std::string>&
 // error box.
 class Boxes {
 public:
-    // A test that holds the recorder checks the reports itself (ReportedErrors), so they may show
-    // any number of times; every other box must still be stated.
+    // A test that holds the recorder may read the reports (ReportedErrors) instead of stating each
+    // beforehand (ExpectErrorReports); a report it neither states nor reads fails it when the
+    // recorder goes, as an unexpected box does at once. Every other box must still be stated.
     Boxes() {
-        testsupport::ExpectBox("Brindlewood", pf::Answer::Ok, testsupport::kAnyTimes);
+        std::weak_ptr<std::vector<pf::MsgBoxCall>> unread = unread_;
+        auto keep = [unread](const pf::MsgBoxCall& call) {
+            if (auto boxes = unread.lock()) boxes->push_back(call);
+            return pf::Answer::Ok;
+        };
+        // Once the recorder is gone, nothing is left to read the reports: they are unexpected.
+        testsupport::ExpectBoxWhere(
+            "the box naming the program before a report",
+            [unread](const pf::MsgBoxCall& call) {
+                return !unread.expired() && call.text == "Brindlewood";
+            },
+            keep, testsupport::kAnyTimes);
         testsupport::ExpectBoxWhere(
             "a report of a run-time error",
-            [](const pf::MsgBoxCall& call) { return call.title == "Error in Program Execution"; },
-            pf::Answer::Ok, testsupport::kAnyTimes);
+            [unread](const pf::MsgBoxCall& call) {
+                return !unread.expired() && call.title == "Error in Program Execution";
+            },
+            keep, testsupport::kAnyTimes);
     }
-    const std::vector<pf::MsgBoxCall>& Calls() const { return testsupport::ShownBoxes(); }
-    void Clear() { testsupport::ShownBoxes().clear(); }
+    ~Boxes() { FailUnread(); }
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
 
+    const std::vector<pf::MsgBoxCall>& Calls() const { return testsupport::ShownBoxes(); }
+    // Forgets the boxes so far; a report among them that was not read can no longer be, and fails.
+    void Clear() {
+        FailUnread();
+        testsupport::ShownBoxes().clear();
+    }
+
+    // Reads every report shown since the last Clear.
     std::vector<int> ReportedErrors() const {
+        unread_->clear();
         const std::vector<pf::MsgBoxCall>& calls_ = Calls();
         std::vector<int> numbers;
         for (std::size_t i = 0; i < calls_.size(); ++i) {
@@ -73,6 +98,19 @@ public:
         }
         return numbers;
     }
+
+private:
+    void FailUnread() {
+        if (unread_->empty()) return;
+        std::string texts;
+        for (const pf::MsgBoxCall& call : *unread_) texts += "\n  \"" + call.text + "\"";
+        unread_->clear();
+        ADD_FAILURE() << "a run-time error report that the test neither stated nor read:" << texts;
+    }
+
+    // The reports answered here that no test has read yet.
+    std::shared_ptr<std::vector<pf::MsgBoxCall>> unread_ =
+        std::make_shared<std::vector<pf::MsgBoxCall>>();
 };
 
 // States the reports of run-time errors a test expects, in order: each the box naming the program

@@ -130,6 +130,43 @@ protected:
     dispatchtest::Boxes boxes_;
 };
 
+// The recorder lets a test read the reports instead of stating them, and no more: a report the
+// test neither states nor reads fails it, as an unexpected box does.
+TEST(Boxes, AReportTheTestNeitherStatesNorReadsFailsIt) {
+    const std::string faulty = Msg("playerding", {"0"});
+    EXPECT_NONFATAL_FAILURE(
+        {
+            dispatchtest::Boxes held;
+            HandleServerMessage(faulty);
+        },
+        "neither stated nor read:\n  \"Brindlewood\"\n  \"Error in execution.");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            dispatchtest::Boxes held;
+            HandleServerMessage(faulty);
+            held.Clear();
+            EXPECT_TRUE(held.ReportedErrors().empty());
+        },
+        "neither stated nor read");
+    {
+        dispatchtest::Boxes held;
+        HandleServerMessage(faulty);
+        EXPECT_EQ(held.ReportedErrors(), std::vector<int>{9});
+        dispatchtest::ExpectErrorReports({9});
+        HandleServerMessage(faulty);
+    }
+    // With no recorder left, a report is an unexpected box at once: both of its boxes.
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        HandleServerMessage(faulty);
+    }
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_NE(std::string(failures.GetTestPartResult(1).message()).find("unexpected message box"),
+              std::string::npos);
+}
+
 TEST_F(Dispatcher, NamesAreMatchedInAnyLetterCaseButNotTrimmed) {
     for (const char* name : {"playerswim", "PLAYERSWIM", "PlayerSwim"}) {
         Swimming = false;

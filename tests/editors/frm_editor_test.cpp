@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class AdminPanelTest : public testsupport::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        pf::SetInputBoxResponder([this](const pf::InputBoxCall& call) {
+        answers_.emplace([this](const pf::InputBoxCall& call) {
             asked_.push_back(call);
             return answer_;
         });
@@ -39,7 +40,7 @@ protected:
         panel.txtAccess.SetText(" 5 ");
     }
     void TearDown() override {
-        pf::SetInputBoxResponder(nullptr);
+        answers_.reset();
         PlayFixture::TearDown();
     }
 
@@ -52,6 +53,7 @@ protected:
     }
 
     std::string answer_ = "2";
+    std::optional<testsupport::InputBoxAnswers> answers_;
     std::vector<pf::InputBoxCall> asked_;
     std::size_t seen_ = 0;
 };

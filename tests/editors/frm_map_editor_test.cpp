@@ -434,10 +434,12 @@ TEST_F(MapEditorTest, SaveSendsTheMapOfTheRowThatLoggedInAfterChangeChr) {
     Players(1).Access = 2;
     PlacePlayer(5, 3, 3);
     SetPlayerMap(5, 9);
-    pf::SetInputBoxResponder([](const pf::InputBoxCall&) { return std::string("5"); });
-    frmEditor().Show();
-    frmEditor().btnChangeIndex.PerformClick();
-    pf::SetInputBoxResponder(nullptr);
+    {
+        testsupport::InputBoxAnswers answers(
+            [](const pf::InputBoxCall&) { return std::string("5"); });
+        frmEditor().Show();
+        frmEditor().btnChangeIndex.PerformClick();
+    }
     ASSERT_EQ(OwnIndex, 5);
     Editor().Show();
     OpenMapEditor();

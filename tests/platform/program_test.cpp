@@ -137,11 +137,15 @@ TEST(Form, ShowModalRunsEventsUntilTheWindowIsUnloaded) {
 }
 
 TEST(InputBox, AsksTheResponderInTests) {
-    pf::SetInputBoxResponder([](const pf::InputBoxCall& call) {
-        return call.prompt + "|" + call.title + "|" + call.defaultAnswer;
-    });
-    EXPECT_EQ(pf::InputBox("Which?", "Choose", "1"), "Which?|Choose|1");
-    pf::SetInputBoxResponder(nullptr);
+    {
+        testsupport::InputBoxAnswers answers([](const pf::InputBoxCall& call) {
+            return call.prompt + "|" + call.title + "|" + call.defaultAnswer;
+        });
+        EXPECT_EQ(pf::InputBox("Which?", "Choose", "1"), "Which?|Choose|1");
+    }
+    // The box check answers again, so an input box it was not told of fails the test rather than
+    // wait for a player.
+    EXPECT_NONFATAL_FAILURE(pf::InputBox("Again?", "Choose"), "unexpected input box: \"Again?\"");
 }
 
 TEST(RunEvent, LogsAnEscapedErrorShowsItOnceAndGoesOn) {

@@ -89,6 +89,18 @@ void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)>
                             [answer](const pf::MsgBoxCall&) { return answer; }, times});
 }
 
+void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)> matches,
+                    std::function<pf::Answer(const pf::MsgBoxCall&)> answer, int times) {
+    Statements().push_back({std::move(what), std::move(matches), std::move(answer), times});
+}
+
+InputBoxAnswers::InputBoxAnswers(pf::InputBoxResponder answer)
+    : previous_(pf::SetInputBoxResponder(std::move(answer))) {}
+
+InputBoxAnswers::~InputBoxAnswers() {
+    pf::SetInputBoxResponder(std::move(previous_));
+}
+
 std::vector<pf::MsgBoxCall>& ShownBoxes() {
     static std::vector<pf::MsgBoxCall> shown;
     return shown;

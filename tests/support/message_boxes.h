@@ -28,6 +28,24 @@ void ExpectBox(std::string text, std::function<pf::Answer(const pf::MsgBoxCall&)
 void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)> matches,
                     pf::Answer answer = pf::Answer::Ok, int times = 1);
 
+// The same, with the answer given by `answer` at the moment the box shows.
+void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)> matches,
+                    std::function<pf::Answer(const pf::MsgBoxCall&)> answer, int times);
+
+// While it lives, input boxes are answered by `answer`; then the responder it replaced answers
+// again (the box check's, which fails the test for an input box it did not expect), never none,
+// which would show a real box and wait for a player.
+class InputBoxAnswers {
+public:
+    explicit InputBoxAnswers(pf::InputBoxResponder answer);
+    ~InputBoxAnswers();
+    InputBoxAnswers(const InputBoxAnswers&) = delete;
+    InputBoxAnswers& operator=(const InputBoxAnswers&) = delete;
+
+private:
+    pf::InputBoxResponder previous_;
+};
+
 // Every box shown in this test so far, expected or not, in order.
 std::vector<pf::MsgBoxCall>& ShownBoxes();
 

@@ -99,10 +99,12 @@ TEST_F(TryoutTradeRound, BramsStallSellsAndTheOwnStallIsSetUpAndCleared) {
 
     // The arrows go on the own stall through MARKET; the own stall offers Clear, which gives them
     // back, and refuses a purchase.
-    pf::SetInputBoxResponder([](const pf::InputBoxCall&) { return std::string("30"); });
-    SelectedInvIndex = TryoutBelongings::kArrowSlot - 1;
-    frmVX().lblPlaceShop_Click();
-    pf::SetInputBoxResponder(nullptr);
+    {
+        testsupport::InputBoxAnswers answers(
+            [](const pf::InputBoxCall&) { return std::string("30"); });
+        SelectedInvIndex = TryoutBelongings::kArrowSlot - 1;
+        frmVX().lblPlaceShop_Click();
+    }
     ASSERT_TRUE(SlotHolds(TryoutBelongings::kArrowSlot, 0));
     ClickTile(TryoutWorld::kStartX, TryoutWorld::kStartY);
     ASSERT_TRUE(PumpUntil([] { return Players(OwnIndex).Target == TryoutWorld::kOwnRow; }));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,7 @@ protected:
         Own().Inventory(1) = {3, 1, 20};
         Own().Inventory(2) = {4, 3, 1};
         Own().Inventory(5) = {10, 900, 0};
-        pf::SetInputBoxResponder([this](const pf::InputBoxCall& call) {
+        answers_.emplace([this](const pf::InputBoxCall& call) {
             prompts_.push_back(call);
             return typed_;
         });
@@ -142,7 +143,7 @@ protected:
     }
 
     void TearDown() override {
-        pf::SetInputBoxResponder(nullptr);
+        answers_.reset();
         PlayFixture::TearDown();
     }
 
@@ -159,6 +160,7 @@ protected:
     }
 
     std::string typed_;
+    std::optional<testsupport::InputBoxAnswers> answers_;
     std::vector<pf::InputBoxCall> prompts_;
     std::size_t seen_ = 0;
 };
