@@ -20,6 +20,7 @@ struct WeatherParticle {
     std::int16_t X = 0;
     std::int16_t Y = 0;
     std::int16_t Life = 0;
+    bool operator==(const WeatherParticle&) const = default;
 };
 
 extern rt::Table<WeatherParticle, 0, 300> WeatherParticles;

@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadBuddyList();
     SaveBuddyList();
     LoadBuddyList();
-    fuzzsupport::RestoreWindows();
+    fuzzsupport::ReturnToStart();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/program_version.h"
+#include "frontend/game_state.h"
 #include "platform/form.h"
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
@@ -196,9 +197,43 @@ void SkipPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
         QtDefaultHandler()(type, context, text);
 }
 
+void RestoreWindows() {
+    // Out of sight before the input's pending events run: they all still run, but a window the
+    // input showed is not painted only to be hidden at once, which was a fifth of the receive
+    // target's time. Where the handlers let events run, they painted it already.
+    for (pf::Form* form : LoadedWindows()) {
+        if (form->Visible() && !ShownAtStart(*form)) form->Hide();
+    }
+    RunPostedEvents();
+    for (pf::Form* form : LoadedWindows()) {
+        bool starting = false;
+        for (auto& [window, shown] : StartingWindows()) {
+            if (window != form) continue;
+            starting = true;
+            if (form->Visible() != shown) shown ? form->Show() : form->Hide();
+        }
+        // A window's unload may show a box or unload others; what it leaves is handled next time.
+        if (!starting) pf::Unload(*form);
+    }
+    PutContentsBack();
+    RunPostedEvents();
+    RemoveNewFiles();
+}
+
+// The return every input ends with, made at Initialize: what it keeps is the process's start.
+const StartingState& ProgramStart() {
+    static const StartingState* state = [] {
+        auto* made = new StartingState;
+        AddProgramState(*made, {RestoreWindows, false});
+        return made;
+    }();
+    return *state;
+}
+
 }  // namespace
 
 void Initialize(int* argc, char*** argv) {
+    ProgramStart();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     pf::SetProductName(kProgramName);
@@ -250,27 +285,8 @@ void MarkStartingWindows() {
     }
 }
 
-void RestoreWindows() {
-    // Out of sight before the input's pending events run: they all still run, but a window the
-    // input showed is not painted only to be hidden at once, which was a fifth of the receive
-    // target's time. Where the handlers let events run, they painted it already.
-    for (pf::Form* form : LoadedWindows()) {
-        if (form->Visible() && !ShownAtStart(*form)) form->Hide();
-    }
-    RunPostedEvents();
-    for (pf::Form* form : LoadedWindows()) {
-        bool starting = false;
-        for (auto& [window, shown] : StartingWindows()) {
-            if (window != form) continue;
-            starting = true;
-            if (form->Visible() != shown) shown ? form->Show() : form->Hide();
-        }
-        // A window's unload may show a box or unload others; what it leaves is handled next time.
-        if (!starting) pf::Unload(*form);
-    }
-    PutContentsBack();
-    RunPostedEvents();
-    RemoveNewFiles();
+void ReturnToStart() {
+    ProgramStart().Return();
 }
 
 }  // namespace fuzzsupport

@@ -10,7 +10,8 @@
 
 namespace fuzzsupport {
 
-// Creates the application object (offscreen) and a fresh program folder, once per process.
+// Creates the application object (offscreen) and a fresh program folder, once per process, and
+// takes the program's state as it is then as the start every input returns to.
 void Initialize(int* argc, char*** argv);
 
 // Writes the input as a file below the program folder, replacing what was there.
@@ -23,11 +24,13 @@ void HideWindows();
 // and the files of the program folder, as the state every input starts from.
 void MarkStartingWindows();
 
-// After an input: hides the windows the input showed (so they are not painted only to be hidden),
-// lets pending and posted events run (deletions among them), unloads every window the input
-// created, puts the starting windows back to shown or hidden as they were and their boxes and lists
-// back to what they held, runs the deletions that unloading posted, and removes the files the
-// input added to the program folder.
-void RestoreWindows();
+// After an input: the program's one return to its start, the one every test starts from, with
+// the windows put back as MarkStartingWindows took them. It hides the windows the input showed
+// (so they are not painted only to be hidden), lets pending and posted events run (deletions among
+// them), unloads every window the input created, puts the starting windows back to shown or hidden
+// as they were and their boxes and lists back to what they held, runs the deletions that unloading
+// posted, and removes the files the input added to the program folder. The tables and flags go
+// back to their values at Initialize.
+void ReturnToStart();
 
 }  // namespace fuzzsupport

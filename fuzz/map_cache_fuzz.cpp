@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SaveMapFile(7);
         if (!version || GetMapVersion(7) != version) __builtin_trap();
     }
-    fuzzsupport::RestoreWindows();
+    fuzzsupport::ReturnToStart();
     return 0;
 }

@@ -9,24 +9,10 @@
 #include "core/settings.h"
 #include "dispatch/dispatcher.h"
 #include "engine/game_loop.h"
-#include "frontend/startup.h"
 #include "fuzz/receive_seeds.h"
 #include "fuzz_support.h"
 #include "platform/runtime.h"
 #include "windows/chat_boxes.h"
-
-namespace {
-
-// What one input leaves is taken back before the next: the windows as they were (the chat boxes
-// with them, emptied at the start as the periodic reset of play empties them), the play data as a
-// new login finds it, and no partial message left for the next input.
-void ReturnToStart() {
-    fuzzsupport::RestoreWindows();
-    ResetPlayData();
-    ReceiveBuffer.clear();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzsupport::Initialize(argc, argv);
@@ -44,11 +30,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // fuzzing, by every seed stream, so that an input neither pays for making them nor has its
     // leak check see them.
     for (const ReceiveSeed& seed : ReceiveSeeds()) ReceiveText(seed.stream);
-    ReceiveBuffer.clear();
     fuzzsupport::HideWindows();
+    // The chat boxes start empty, as the periodic reset of play empties them.
     ClearChatBoxes();
-    ResetPlayData();
     fuzzsupport::MarkStartingWindows();
+    // What the seeds left in the tables and flags goes too: every input starts where the first did.
+    fuzzsupport::ReturnToStart();
     return 0;
 }
 
@@ -58,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t piece = 1 + data[0] % 64;
     std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
     for (std::size_t at = 0; at < stream.size(); at += piece) ReceiveText(stream.substr(at, piece));
-    ReturnToStart();
+    // The windows as they were, the tables and flags as the process started, and no partial
+    // message left for the next input.
+    fuzzsupport::ReturnToStart();
     return 0;
 }

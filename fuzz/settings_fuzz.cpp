@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteIniValue("FUZZ", "Value", value, file);
     std::string read = ReadIniValue("FUZZ", "Value", file);
     if (read.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) __builtin_trap();
-    fuzzsupport::RestoreWindows();
+    fuzzsupport::ReturnToStart();
     return 0;
 }

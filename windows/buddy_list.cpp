@@ -12,6 +12,7 @@
 #include "windows/frm_buddy_list.h"
 
 rt::Table<std::string, 0, BuddySlots - 1> Buddies;
+bool BuddyListRead = false;
 
 namespace {
 
@@ -20,16 +21,12 @@ constexpr std::size_t kMaxStoredLength = 0xFFFF;
 // The longest file the list can make; a longer one is not ours.
 constexpr std::size_t kMaxFileSize = BuddySlots * (2 + kMaxStoredLength);
 
-// Whether the saved list has been read in this run. Until it has, the slots in memory are not the
-// player's list, and saving them would wipe it.
-bool listRead = false;
-
 void EmptyAllSlots() {
     for (std::string& buddy : Buddies) buddy.clear();
 }
 
 void ReadListOnce() {
-    if (!listRead) LoadBuddyList();
+    if (!BuddyListRead) LoadBuddyList();
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void SaveBuddyList() {
 }
 
 void LoadBuddyList() {
-    listRead = true;
+    BuddyListRead = true;
     EmptyAllSlots();
     std::optional<std::string> bytes = ReadWholeFile(pf::ResolvePath(kBuddyFile), kMaxFileSize);
     if (bytes) {

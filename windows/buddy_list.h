@@ -10,6 +10,9 @@ inline constexpr long BuddySlots = 101;
 
 // An empty text is a free slot.
 extern rt::Table<std::string, 0, BuddySlots - 1> Buddies;
+// Whether the saved list has been read in this run. Until it has, the slots in memory are not the
+// player's list, and saving them would wipe it.
+extern bool BuddyListRead;
 
 void SaveBuddyList();
 // A missing file is an empty list; a file that ends early leaves the remaining slots empty.

@@ -2,8 +2,6 @@
 // with the game's part where the test program has one.
 #include "support/program_start.h"
 
-#include <SDL_mixer.h>
-
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -14,61 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "core/content.h"
-#include "core/link.h"
-#include "core/maps.h"
-#include "core/players.h"
 #include "core/settings.h"
-#include "core/trade_state.h"
-#include "platform/clock.h"
-#include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/program.h"
-#include "platform/random.h"
-#include "platform/sound.h"
 
 namespace testsupport {
 
 namespace {
 
-std::vector<std::function<void()>>& Restorers() {
-    static std::vector<std::function<void()>> restorers;
-    return restorers;
-}
+using StateAdder = void (*)(StartingState&, WindowsReturn);
 
-void (*&GameReturn())() {
-    static void (*returnGame)() = nullptr;
-    return returnGame;
-}
-
-// The core's tables as the process starts.
-void KeepCoreStartingValues() {
-    KeepStartingValue(Players);
-    KeepStartingValue(OwnIndex);
-    KeepStartingValue(LoginIndex);
-    KeepStartingValue(CurrentMap);
-    KeepStartingValue(StagingMap);
-    KeepStartingValue(MapItems);
-    KeepStartingValue(StagingMapItems);
-    KeepStartingValue(MapNpcs);
-    KeepStartingValue(StagingMapNpcs);
-    KeepStartingValue(OpenDoors);
-    KeepStartingValue(ReceiveBuffer);
-    KeepStartingValue(ServerAddress);
-    KeepStartingValue(ServerPort);
-    KeepStartingValue(Classes);
-    KeepStartingValue(ClassMax);
-    KeepStartingValue(Items);
-    KeepStartingValue(Npcs);
-    KeepStartingValue(Spells);
-    KeepStartingValue(Shops);
-    KeepStartingValue(Signs);
-    KeepStartingValue(TradeOfferItems);
-    KeepStartingValue(TradePartner);
-    KeepStartingValue(TradeWantItem);
-    KeepStartingValue(TradeGiveItem);
-    KeepStartingValue(CombineSlot);
+StateAdder& AddState() {
+    static StateAdder add = AddCoreState;
+    return add;
 }
 
 std::filesystem::path& StartFolder() {
@@ -99,42 +56,31 @@ void DiscardWindows() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace
-
-void SetGameReturn(void (*returnGame)()) {
-    GameReturn() = returnGame;
+const StartingState& ProgramStart() {
+    // Made at the first return, before the first test: what it keeps is the process's start.
+    static const StartingState* state = [] {
+        auto* made = new StartingState;
+        AddState()(*made, {DiscardWindows, true});
+        return made;
+    }();
+    return *state;
 }
 
-void AddRestorer(std::function<void()> restore) {
-    Restorers().push_back(std::move(restore));
+}  // namespace
+
+void SetProgramState(void (*add)(StartingState& state, WindowsReturn windows)) {
+    AddState() = add;
 }
 
 void ReturnProgramToStart() {
-    static const bool kept = (KeepCoreStartingValues(), true);
-    (void)kept;
-
     ++Number();
     // What the last test left to run with its life (its timers, its connections) ends here.
     Life() = std::make_unique<QObject>();
-    if (GameReturn()) GameReturn()();
-    DiscardWindows();
+    ProgramStart().Return();
     // The drawing of an earlier test may have started the threads of Qt's pool; a death test's
     // child, forked, would inherit the pool without its threads and wait for them for ever.
     QThreadPool::globalInstance()->waitForDone();
-    // The link's socket closes, so no arrival of the last test's server reaches this one.
-    LinkSocket().Close();
-    for (const auto& restore : Restorers()) restore();
-
-    if (pf::ClockHeld()) pf::ReleaseClock();
     pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
-    pf::SetNetworkStandIn(nullptr);
-    pf::SetPopupResponder(nullptr);
-    pf::SetRndSource(nullptr);
-    pf::SetSoundListener(nullptr);
-    // An effect the last test left playing would make the next waited effect return at once. With
-    // no sound device open there are no channels, and this does nothing.
-    Mix_HaltChannel(-1);
-    for (int key = 0; key < 256; ++key) pf::SetKeyHeld(key, false);
 
     RemoveStartFolder();
     std::string pattern =

@@ -1,7 +1,7 @@
 // The test programs of the game: the common start, then what the program's start-up does first.
+#include "frontend/game_state.h"
 #include "frontend/socket_settings.h"
 #include "frontend/startup.h"
-#include "support/game_start.h"
 #include "support/link_set_up.h"
 #include "support/program_start.h"
 #include "support/test_program.h"
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
         // The game window reads the link, and the dispatcher handles what it receives.
         ConnectLinkToGame();
         testsupport::SetLinkSetUp(InitSocketSettings);
-        testsupport::SetGameReturn(testsupport::ReturnGameToStart);
+        testsupport::SetProgramState(AddProgramState);
     });
 }
