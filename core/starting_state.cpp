@@ -40,7 +40,8 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     // Every window, and with them their timers, the music control that plays and the slots that
     // hold them.
     state.Reset({"pf::FormSlot::instance", "form.cpp/pf::LoadedForms::forms",
-                 "timer.cpp/pf::HeldTimers::timers", "sound.cpp/pf::activeControl"},
+                 "form.cpp/pf::UnloadedForms::forms", "timer.cpp/pf::HeldTimers::timers",
+                 "sound.cpp/pf::activeControl"},
                 std::move(windows.run));
     // The link's socket lives as long as the process; no arrival of an earlier connection may
     // reach what comes next.
@@ -124,6 +125,8 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
         {"sound.cpp/pf::currentEffect", "sound.cpp/pf::halting", "sound.cpp/pf::playingGeneration"},
         "the sound device's own: the effect last loaded, freed by the next, and the "
         "generation that tells a finished piece from the one playing now");
+    state.Leave({"program.cpp/pf::Depth::depth"},
+                "how deep the handling runs: back at 0 whenever no event runs, as at every return");
     state.Leave(
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",

@@ -24,6 +24,7 @@
 #include "frontend/frm_send_get_data.h"
 #include "frontend/status.h"
 #include "platform/control.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
@@ -450,7 +451,12 @@ void GameLoop() {
     ++gameLoopDepth;
     GameLoopState state;
     StartGameLoop(state);
-    while (GameActive != 0) GameLoopPass(state);
+    while (GameActive != 0) {
+        // Windows unloaded in play go here: nothing of the last pass runs any more, and the
+        // handling beneath the loop never resumes, so the handling never returns to the event loop.
+        pf::DestroyUnloadedForms();
+        GameLoopPass(state);
+    }
     // Play ends when the link drops; the player is told why before the program closes.
     if (!IsConnected()) {
         pf::PassOverErrors([] {

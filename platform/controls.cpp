@@ -418,7 +418,11 @@ void PopupMenu(Menu& menu, QWidget& at, int x, int y) {
     QMenu qmenu(&at);
     std::vector<std::pair<QAction*, Menu*>> actions;
     Fill(qmenu, menu, actions);
-    QAction* chosen = qmenu.exec(at.mapToGlobal(QPoint(x, y)));
+    QAction* chosen = nullptr;
+    {
+        EventLevel wait(EventLevel::Kind::Wait);
+        chosen = qmenu.exec(at.mapToGlobal(QPoint(x, y)));
+    }
     for (auto& [action, entry] : actions) {
         if (action == chosen) entry->PerformClick();
     }

@@ -23,6 +23,12 @@ std::multimap<std::string, Form*, std::less<>>& LoadedForms() {
     return forms;
 }
 
+// Unloaded windows waiting for the handling to return to the event loop.
+std::vector<Form*>& UnloadedForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
 void Forget(Form& form) {
     auto [first, last] = LoadedForms().equal_range(form.Name());
     for (auto it = first; it != last; ++it) {
@@ -80,6 +86,7 @@ Form::Form(std::string name) : QWidget(nullptr), name_(std::move(name)) {
 }
 
 Form::~Form() {
+    std::erase(UnloadedForms(), this);
     Forget(*this);
     if (forget_) forget_();
 }
@@ -117,8 +124,8 @@ void Form::Hide() {
 void Form::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     show();
-    // An unloaded window is hidden at once: the wait ends then, while the object lives on until
-    // its handlers have returned. The guard covers a window destroyed with its owner.
+    // An unloaded window is hidden at once: the wait ends then, while the object lives on for
+    // the caller. The guard covers a window a test deletes.
     QPointer<Form> self(this);
     while (self && self->isVisible()) WaitForEvents(50);
     if (self) self->setWindowModality(Qt::NonModal);
@@ -181,7 +188,7 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 // Owned windows go with their owner, each unloaded in turn, before the owner itself is destroyed.
-void Form::Destroy() {
+void Form::Destroy(bool now) {
     std::vector<QPointer<Form>> owned;
     for (QObject* child : children()) {
         if (auto* form = dynamic_cast<Form*>(child)) owned.emplace_back(form);
@@ -191,19 +198,28 @@ void Form::Destroy() {
         form->setParent(nullptr, form->windowFlags());
         if (!form->unloaded_) Unload(*form);
     }
-    deleteLater();
+    if (now)
+        delete this;
+    else
+        deleteLater();
 }
 
 void RunHandler(QObject* origin, const std::function<void()>& body) {
-    QPointer<Form> form = FormOf(origin);
-    if (!form) {
-        RunEvent(body);
-        return;
-    }
-    ++form->running_;
+    Form* form = FormOf(origin);
+    if (form && form->unloaded_) return;
     RunEvent(body);
-    if (!form) return;
-    if (--form->running_ == 0 && form->unloaded_) form->Destroy();
+}
+
+void DestroyUnloadedForms() {
+    // Within the handling only the loop that never returns calls this: nothing of Qt's beneath it
+    // resumes. At the event loop, Qt may still be inside the window's own event.
+    const bool now = EventDepth() > 0;
+    // Destroying a window unloads the windows it owns, which join the list meanwhile.
+    while (!UnloadedForms().empty()) {
+        Form* form = UnloadedForms().front();
+        UnloadedForms().erase(UnloadedForms().begin());
+        form->Destroy(now);
+    }
 }
 
 void Unload(Form& form) {
@@ -220,7 +236,10 @@ void Unload(Form& form) {
         form.forget_ = nullptr;
     }
     Forget(form);
-    if (form.running_ == 0) form.Destroy();
+    if (EventDepth() == 0)
+        form.Destroy(false);
+    else
+        UnloadedForms().push_back(&form);
 }
 
 Form* FindLoadedForm(std::string_view name) {

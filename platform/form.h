@@ -60,7 +60,8 @@ public:
     // or nothing.
     bool CloseBox() const;
 
-    // Unloaded while one of its handlers still ran: gone from the forms, waiting to be destroyed.
+    // Unloaded: gone from the forms and deaf to events, its object waiting to be destroyed when
+    // the handling that was running returns to the event loop.
     bool Unloaded() const { return unloaded_; }
 
     // Client area size in pixels.
@@ -91,6 +92,7 @@ protected:
 private:
     friend void Unload(Form& form);
     friend void RunHandler(QObject* origin, const std::function<void()>& body);
+    friend void DestroyUnloadedForms();
     template <typename T>
     friend T& Use();
     template <typename T>
@@ -98,16 +100,15 @@ private:
     void RunLoad();
 
     void TakeOwner(Form& owner);
-    void Destroy();
+    // Owned windows are unloaded first. At once where nothing beneath resumes; else by Qt once
+    // its own event (the click that unloaded the window, say) has returned.
+    void Destroy(bool now);
 
     std::string name_;
     std::function<void()> forget_;
     bool keyPreview_ = false;
     bool placed_ = false;
     StartPosition startPosition_ = StartPosition::WindowsDefault;
-    // Handlers of this window now running, nested; an unloaded window is destroyed when the
-    // last of them returns.
-    int running_ = 0;
     bool unloaded_ = false;
 };
 
@@ -116,21 +117,21 @@ struct FormSlot {
     static inline T* instance = nullptr;
 };
 
-// The window of type T, created (hidden, its load handler run) on first use.
+// The window of type T, created (hidden, its load handler run) on first use. A load handler
+// that unloads its own window leaves the caller that window, unloaded, as any other unload does.
 template <typename T>
 T& Use() {
-    if (!FormSlot<T>::instance) {
-        T* form = new T(FormKey{});
-        FormSlot<T>::instance = form;
-        form->forget_ = [] { FormSlot<T>::instance = nullptr; };
-        form->RunLoad();
-    }
-    return *FormSlot<T>::instance;
+    if (T* loaded = FormSlot<T>::instance) return *loaded;
+    T* form = new T(FormKey{});
+    FormSlot<T>::instance = form;
+    form->forget_ = [] { FormSlot<T>::instance = nullptr; };
+    form->RunLoad();
+    return *form;
 }
 
 // A window of a kind shown in several copies at once: every call creates a further, independent
 // copy (hidden, its load handler run), which the one-per-kind accessor never returns. Each copy
-// lives until it is unloaded.
+// lives until it is unloaded and destroyed as every window is.
 template <typename T>
 T& NewInstance() {
     T* form = new T(FormKey{});
@@ -148,15 +149,22 @@ bool IsLoaded() {
 void InstallKeyRouter();
 
 // Runs the window's unload handler, hides it and drops it from the forms; the next use creates
-// it afresh. The object itself is destroyed once no handler of it is running: a handler may be
-// inside a send's yield when its window is closed, and goes on in the closed window.
+// it afresh, and no further event reaches it or its controls. The object itself is destroyed
+// only when the handling has returned to the event loop (EventDepth() back at 0): any code that
+// ran when it was unloaded (its own handler inside a send's yield, another window's procedure
+// holding it across a send, a box or a modal wait) may still reach it until then.
 void Unload(Form& form);
+
+// Destroys every unloaded window that waits for it. The handling's return to the event loop calls
+// it; so does a loop that never returns to the code beneath it (the game's), between two of its
+// passes, where nothing runs above it and nothing beneath it will resume.
+void DestroyUnloadedForms();
 
 // The window that `origin` is, or lies on; null for objects outside every window.
 Form* FormOf(QObject* origin);
 
 // Runs `body` as an event handler of the window that `origin` belongs to (the window, or a
-// control or timer on it): while it runs, unloading the window does not destroy it.
+// control or timer on it); nothing, once that window is unloaded.
 void RunHandler(QObject* origin, const std::function<void()>& body);
 
 // The loaded window of that name, or null; never creates one.

@@ -84,6 +84,7 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
                     ToQt(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(pf::ToQt(title));
+    EventLevel wait(EventLevel::Kind::Wait);
     return FromQt(box.exec());
 }
 
@@ -99,6 +100,7 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     box.setAccessibleName(pf::ToQt(title));
     box.setLabelText(pf::ToQt(prompt));
     box.setTextValue(pf::ToQt(defaultAnswer));
+    EventLevel wait(EventLevel::Kind::Wait);
     if (box.exec() != QDialog::Accepted) return "";
     return pf::FromQt(box.textValue());
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/form.h"
 #include "platform/held_timers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -227,7 +228,29 @@ void AdvanceClock(std::uint32_t ms) {
     clock.heldAt = std::max(clock.heldAt, target);
 }
 
+namespace {
+
+int& Depth() {
+    static int depth = 0;
+    return depth;
+}
+
+}  // namespace
+
+int EventDepth() {
+    return Depth();
+}
+
+EventLevel::EventLevel(Kind kind) : kind_(kind) {
+    ++Depth();
+}
+
+EventLevel::~EventLevel() {
+    if (--Depth() == 0 && kind_ == Kind::Event) DestroyUnloadedForms();
+}
+
 void DoEvents() {
+    EventLevel level(EventLevel::Kind::Wait);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -242,6 +265,7 @@ void WaitForEvents(std::uint32_t maxMs) {
                 heldtimers::FirstDue(std::numeric_limits<std::int64_t>::max()))
             wait = std::clamp<std::int64_t>(*due - ClockMs(), 0, wait);
     }
+    EventLevel level(EventLevel::Kind::Wait);
     const std::int64_t started = SystemMs();
     QTimer wake;
     wake.setSingleShot(true);
@@ -268,6 +292,7 @@ FaultListener SetFaultListener(FaultListener listener) {
 }
 
 void RunEvent(const std::function<void()>& body) {
+    EventLevel level(EventLevel::Kind::Event);
     try {
         body();
     } catch (const rt::Error& error) {

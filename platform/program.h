@@ -33,6 +33,28 @@ constexpr std::uint32_t TicksBetween(std::uint32_t start, std::uint32_t now) {
     return now - start;
 }
 
+// How deep the program's handling runs: every event that enters the program's code (a window's
+// or a control's handler, a timer's tick, a socket's data arrival, a posted handler) counts one
+// level, and so does every wait that runs events inside one (the yield, a modal wait, a box). 0
+// is the event loop itself, or code no event started (a test's own calls).
+int EventDepth();
+
+// One level of the program's handling for the life of the object.
+class EventLevel {
+public:
+    // An event level: when the last level returns with it, the handling is back in the event
+    // loop, and what waited for that (the unloaded windows) goes. A wait's level leaves that to
+    // the code that waited, which runs on.
+    enum class Kind { Event, Wait };
+    explicit EventLevel(Kind kind);
+    ~EventLevel();
+    EventLevel(const EventLevel&) = delete;
+    EventLevel& operator=(const EventLevel&) = delete;
+
+private:
+    Kind kind_;
+};
+
 // One pass of the event queue: pending window, timer and socket events run now, nested.
 void DoEvents();
 

@@ -230,7 +230,7 @@ void MusicControl::PlaybackEnded(unsigned generation) {
     playing_ = false;
     ended_ = true;
     if (length_ < 0) length_ = elapsed;
-    Fire(StatusUpdate);
+    FireFrom(this, StatusUpdate);
 }
 
 }  // namespace pf

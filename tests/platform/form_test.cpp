@@ -9,15 +9,21 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
 
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/picture.h"
 #include "platform/program.h"
+#include "platform/socket.h"
 #include "platform/timer.h"
+#include "support/loopback.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
+#include "tryout/scripted_server.h"
 
 namespace {
 
@@ -88,6 +94,136 @@ TEST(Form, AWindowClosedWhileItsHandlerYieldsLivesUntilTheHandlerReturns) {
         QApplication::processEvents();
         EXPECT_FALSE(guard) << c.way;
     }
+}
+
+// A window another window's procedure holds while it waits.
+class HeldWindow : public pf::Form {
+public:
+    explicit HeldWindow(pf::FormKey)
+        : pf::Form("frmHeld"), txtNote(this, "txtNote", 0, 0, 100, 20) {}
+    pf::TextBox txtNote;
+};
+
+// A window shown modal over the wait, closed by the same message.
+class ModalWindow : public pf::Form {
+public:
+    explicit ModalWindow(pf::FormKey) : pf::Form("frmModal") { SetClientSize(60, 40); }
+};
+
+// A window whose button's handler asks the server, holds another window across the wait for the
+// answer and one more send after it, and reads it then.
+class AskingWindow : public pf::Form {
+public:
+    explicit AskingWindow(pf::FormKey)
+        : pf::Form("frmAsking"), cmdAsk(this, "cmdAsk", 0, 0, 80, 20, "Ask") {
+        cmdAsk.Click = [this] { ask(); };
+    }
+    pf::CommandButton cmdAsk;
+    std::function<void()> ask;
+};
+
+// Waits modal, ended by the test itself should the answer never come.
+void WaitModal(pf::Form& window) {
+    QTimer::singleShot(3000, &window, [&window] { window.hide(); });
+    window.ShowModal();
+}
+
+TEST(Form, AWindowUnloadedWhileCodeHoldsItLivesUntilTheHandlingReturns) {
+    testsupport::ScriptedServer server;
+    QObject owner;
+    pf::Socket socket(&owner, "Socket");
+    ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
+    ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+    // The server's answer unloads the held window, and the modal one where there is one.
+    server.On("ask", {testsupport::ScriptedServer::Frame("close")});
+    socket.DataArrival = [&](std::size_t waiting) {
+        socket.GetData(waiting);
+        if (pf::IsLoaded<HeldWindow>()) pf::Unload(pf::Use<HeldWindow>());
+        if (pf::IsLoaded<ModalWindow>()) pf::Unload(pf::Use<ModalWindow>());
+    };
+    auto answered = [] { return !pf::IsLoaded<HeldWindow>(); };
+
+    struct Case {
+        const char* wait;
+        std::function<void(HeldWindow&)> wait_for_answer;
+    } cases[] = {
+        {"a send's yield", [&](HeldWindow&) { testsupport::PumpUntil(answered); }},
+        {"a message box",
+         [&](HeldWindow&) {
+             // Events run while the box is open, as its own loop runs them.
+             testsupport::ExpectBox("Waiting.", [&](const pf::MsgBoxCall&) {
+                 testsupport::PumpUntil(answered);
+                 return pf::Answer::Ok;
+             });
+             pf::MsgBox("Waiting.", pf::Buttons::Ok, pf::Icon::None, "");
+         }},
+        {"another window's modal wait", [](HeldWindow&) { WaitModal(pf::Use<ModalWindow>()); }},
+        {"its own modal wait", [](HeldWindow& held) { WaitModal(held); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        AskingWindow& asking = pf::Use<AskingWindow>();
+        asking.Show();
+        QPointer<HeldWindow> guard;
+        bool aliveAfterSend = false;
+        std::string noteAfterSend;
+        asking.ask = [&] {
+            HeldWindow& held = pf::Use<HeldWindow>();
+            guard = &held;
+            held.txtNote.SetText("kept");
+            socket.SendData(testsupport::ScriptedServer::Frame("ask"));
+            c.wait_for_answer(held);
+            // One more send, and the caller reads the window it holds.
+            pf::DoEvents();
+            pf::DoEvents();
+            aliveAfterSend = !guard.isNull();
+            if (aliveAfterSend) noteAfterSend = held.txtNote.Text();
+        };
+        QTest::mouseClick(&asking.cmdAsk, Qt::LeftButton);
+        EXPECT_FALSE(pf::IsLoaded<HeldWindow>());
+        EXPECT_TRUE(aliveAfterSend);
+        EXPECT_EQ(noteAfterSend, "kept");
+        // Once the handling has returned, the window goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+        pf::Unload(asking);
+    }
+}
+
+// A window whose load finds it cannot serve and unloads itself.
+class RefusingWindow : public pf::Form {
+public:
+    explicit RefusingWindow(pf::FormKey) : pf::Form("frmRefusing") {}
+    void Form_Load() override { pf::Unload(*this); }
+};
+
+TEST(Form, AWindowThatUnloadsItselfInItsLoadIsStillTheOneItsAccessorGives) {
+    RefusingWindow& window = pf::Use<RefusingWindow>();
+    EXPECT_TRUE(window.Unloaded());
+    EXPECT_FALSE(pf::IsLoaded<RefusingWindow>());
+    EXPECT_NE(&pf::Use<RefusingWindow>(), &window);
+}
+
+// A picture whose mouse up closes its window.
+class PictureWindow : public pf::Form {
+public:
+    explicit PictureWindow(pf::FormKey)
+        : pf::Form("frmPicture"), picClose(this, "picClose", 0, 0, 40, 40) {
+        picClose.MouseUp = [this](int, int, int, int) { pf::Unload(*this); };
+        picClose.Click = [this] { ++clicks; };
+    }
+    pf::PictureBox picClose;
+    int clicks = 0;
+};
+
+TEST(Form, NoEventReachesTheControlsOfAnUnloadedWindow) {
+    PictureWindow& window = pf::Use<PictureWindow>();
+    window.Show();
+    QPointer<PictureWindow> guard(&window);
+    QTest::mouseClick(&window.picClose, Qt::LeftButton);
+    ASSERT_TRUE(guard);
+    EXPECT_FALSE(pf::IsLoaded<PictureWindow>());
+    EXPECT_EQ(window.clicks, 0);
 }
 
 // Centred, to the pixel that halving an odd difference leaves.
@@ -194,6 +330,25 @@ TEST(Form, TheWindowManagersCloseTakesTheWindowsOwnWayOutOrNone) {
     EXPECT_TRUE(plain.CloseBox());
     plain.close();
     EXPECT_FALSE(pf::IsLoaded<PlainWindow>());
+}
+
+// The game's loop never returns to the handling beneath it, and destroys between its passes what
+// was unloaded in them, the windows those owned with them.
+TEST(Form, ALoopThatNeverReturnsDestroysTheUnloadedWindowsBetweenItsPasses) {
+    QPointer<PlainWindow> owner;
+    QPointer<OwnedWindow> owned;
+    pf::RunEvent([&] {
+        owner = &pf::Use<PlainWindow>();
+        owned = &pf::Use<OwnedWindow>();
+        owner->Show();
+        owned->Show(*owner);
+        pf::Unload(*owner);
+        ASSERT_TRUE(owner);
+        pf::DestroyUnloadedForms();
+        EXPECT_FALSE(owner);
+        EXPECT_FALSE(owned);
+        EXPECT_FALSE(pf::IsLoaded<OwnedWindow>());
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -169,6 +170,23 @@ TEST_F(PlatformBehaviour, WindowsClosedWhileTheirHandlerSendsOutliveTheHandler) 
 }
 
 // Delete edits the amount boxes, which refuse every character but digits and backspace.
+// The hit list's double-click called as a procedure, from no event of its window: the panel
+// closed in its send's yield still holds the lines the procedure goes on to write.
+TEST_F(PlatformBehaviour, AWindowsProcedureCalledDirectlyGoesOnInItsWindowClosedInItsSend) {
+    WriteIniValue("GUILDDATA", "HITLIST7", "Bram", SetupIniPath());
+    forms::frmGuilds& w = GuildPanel();
+    w.HitListList.SetListIndex(7);
+    QPointer<forms::frmGuilds> guard(&w);
+    Mark();
+    QueueCloseBox(w);
+    w.HitListList_DblClick();
+    EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("playerinforequest", {"Bram"})});
+    EXPECT_FALSE(pf::IsLoaded<forms::frmGuilds>());
+    ASSERT_TRUE(guard);
+    ASSERT_GT(w.HitListList.ListCount(), 0);
+    EXPECT_EQ(w.HitListList.List(w.HitListList.ListCount() - 1), "Check main chat for results.");
+}
+
 TEST_F(PlatformBehaviour, DeleteEditsTheAmountBoxesWithoutARefusal) {
     forms::frmBank& bank = frmBank();
     forms::frmDrop& drop = frmDrop();
