@@ -1,6 +1,8 @@
 // The form base: creation on first use, show and hide, owners and places, unload.
 #include "platform/form.h"
 
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -157,23 +159,49 @@ void Form::RunLoad() {
     LoadControlPictures(*this, name_);
 }
 
-void Form::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placed_) return;
+void Form::setVisible(bool visible) {
+    if (visible && !placed_) PlaceForFirstShow();
+    QWidget::setVisible(visible);
+    if (visible) TellOwner();
+}
+
+void Form::PlaceForFirstShow() {
     placed_ = true;
     // A window its program moved before showing it keeps that place.
-    if (startPosition_ == StartPosition::WindowsDefault || testAttribute(Qt::WA_Moved)) return;
-    QRect area;
-    if (startPosition_ == StartPosition::CentreOwner && parentWidget()) {
-        area = parentWidget()->window()->frameGeometry();
-    } else {
-        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (!screen) return;
-        area = screen->availableGeometry();
+    if (startPosition_ != StartPosition::WindowsDefault && !testAttribute(Qt::WA_Moved)) {
+        QRect area;
+        if (startPosition_ == StartPosition::CentreOwner && parentWidget()) {
+            area = parentWidget()->window()->frameGeometry();
+        } else if (QScreen* screen =
+                       this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+            area = screen->availableGeometry();
+        }
+        if (area.isValid()) {
+            QSize size = frameGeometry().size().expandedTo(this->size());
+            move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
+        }
     }
-    QSize size = frameGeometry().size().expandedTo(this->size());
-    move(area.x() + (area.width() - size.width()) / 2,
-         area.y() + (area.height() - size.height()) / 2);
+    if (startMaximised_) {
+        // The size the window manager gives a maximised window is not the design size.
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+// Qt tells the window manager the owner (WM_TRANSIENT_FOR) of dialogs and tool windows only, and
+// clears it whenever it shows any other kind: so it is written here, after Qt's show, for every
+// window shown with an owner, which the manager then keeps above its owner.
+void Form::TellOwner() {
+    QWidget* owner = parentWidget();
+    if (!owner || !isWindow()) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    const auto ownerId = static_cast<xcb_window_t>(owner->window()->winId());
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(x11->connection());
 }
 
 void Form::closeEvent(QCloseEvent* event) {

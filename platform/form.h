@@ -48,12 +48,18 @@ public:
     void ShowModal();
     void ShowModal(Form& owner);
     bool Visible() const { return isVisible(); }
+    // Every way of showing comes here: the window takes its first place, and the window manager
+    // hears of its owner each time.
+    void setVisible(bool visible) override;
 
     // Where the window first shows: where the window manager puts new windows, centred on the
     // screen or centred on its owner. It applies to the first showing only, and not to a window
     // its program has placed itself.
     enum class StartPosition { WindowsDefault, CentreScreen, CentreOwner };
     void SetStartPosition(StartPosition position) { startPosition_ = position; }
+    // Opens maximised, as its design asks, from the place above as its place when restored. A
+    // window of fixed size keeps its design size as its least.
+    void SetStartMaximised(bool maximised) { startMaximised_ = maximised; }
 
     // Whether the window's title bar has a close box, as its window flags say. Without one, a
     // close asked for by the window manager runs the window's own way out (`CloseWithoutBox`),
@@ -87,7 +93,6 @@ protected:
     virtual void CloseWithoutBox() {}
 
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     friend void Unload(Form& form);
@@ -100,6 +105,8 @@ private:
     void RunLoad();
 
     void TakeOwner(Form& owner);
+    void PlaceForFirstShow();
+    void TellOwner();
     // Owned windows are unloaded first. At once where nothing beneath resumes; else by Qt once
     // its own event (the click that unloaded the window, say) has returned.
     void Destroy(bool now);
@@ -109,6 +116,7 @@ private:
     bool keyPreview_ = false;
     bool placed_ = false;
     StartPosition startPosition_ = StartPosition::WindowsDefault;
+    bool startMaximised_ = false;
     bool unloaded_ = false;
 };
 

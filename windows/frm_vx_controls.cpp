@@ -246,6 +246,8 @@ frmVX::frmVX(pf::FormKey)
 void frmVX::CreateControls() {
     SetClientSize(990, 717);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    SetStartPosition(StartPosition::CentreScreen);
+    SetStartMaximised(true);
     pf::SetFormBackColor(*this, QColor(0, 0, 128));
     // Every key reaches the window's own key handlers first.
     SetKeyPreview(true);

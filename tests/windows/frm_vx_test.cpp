@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -234,6 +236,20 @@ TEST_F(GameWindowTest, TheControlsStandWhereTheWindowPlacesThem) {
     EXPECT_EQ(vx.chkSpecial.toolTip(), "Enable/Disable special attack.");
     EXPECT_EQ(vx.chkSpecial2.toolTip(), "Show last scan image.");
     EXPECT_EQ(vx.Label57.Caption(), "Are you sure you want to leave Brindlewood?");
+}
+
+// Maximised at its first showing; restored, it stands at its design size in the middle of the
+// screen.
+TEST_F(GameWindowTest, OpensMaximisedOverItsPlaceInTheMiddleOfTheScreen) {
+    WriteIniValue("SETUP", "GUI", "1", SetupIniPath());
+    forms::frmVX& vx = frmVX();
+    vx.Show();
+    EXPECT_TRUE(vx.isMaximized());
+    QRect normal = vx.normalGeometry();
+    EXPECT_EQ(normal.size(), QSize(990, 717));
+    QPoint off = normal.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 1);
+    EXPECT_LE(std::abs(off.y()), 1);
 }
 
 // A refusal or a kick sent just before the server closes was never shown: the arrival came while
