@@ -135,6 +135,22 @@ std::string ListBox::List(long index) const {
     return entries_.Texts()[static_cast<std::size_t>(index)];
 }
 
+// Qt makes the first entry current when a list with no current entry takes the focus (by Tab, by
+// its window becoming active, by the program), which here would be a choice with a Click that no
+// one made. The view asks for that entry as the next one from none; while the focus comes in there
+// is none, so the list stays without a choice until the player clicks or moves with the keys. No
+// key asks for the next entry (the Tab key leaves the list), so a key handled inside GotFocus still
+// moves as it should.
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QScopedValueRollback<bool> taking(takingFocus_, true);
+    Control<QListView>::focusInEvent(event);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (takingFocus_ && action == MoveNext) return {};
+    return QListView::moveCursor(action, modifiers);
+}
+
 void ListBox::SetListIndex(long index) {
     if (index < -1 || index >= ListCount()) rt::Raise(rt::kInvalidArgument);
     Select(index);

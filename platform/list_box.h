@@ -62,11 +62,15 @@ public:
 
 protected:
     bool FiresOwnClick() const override { return false; }
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     bool sorted_ = false;
     // While the program itself changes the entries or the selection: no Click.
     bool quiet_ = false;
+    // While the list takes the focus, which chooses no entry.
+    bool takingFocus_ = false;
     ListEntries entries_;
 };
 

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +131,87 @@ TEST(ListBox, ThePlayerMovingTheSelectionFiresClick) {
     list.Click = [&] { ++clicks; };
     list.setCurrentIndex(list.Entry(1));
     EXPECT_EQ(clicks, 1);
+}
+
+// Taking the focus is no choice: a list with no current entry keeps none when the focus comes to
+// it, however it comes, and fires no Click, also after a refill while it held the focus.
+TEST(ListBox, TakingTheFocusChoosesNothingAndFiresNoClick) {
+    struct Window {
+        QWidget form;
+        QLineEdit before{&form};
+        pf::ListBox list{&form, "lstNames", 0, 40, 100, 100};
+        QLineEdit after{&form};
+        int clicks = 0;
+        int gotFocus = 0;
+        Window() {
+            list.GotFocus = [this] { ++gotFocus; };
+            form.resize(200, 200);
+            after.move(0, 150);
+            list.AddItem("Iron Shield");
+            list.AddItem("Apple");
+            list.Click = [this] { ++clicks; };
+            form.show();
+            QApplication::setActiveWindow(&form);
+        }
+    };
+    const struct {
+        const char* how;
+        std::function<void(Window&)> focus;
+    } ways[] = {
+        {"Tab", [](Window& w) { QTest::keyClick(&w.before, Qt::Key_Tab); }},
+        {"Shift+Tab",
+         [](Window& w) {
+             w.after.setFocus();
+             QTest::keyClick(&w.after, Qt::Key_Backtab);
+         }},
+        {"the program", [](Window& w) { w.list.SetFocus(); }},
+        {"its window active again",
+         [](Window& w) {
+             w.list.Select(0);
+             w.list.setFocus();
+             // A refill while the list holds the focus leaves it without a current entry.
+             w.list.ReplaceItems({"Short Sword", "Apple"});
+             QWidget other;
+             other.show();
+             QApplication::setActiveWindow(&other);
+             ASSERT_NE(QApplication::focusWidget(), &w.list);
+             w.gotFocus = 0;
+             QApplication::setActiveWindow(&w.form);
+         }},
+    };
+    for (const auto& way : ways) {
+        Window w;
+        w.before.setFocus();
+        way.focus(w);
+        ASSERT_EQ(QApplication::focusWidget(), &w.list) << way.how;
+        EXPECT_EQ(w.list.ListIndex(), -1) << way.how;
+        EXPECT_TRUE(w.list.selectionModel()->selectedIndexes().isEmpty()) << way.how;
+        EXPECT_EQ(w.clicks, 0) << way.how;
+        EXPECT_EQ(w.gotFocus, 1) << way.how;
+    }
+}
+
+// The player's choice, by the arrow keys from no entry or by a click, is still the list's Click.
+TEST(ListBox, TheArrowKeysAndAClickChooseAfterTheFocusCame) {
+    QWidget form;
+    form.resize(200, 200);
+    QLineEdit before(&form);
+    pf::ListBox list(&form, "lstNames", 0, 40, 100, 100);
+    for (const char* entry : {"a", "b", "c"}) list.AddItem(entry);
+    std::vector<long> clicked;
+    list.Click = [&] { clicked.push_back(list.ListIndex()); };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    before.setFocus();
+    QTest::keyClick(&before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &list);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.Entry(2)).center());
+    EXPECT_EQ(clicked, (std::vector<long>{0, 1, 0, 2}));
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(2));
 }
 
 }  // namespace

@@ -17,10 +17,13 @@
 #include "core/players.h"
 #include "core/settings.h"
 #include "editors/frm_attribute_dialogs.h"
+#include "editors/frm_index.h"
 #include "editors/frm_item_editor.h"
 #include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "engine/world_actions.h"
+#include "frontend/frm_chars.h"
+#include "frontend/frm_gui.h"
 #include "frontend/startup.h"
 #include "platform/program.h"
 #include "windows/frm_bank.h"
@@ -331,6 +334,45 @@ TEST_F(PlatformBehaviour, ThePlaceLabelFollowsThePointerWithoutAButtonHeld) {
     QApplication::processEvents();
     EXPECT_EQ(editor.lblXandY.Caption(), "X:0 Y:3");
     MapEditing = false;
+}
+
+// A list with no chosen entry keeps none when it takes the focus, whichever window it lies in: its
+// window coming back to the front neither chooses an entry nor runs the list's Click.
+TEST_F(PlatformBehaviour, ListsTakingTheFocusChooseNothing) {
+    const struct {
+        const char* what;
+        pf::ListBox& (*list)();
+    } lists[] = {
+        {"the character list", []() -> pf::ListBox& { return frmChars().lstChars; }},
+        {"the skin list", []() -> pf::ListBox& { return frmGUI().lstGUI; }},
+        {"the record chooser", []() -> pf::ListBox& { return frmIndex().lstIndex; }},
+        {"the hit list", []() -> pf::ListBox& { return GuildPanel().HitListList; }},
+    };
+    for (const auto& entry : lists) {
+        SCOPED_TRACE(entry.what);
+        pf::ListBox& list = entry.list();
+        auto& window = static_cast<pf::Form&>(*list.window());
+        if (list.ListCount() == 0) {
+            list.AddItem("first");
+            list.AddItem("second");
+        }
+        list.Select(-1);
+        // The window's own handler still runs on a Click: the skin list's refills the list, which
+        // would hide the choice it made.
+        int clicks = 0;
+        list.Click = [&clicks, own = list.Click] {
+            ++clicks;
+            if (own) own();
+        };
+        window.Show();
+        QApplication::setActiveWindow(&frmVX());
+        list.setFocus();
+        QApplication::setActiveWindow(&window);
+        ASSERT_EQ(QApplication::focusWidget(), &list);
+        EXPECT_EQ(list.ListIndex(), -1);
+        EXPECT_EQ(clicks, 0);
+        pf::Unload(window);
+    }
 }
 
 }  // namespace

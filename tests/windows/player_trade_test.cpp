@@ -185,6 +185,43 @@ TEST_F(Exchange, TheArrowsSendNothingWhenTheTradeChangedUnderTheirBox) {
     EXPECT_TRUE(pf::IsLoaded<forms::frmTrade>());
 }
 
+// The partner's list taking the focus picks nothing: not when the player tabs to it, nor when the
+// player comes back to the window from the game after a new offer cleared the picks. Only the
+// player's own choice is the wanted item, so the arrows send nothing.
+TEST_F(Exchange, ThePartnersListPicksNothingWhenItTakesTheFocus) {
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([] {
+        return pf::IsLoaded<forms::frmTrade>() && frmTrade().lstInvOther.ListCount() == 25;
+    }));
+    forms::frmTrade& trade = frmTrade();
+    QApplication::setActiveWindow(&trade);
+    trade.lstInvWant.setFocus();
+    QTest::keyClick(&trade.lstInvWant, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &trade.lstInvOther);
+    EXPECT_EQ(trade.lstInvOther.ListIndex(), -1);
+    EXPECT_EQ(trade.lstInvWant.ListCount(), 0);
+    EXPECT_EQ(TradeWantItem, 0);
+
+    // The Apple picked, then a new offer of Rowan's clears the picks; the sword is added to it.
+    ClickRow(trade.lstInvOther, 2);
+    ASSERT_EQ(TradeWantItem, 9);
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return trade.lstInvWant.ListCount() == 0; }));
+    Click(trade.Command1);
+    ASSERT_EQ(TradeGiveItem, 3);
+    QApplication::setActiveWindow(&frmVX());
+    QApplication::setActiveWindow(&trade);
+    ASSERT_EQ(QApplication::focusWidget(), &trade.lstInvOther);
+    EXPECT_EQ(trade.lstInvOther.ListIndex(), -1);
+    EXPECT_EQ(trade.lstInvWant.ListCount(), 0);
+    EXPECT_EQ(TradeWantItem, 0);
+
+    Click(trade.Command2);
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front().text;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(NewlySent().empty());
+}
+
 // An offer naming an item the item table does not hold is refused whole: the window, its picks
 // and the partner stay those of the trade before it, so the next proposal goes where it shows.
 TEST_F(Exchange, AnOfferWithAnItemBeyondTheTableLeavesTheTradeAsItWas) {
