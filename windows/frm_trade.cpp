@@ -82,17 +82,17 @@ void frmTrade::lstInvOther_Click() {
     TradeWantItem = item;
 }
 
-// Proposes the swap after the player has seen what goes each way; No keeps the window open.
+// Proposes the swap once the player has seen what goes each way. The box only tells: it offers
+// no way back, and the proposal goes out when it is closed.
 void frmTrade::Command2_Click() {
     const std::int32_t partner = TradePartner;
     const std::int32_t want = TradeWantItem;
     const std::int32_t give = TradeGiveItem;
     if (give <= 0 || want <= 0 || partner <= 0) return;
-    std::string question =
-        "You want the " + ItemName(want) + " and will give your " + ItemName(give) + " for it?";
-    if (pf::MsgBox(question, pf::Buttons::YesNo, pf::Icon::Question) != pf::Answer::Yes) return;
+    pf::MsgBox("You want the " + ItemName(want) + " and will give your " + ItemName(give) +
+               " for it?");
     // The box yields: a new offer arriving meanwhile changes the partner and clears the picks,
-    // and the player agreed only to the swap the box named.
+    // and the player was shown only the swap the box named.
     if (TradePartner != partner || TradeWantItem != want || TradeGiveItem != give) {
         AddChatText("The trade changed while you were deciding; no offer was sent.", 12);
         return;

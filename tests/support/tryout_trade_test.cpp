@@ -29,9 +29,8 @@ bool Has(const std::vector<std::string>& boxes, const std::string& text) {
 
 TEST_F(TryoutTradeRound, BramTradesAsksHisPriceAndClosesTheTrade) {
     testsupport::ExpectBox("You want the Copper Ring and will give your Meadow Herb for it?",
-                           pf::Answer::Yes, 2);
-    testsupport::ExpectBox("You want the Wooden Shield and will give your Meadow Herb for it?",
-                           pf::Answer::Yes);
+                           pf::Answer::Ok, 2);
+    testsupport::ExpectBox("You want the Wooden Shield and will give your Meadow Herb for it?");
     ASSERT_EQ(GetPlayerName(TryoutTrade::kTraderRow), TryoutTrade::kTraderName);
     forms::frmVX& vx = frmVX();
     // Bram's ring for a herb: he asks for the staff instead; No keeps the ring, Yes swaps.

@@ -106,16 +106,14 @@ TEST_F(Exchange, AWholeTradeIsProposedAskedAndAnswered) {
     ASSERT_EQ(trade.lstInv.ListCount(), 1);
     EXPECT_EQ(trade.lstInv.List(0), "Short Sword");
 
-    const char* ask = "You want the Iron Shield and will give your Short Sword for it?";
-    testsupport::ExpectBox(ask, pf::Answer::No);
+    // The arrows' box names the swap and offers no choice; the proposal goes when it is closed.
+    testsupport::ExpectBox("You want the Iron Shield and will give your Short Sword for it?");
     Click(trade.Command2);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, "You want the Iron Shield and will give your Short Sword for it?");
-    EXPECT_EQ(boxes_[0].buttons, pf::Buttons::YesNo);
-    EXPECT_TRUE(pf::IsLoaded<forms::frmTrade>());
-
-    testsupport::ExpectBox(ask, pf::Answer::Yes);
-    Click(trade.Command2);
+    EXPECT_EQ(boxes_[0].buttons, pf::Buttons::Ok);
+    EXPECT_EQ(boxes_[0].icon, pf::Icon::None);
+    EXPECT_EQ(boxes_[0].title, "");
     EXPECT_EQ(NewlySent(1), std::vector<std::string>{Wire("dotrade", {"1", "2", "5", "3"})});
     EXPECT_FALSE(pf::IsLoaded<forms::frmTrade>());
 
@@ -172,7 +170,7 @@ TEST_F(Exchange, TheArrowsSendNothingWhenTheTradeChangedUnderTheirBox) {
                                EXPECT_TRUE(testsupport::PumpUntil([] {
                                    return frmTrade().lblTarget.Caption() == "Ash's Inventory";
                                }));
-                               return pf::Answer::Yes;
+                               return pf::Answer::Ok;
                            });
     std::size_t lines = ChatLines().size();
     Click(trade.Command2);
@@ -236,8 +234,7 @@ TEST_F(Exchange, AnOfferWithAnItemBeyondTheTableLeavesTheTradeAsItWas) {
     std::vector<std::string> fields = {"Ash", "3"};
     for (int i = 1; i <= 25; ++i) fields.push_back(i == 1 ? "9" : i == 2 ? "1501" : "0");
     dispatchtest::ExpectErrorReports({rt::kSubscript});
-    testsupport::ExpectBox("You want the Iron Shield and will give your Short Sword for it?",
-                           pf::Answer::Yes);
+    testsupport::ExpectBox("You want the Iron Shield and will give your Short Sword for it?");
     Serve("opennewtrade", fields);
     // The dispatcher's report: its notice, then the error itself.
     ASSERT_TRUE(testsupport::PumpUntil([this] { return boxes_.size() == 2; }));
