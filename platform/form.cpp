@@ -177,6 +177,8 @@ void Form::PlaceForFirstShow() {
             area = screen->availableGeometry();
         }
         if (area.isValid()) {
+            // Made now, so that its frame counts: the frame is known only once the window is.
+            create();
             QSize size = frameGeometry().size().expandedTo(this->size());
             move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
