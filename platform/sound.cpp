@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,7 +64,10 @@ bool DeviceReady() {
         return false;
     }
     Mix_HookMusicFinished(MusicFinishedOnAudioThread);
-    AtProgramEnd([] {
+    AtProgramEnd([opener = ::getpid()] {
+        // A forked copy of the program has no audio thread: halting there would wait for ever on
+        // the device's lock if that thread held it at the fork. The device is the opener's.
+        if (::getpid() != opener) return;
         halting = true;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();

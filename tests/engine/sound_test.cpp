@@ -2,10 +2,14 @@
 // nothing missing ever stops the program.
 #include "engine/sound.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "core/maps.h"
 #include "platform/program.h"
@@ -84,6 +88,50 @@ TEST_F(SoundTest, AWaitedEffectWhileAnotherPlaysReturnsAtOnce) {
     PlaySfxWait("swing.wav");
     EXPECT_LT(pf::TicksBetween(started, pf::TickCount()), 200u);
     EXPECT_TRUE(pf::WavePlaying()) << "the playing effect goes on";
+}
+
+// The audio thread takes the device's lock for every block it mixes; a copy of the program forked
+// meanwhile (a test's death test) once waited for ever on that lock when it ended.
+TEST_F(SoundTest, AForkedCopyEndsWhileAnotherThreadHoldsTheDevicesLock) {
+    PlaySfx("long.wav");
+    if (!pf::WavePlaying()) GTEST_SKIP() << "no sound device here, not even the silent one";
+    struct Holder {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false, release = false;
+    } holder;
+    // An SDL thread, whose SDL error text (set for every id with no device) is freed as it ends.
+    SDL_Thread* thread = SDL_CreateThread(
+        [](void* data) {
+            auto& h = *static_cast<Holder*>(data);
+            // Every device the process has open; an id with no device is passed over.
+            for (SDL_AudioDeviceID id = 1; id <= 8; ++id) SDL_LockAudioDevice(id);
+            std::unique_lock lock(h.mutex);
+            h.held = true;
+            h.changed.notify_all();
+            h.changed.wait(lock, [&] { return h.release; });
+            for (SDL_AudioDeviceID id = 1; id <= 8; ++id) SDL_UnlockAudioDevice(id);
+            return 0;
+        },
+        "holder", &holder);
+    ASSERT_NE(thread, nullptr);
+    {
+        std::unique_lock lock(holder.mutex);
+        holder.changed.wait(lock, [&] { return holder.held; });
+    }
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            pf::EndProgram();
+        },
+        ::testing::ExitedWithCode(0), "");
+    {
+        std::lock_guard lock(holder.mutex);
+        holder.release = true;
+    }
+    holder.changed.notify_all();
+    SDL_WaitThread(thread, nullptr);
 }
 
 TEST_F(SoundTest, MissingFilesNeverEndTheProgram) {
