@@ -237,11 +237,17 @@ TEST_F(WindowManagerRoad, TheStaffToolsOwnedWindowsStayAboveTheGameWindow) {
     std::string admin = OpenAdminPanel();
     ASSERT_FALSE(admin.empty()) << "no admin panel";
     screen_.Move(admin, kAsideX, 0);
-    screen_.Click(admin, kItemEditorX, kItemEditorY);
+    // The admin panel has no owner: once the maximised game window is active again it lies
+    // behind it, and the staff member brings it back before each button.
+    auto clickAdmin = [&](int x, int y) {
+        screen_.Tool("xdotool", {"windowactivate", "--sync", QString::fromStdString(admin)});
+        screen_.Click(admin, x, y);
+    };
+    clickAdmin(kItemEditorX, kItemEditorY);
     ExpectOwned("Index");
-    screen_.Click(admin, kMapReportX, kMapReportY);
+    clickAdmin(kMapReportX, kMapReportY);
     ExpectOwned("Map List");
-    screen_.Click(admin, kMapEditorX, kMapEditorY);
+    clickAdmin(kMapEditorX, kMapEditorY);
     ExpectOwned("Map Editor");
 }
 
