@@ -171,7 +171,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != "edit-paste") continue;
+        // Qt names the entry only from 6.5 on; before, it is known by the caption Qt gives it,
+        // in the same translation, before the tab that leads its shortcut.
+        if (action->objectName() != "edit-paste" &&
+            action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
         action->disconnect();
         QObject::connect(action, &QAction::triggered, this,
                          [this] { InsertTyped(QGuiApplication::clipboard()->text()); });

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "platform/control_array.h"
@@ -100,6 +104,39 @@ TEST(TextBox, MaxLengthLimitsTypingButNotTheProgramsText) {
     QTest::keyClicks(&box, "xyz");
     EXPECT_EQ(box.Text(), "abx");
     EXPECT_EQ(box.accessibleName(), "txtName");
+}
+
+// The box's own right-click menu: Paste, the entry the player sees, chosen as a player would.
+void PasteFromTheBoxsMenu(pf::TextBox& box) {
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            ADD_FAILURE() << "the box's menu did not open";
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove('&').startsWith("Paste")) action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&box, &open);
+}
+
+TEST(TextBox, ThePasteOfItsOwnMenuKeepsTheLengthAndStopsAtALineBreak) {
+    QWidget parent;
+    pf::TextBox box(&parent, "txtName", 0, 0, 100, 20);
+    box.SetMaxLength(3);
+    const struct {
+        const char* clipboard;
+        const char* pasted;
+    } cases[] = {{"abcdef", "abc"}, {"ab\ncd", "ab"}, {"a\r\nb", "a"}};
+    for (const auto& c : cases) {
+        box.SetText("");
+        QApplication::clipboard()->setText(c.clipboard);
+        PasteFromTheBoxsMenu(box);
+        EXPECT_EQ(box.Text(), c.pasted) << c.clipboard;
+    }
 }
 
 TEST(CheckAndCombo, SettingTheValueOrIndexFiresClickAsTheRunTimeDoes) {
