@@ -5,10 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "platform/control_array.h"
@@ -16,6 +13,7 @@
 #include "platform/picture.h"
 #include "platform/rich_text.h"
 #include "support/temp_folder.h"
+#include "support/text_box_menu.h"
 
 namespace {
 
@@ -106,23 +104,6 @@ TEST(TextBox, MaxLengthLimitsTypingButNotTheProgramsText) {
     EXPECT_EQ(box.accessibleName(), "txtName");
 }
 
-// The box's own right-click menu: Paste, the entry the player sees, chosen as a player would.
-void PasteFromTheBoxsMenu(pf::TextBox& box) {
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            ADD_FAILURE() << "the box's menu did not open";
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            if (action->text().remove('&').startsWith("Paste")) action->trigger();
-        }
-        menu->close();
-    });
-    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&box, &open);
-}
-
 TEST(TextBox, ThePasteOfItsOwnMenuKeepsTheLengthAndStopsAtALineBreak) {
     QWidget parent;
     pf::TextBox box(&parent, "txtName", 0, 0, 100, 20);
@@ -134,7 +115,7 @@ TEST(TextBox, ThePasteOfItsOwnMenuKeepsTheLengthAndStopsAtALineBreak) {
     for (const auto& c : cases) {
         box.SetText("");
         QApplication::clipboard()->setText(c.clipboard);
-        PasteFromTheBoxsMenu(box);
+        testsupport::PasteFromTheBoxsMenu(box);
         EXPECT_EQ(box.Text(), c.pasted) << c.clipboard;
     }
 }

@@ -2,14 +2,12 @@
 // hold is a bet too large, refused the game's own way, never a run-time error.
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
 #include <optional>
 
 #include "core/players.h"
 #include "engine/world_actions.h"
 #include "support/message_boxes.h"
+#include "support/text_box_menu.h"
 #include "windows/frm_gamble.h"
 #include "windows/frm_invest.h"
 #include "windows/frm_rocks.h"
@@ -38,22 +36,7 @@ protected:
     static void PasteFromMenu(pf::TextBox& box, const char* text) {
         box.SetText("");
         QApplication::clipboard()->setText(text);
-        QTimer::singleShot(0, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                ADD_FAILURE() << "the box's menu did not open";
-                return;
-            }
-            // Qt names the menu's actions only from 6.5 on; before, its caption tells Paste.
-            for (QAction* action : menu->actions()) {
-                if (action->objectName() == "edit-paste" || action->text().startsWith("&Paste"))
-                    action->trigger();
-            }
-            menu->close();
-        });
-        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
-                               box.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(&box, &open);
+        testsupport::PasteFromTheBoxsMenu(box);
     }
 };
 
