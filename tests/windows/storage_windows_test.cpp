@@ -8,6 +8,7 @@
 #include "core/content.h"
 #include "core/players.h"
 #include "platform/form.h"
+#include "support/caption_room.h"
 #include "support/message_boxes.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
@@ -187,6 +188,49 @@ TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
     EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("GIVEITEM", {"1", "40", "0", "0"})});
     EXPECT_EQ(give.lblName.Caption(), "40 Gold have been given.");
     pf::Unload(give);
+}
+
+// The outcome line takes the refusals too, and the longest of them, with the longest name an item
+// has, runs to two lines: each is shown whole, in both dialogs.
+TEST_F(StorageWindowsTest, TheDropAndGiveLinesShowTheirWholeText) {
+    Items(1).Name = rt::FixedText("Sovereign Gold Coins", kNameLength);
+    testsupport::ExpectBox("Are you sure you want to drop 400000000 Sovereign Gold Coins?",
+                           pf::Answer::Yes);
+    testsupport::ExpectBox("Are you sure you want to give 400000000 Sovereign Gold Coins?",
+                           pf::Answer::Yes);
+    Carry(2, 400000000);
+    struct Case {
+        long selected;
+        const char* typed;
+        const char* outcome;
+    };
+    auto run = [&](pf::Form& dialog, pf::TextBox& amount, pf::CommandButton& ok, pf::Label& line,
+                   const std::vector<Case>& cases) {
+        dialog.Show();
+        for (const Case& c : cases) {
+            SelectedInvIndex = c.selected;
+            Type(dialog, amount, c.typed);
+            Click(ok);
+            EXPECT_EQ(line.Caption(), c.outcome);
+            EXPECT_TRUE(testsupport::CaptionFits(line))
+                << c.outcome << " needs "
+                << testsupport::CaptionRoom(line, line.text(), true, 0).height() << " in "
+                << line.height();
+        }
+        pf::Unload(dialog);
+    };
+    forms::frmDrop& drop = frmDrop();
+    run(drop, drop.GoldAmmount, drop.cmdOk, drop.lblName,
+        {{1, "0", "Please enter a valid amount you would like to drop."},
+         {1, "999999999", "You don't have that many Sovereign Gold Coins to drop!"},
+         {4, "1", "You don't have anything selected to drop!"},
+         {1, "400000000", "400000000 Sovereign Gold Coins have been dropped."}});
+    forms::frmGiveGold& give = frmGiveGold();
+    run(give, give.GoldAmmount, give.cmdOk, give.lblName,
+        {{1, "0", "Please enter a valid amount you would like to give."},
+         {1, "999999999", "You don't have that many Sovereign Gold Coins to give!"},
+         {4, "1", "You don't have anything selected to give!"},
+         {1, "400000000", "400000000 Sovereign Gold Coins have been given."}});
 }
 
 TEST_F(StorageWindowsTest, QuestBoardPagesAndRequests) {
