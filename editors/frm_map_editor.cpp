@@ -275,6 +275,7 @@ void OpenMapEditor() {
     MapEditing = true;
     editor.picMapEditor.show();
     // Asked for from the map list or the chat line the window is not up yet: shown here, Save
-    // and Cancel are always within reach while clicks paint.
-    editor.Show();
+    // and Cancel are always within reach while clicks paint. Owned by the game window, as the
+    // admin panel shows it, so the clicks that paint do not bury it.
+    editor.Show(::frmVX());
 }

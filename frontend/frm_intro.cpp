@@ -8,9 +8,11 @@ namespace forms {
 
 frmIntro::frmIntro(pf::FormKey)
     : pf::Form("frmIntro"),
-      ShockwaveFlash1(this, "ShockwaveFlash1", 0, 0, 665, 465),
-      Label1(this, "Label1", 0, 465, 665, 12, "click here to continue"),
-      StatusBar1(this, "StatusBar1", 0, 477, 665, 17),
+      ShockwaveFlash1(this, "ShockwaveFlash1", 0, 0, 665, 464),
+      Label1(this, "Label1", 0, 464, 665, 12, "click here to continue"),
+      // A pixel taller than the run time's bar: the toolkit's bar keeps five of them above and
+      // below its panel, which would cut the panel's text.
+      StatusBar1(this, "StatusBar1", 0, 476, 665, 18),
       Timer1(this, "Timer1", 10000, false) {
     SetCaption("Brindlewood Into");
     SetClientSize(665, 494);

@@ -233,7 +233,7 @@ frmNewChar::frmNewChar(pf::FormKey)
     };
     const Caption captions[] = {
         {"Name", 96, 106, 72},
-        {"Appearance", 96, 144, 72},
+        {"Appearance", 96, 144, 78},
         {"Race", 96, 182, 72},
         {"Alignment", 176, 212, 72},
         {"Defense", PairLeft(0), RowTop(0), kCaptionWidth},

@@ -80,6 +80,9 @@ Form* FormOf(QObject* origin) {
 }
 
 Form::Form(std::string name) : QWidget(nullptr), name_(std::move(name)) {
+    // Before the window's controls are made, which take the default font as they are created:
+    // the first window of a run would otherwise keep the toolkit's own.
+    InstallFontStandIns();
     setObjectName(QString::fromStdString(name_));
     setAttribute(Qt::WA_DeleteOnClose, false);
     InstallKeyRouter();

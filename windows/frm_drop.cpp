@@ -24,9 +24,10 @@ const AmountDialogKind kDrop = {
 frmDrop::frmDrop(pf::FormKey)
     : pf::Form("frmDrop"),
       Label1(this, "Label1", 8, 8, 216, 33),
-      lblName(this, "lblName", 8, 44, 216, 17),
-      Label2(this, "Label2", 8, 72, 57, 17, "Amount"),
-      GoldAmmount(this, "GoldAmmount", 72, 68, 152, 21),
+      // Two lines: the refusals and the outcome with a long item name run to a second one.
+      lblName(this, "lblName", 8, 42, 216, 28),
+      Label2(this, "Label2", 8, 77, 57, 17, "Amount"),
+      GoldAmmount(this, "GoldAmmount", 72, 73, 152, 21),
       cmdOk(this, "cmdOk", 8, 100, 105, 25, "Drop"),
       Command1(this, "Command1", 119, 100, 105, 25, "Drop All"),
       cmdCancel(this, "cmdCancel", 8, 132, 216, 25, "Close"),

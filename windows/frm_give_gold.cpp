@@ -27,9 +27,10 @@ const AmountDialogKind kGive = {
 frmGiveGold::frmGiveGold(pf::FormKey)
     : pf::Form("frmGiveGold"),
       Label1(this, "Label1", 8, 8, 218, 33),
-      lblName(this, "lblName", 8, 44, 218, 17),
-      Label2(this, "Label2", 8, 72, 57, 17, "Amount"),
-      GoldAmmount(this, "GoldAmmount", 72, 68, 154, 21),
+      // Two lines: the refusals and the outcome with a long item name run to a second one.
+      lblName(this, "lblName", 8, 42, 218, 28),
+      Label2(this, "Label2", 8, 77, 57, 17, "Amount"),
+      GoldAmmount(this, "GoldAmmount", 72, 73, 154, 21),
       cmdOk(this, "cmdOk", 8, 100, 106, 25, "Drop"),
       Command1(this, "Command1", 120, 100, 106, 25, "Drop All"),
       cmdCancel(this, "cmdCancel", 8, 132, 218, 25, "Close"),

@@ -75,11 +75,13 @@ void frmRuneForge::cmdClear_Click(long index) {
     CombineSlot(index) = 0;
 }
 
-// Combine stays grey until the timer enables it again, so one press sends one request.
+// Combine stays grey until the timer enables it again, so one press sends one request. It goes
+// grey before the request: sending yields, and a second press already queued then would combine
+// a second set of items.
 void frmRuneForge::cmdCombine_Click() {
+    cmdCombine.SetEnabled(false);
     SendPlayerCombine(static_cast<std::int32_t>(OwnIndex), CombineSlot(0), CombineSlot(1),
                       CombineSlot(2), CombineSlot(3));
-    cmdCombine.SetEnabled(false);
 }
 
 void frmRuneForge::tmrPic_Timer() {

@@ -241,7 +241,8 @@ void frmVX::MesBuddy_Click() {
         return;
     }
     AddBuddy(rt::Trim(treeUsers.NodeText(node)));
-    if (!::frmBuddyList().Visible()) ::frmBuddyList().Show();
+    // Owned by the game window, so a click in play does not bury it.
+    if (!::frmBuddyList().Visible()) ::frmBuddyList().Show(*this);
 }
 
 // Asks for the profile whoever is selected.

@@ -228,42 +228,43 @@ void StorageWindow::EnableButtons() {
     for (pf::CommandButton* button : c_.cmdWithdrawItem) button->setEnabled(true);
 }
 
+// Each button goes grey before its request: sending yields, and a second press already queued
+// then must find it disabled rather than send again.
 void StorageWindow::Summary() {
-    kind_.summary();
     c_.cmdBankSummary.setEnabled(false);
+    kind_.summary();
 }
 
 void StorageWindow::CloseStore() {
-    if (pf::MsgBox(kind_.closeQuestion, pf::Buttons::YesNo, pf::Icon::None, "Brindlewood") ==
-        pf::Answer::Yes) {
-        kind_.closeStore();
-    }
+    bool yes = pf::MsgBox(kind_.closeQuestion, pf::Buttons::YesNo, pf::Icon::None, "Brindlewood") ==
+               pf::Answer::Yes;
     c_.cmdCloseAccount.setEnabled(false);
+    if (yes) kind_.closeStore();
 }
 
 void StorageWindow::DepositCoin() {
     std::int32_t amount = 0;
     if (!ReadAmount(c_.txtDeposit, amount)) return;
-    kind_.depositGold(amount);
     c_.cmdDepositCoin.setEnabled(false);
+    kind_.depositGold(amount);
 }
 
 void StorageWindow::WithdrawCoin() {
     std::int32_t amount = 0;
     if (!ReadAmount(c_.txtWithdraw, amount)) return;
-    kind_.withdrawGold(amount);
     c_.cmdWithDrawCoin.setEnabled(false);
+    kind_.withdrawGold(amount);
 }
 
 void StorageWindow::DepositItem() {
     long slot = SelectedInvIndex + 1;
     if (GetPlayerInvItemNum(OwnIndex, slot) == 0) return;
-    kind_.depositItem(slot);
     c_.cmdDepositItem.setEnabled(false);
+    kind_.depositItem(slot);
 }
 
 void StorageWindow::WithdrawItem(long slot) {
+    c_.cmdWithdrawItem[slot - 1]->setEnabled(false);
     long item = kind_.item(slot);
     if (item > 0) kind_.withdrawItem(item);
-    c_.cmdWithdrawItem[slot - 1]->setEnabled(false);
 }

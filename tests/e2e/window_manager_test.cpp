@@ -25,6 +25,10 @@ constexpr int kGuildsButtonX = 716;
 constexpr int kGuideButtonX = 760;
 constexpr int kUseX = 224;
 constexpr int kUseY = 152;
+// The player list's first row, and its Buddy button.
+constexpr int kFirstPlayerX = 64, kFirstPlayerY = 488;
+constexpr int kBuddyX = 196, kBuddyY = 696;
+constexpr const char* kBuddyList = "Brindlewood Pallgram v1.02";
 // Bram, the world's trader, where he stands.
 constexpr int kTraderX = 12;
 constexpr int kTraderY = 5;
@@ -184,6 +188,15 @@ TEST_F(WindowManagerRoad, ThePlayersOwnedWindowsStayAboveTheGameWindow) {
     ExpectOwned("Brindlewood Guide V2.1");
     screen_.Click(game_, kGuildsButtonX, kTopButtonY);
     ExpectOwned("Brindlewood Guild Panel");
+
+    // The buddy list, from Buddy on a player picked in the player list; the list fills once
+    // play has begun, so the pick is made again until Buddy has someone to add.
+    for (int attempt = 0; attempt < 5 && !screen_.WindowShown(kBuddyList); ++attempt) {
+        screen_.Click(game_, kFirstPlayerX, kFirstPlayerY);
+        screen_.Click(game_, kBuddyX, kBuddyY);
+        WaitFor([&] { return screen_.WindowShown(kBuddyList); }, 2s);
+    }
+    ExpectOwned(kBuddyList);
 
     // An item's information popup, from a right click on its picture in the inventory; the
     // backpack, from USE on it.

@@ -14,6 +14,7 @@
 #include "editors/frm_map_editor.h"
 #include "editors/map_editing.h"
 #include "support/play_fixture.h"
+#include "windows/frm_vx.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(MapListTest, TheChosenLineWarpsToItsMapAndItsArrivalAsksForTheEditor) {
     HandleServerMessage(Msg("editmap"));
     EXPECT_TRUE(MapEditing);
     EXPECT_TRUE(frmMapEditor().Visible()) << "the editor comes up on the new map";
+    EXPECT_EQ(frmMapEditor().parentWidget(), &frmVX())
+        << "owned by the game window, where the clicks that paint would bury it";
     // A map arriving with the list hidden asks for nothing.
     HandleServerMessage(Msg("mapdone"));
     EXPECT_EQ(Sent().size(), 3u);

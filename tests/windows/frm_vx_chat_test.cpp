@@ -205,6 +205,7 @@ TEST_F(ChatArea, PlayerListButtonsActOnTheSelectedPlayer) {
     Click(vx.MesBuddy);
     EXPECT_EQ(Buddies(0), "Bob");
     EXPECT_TRUE(frmBuddyList().Visible());
+    EXPECT_EQ(frmBuddyList().parentWidget(), &vx) << "the list is owned by the game window";
     Click(vx.MesProfile);
     EXPECT_EQ(Sent(2),
               (std::vector<std::string>{Wire("PARTY", {"Bob"}), Wire("GETPLAYERPROFILE", {})}));

@@ -217,7 +217,7 @@ TEST_F(GameWindowTest, TheControlsStandWhereTheWindowPlacesThem) {
         {"SkillList", {24, 480, 217, 183}, false},
         {"picChatScript", {720, 480, 241, 217}, false},
         {"lblGoldOnHand", {432, 20, 361, 17}, true},
-        {"txtFPS", {904, 20, 65, 17}, true},
+        {"txtFPS", {904, 20, 72, 17}, true},
         {"bwBrowser", {280, 624, 689, 73}, false},
         {"picTopButtons(8)", {936, 2, 25, 19}, true},
         {"lblCancel(3)", {200, 360, 35, 36}, true},

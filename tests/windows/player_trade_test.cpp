@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/content.h"
+#include "core/link.h"
 #include "core/players.h"
 #include "core/trade_state.h"
 #include "dispatch/dispatch_fixture.h"
@@ -17,6 +18,7 @@
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
+#include "support/queued_click.h"
 #include "windows/frm_chat.h"
 #include "windows/frm_rune_forge.h"
 #include "windows/frm_shop.h"
@@ -353,6 +355,25 @@ TEST_F(Exchange, CombinePlacesClearsCombinesAndRefuses) {
     EXPECT_EQ(forge.lblCombine.ForeColor(), QColor(255, 0, 0));
     // The disabled Combine sent nothing more.
     EXPECT_TRUE(NewlySent().empty());
+}
+
+// A double click that came while the program was busy: the second press reaches Combine inside
+// the first one's send, and would have the server consume a second set of items.
+TEST_F(Exchange, ASecondCombinePressQueuedBehindTheFirstSendsNothing) {
+    CombineSlot(0) = 3;
+    CombineSlot(1) = CombineSlot(2) = CombineSlot(3) = 0;
+    Serve("playercombine", {"0"});
+    ASSERT_TRUE(testsupport::PumpUntil([] { return frmRuneForge().Visible(); }));
+    forms::frmRuneForge& forge = frmRuneForge();
+    NewlySent();
+    testsupport::QueueClick(forge.cmdCombine);
+    Click(forge.cmdCombine);
+    QApplication::processEvents();
+    // A last request behind them: whatever the presses sent has reached the server before it.
+    SendToServer(BuildMessage("marker", {}));
+    EXPECT_EQ(NewlySent(2),
+              (std::vector<std::string>{Wire("SENDPLAYERCOMBINE", {"1", "3", "0", "0", "0"}),
+                                        Wire("marker", {})}));
 }
 
 TEST_F(Exchange, PurchaseOnASlotWithNothingOfferedSendsNothing) {

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/content.h"
+#include "core/link.h"
 #include "core/players.h"
 #include "platform/form.h"
+#include "support/caption_room.h"
 #include "support/message_boxes.h"
 #include "support/play_sheets.h"
 #include "support/pump.h"
+#include "support/queued_click.h"
 #include "tryout/scripted_server.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
@@ -101,6 +104,59 @@ TEST_F(StorageWindowsTest, BankRoundTripWithGuardsAndButtonsEnabledAgain) {
     pf::Unload(bank);
 }
 
+// A double click that came while the program was busy: the second press reaches the button inside
+// the first one's send. Each button sends once, for the bank and the backpack alike.
+TEST_F(StorageWindowsTest, ASecondPressQueuedBehindTheFirstSendsNothing) {
+    testsupport::ExpectBox("Are you sure you wish to delete everything in this bank account?",
+                           pf::Answer::Yes);
+    testsupport::ExpectBox("Are you sure you wish to delete everything in this backpack?",
+                           pf::Answer::Yes);
+    Carry(4, 30);
+    SelectedInvIndex = 3;
+    struct Case {
+        const char* what;
+        pf::CommandButton& button;
+        std::string sent;
+    };
+    auto run = [&](StorageForm& store, const std::vector<Case>& cases) {
+        store.txtDeposit.SetText("7");
+        store.txtWithdraw.SetText("3");
+        for (const Case& c : cases) {
+            Mark();
+            testsupport::QueueClick(c.button);
+            Click(c.button);
+            QApplication::processEvents();
+            // A last request behind them: whatever the presses sent has reached the server first.
+            SendToServer(BuildMessage("marker", {}));
+            EXPECT_EQ(NewSent(2), (std::vector<std::string>{c.sent, Wire("marker", {})}))
+                << store.Name() << " " << c.what;
+        }
+        pf::Unload(store);
+    };
+    forms::frmBank& bank = frmBank();
+    bank.Show();
+    Deliver("sendplayerbank", {"0", "5", "0", "0", "0", "0", "0", "12"});
+    run(bank,
+        {{"summary", bank.cmdBankSummary, Wire("REQUESTPLAYERBANK", {"0"})},
+         {"close", bank.cmdCloseAccount, Wire("REQUESTCLOSEBANK", {"0"})},
+         {"deposit coins", bank.cmdDepositCoin, Wire("REQUESTDEPOSITBANKGOLD", {"7"})},
+         {"withdraw coins", bank.cmdWithDrawCoin, Wire("REQUESTWITHDRAWBANKGOLD", {"3"})},
+         {"deposit item", bank.cmdDepositItem, Wire("REQUESTDEPOSITBANKITEM", {"1", "2"})},
+         {"withdraw item", bank.cmdWithdrawItem2, Wire("REQUESTWITHDRAWBANKITEM", {"5", "2"})}});
+    Deliver("openbackpack", {});
+    forms::frmBackpack& backpack = frmBackpack();
+    Deliver("sendplayerbackpack", {"5", "0", "0", "0", "0", "40"});
+    run(backpack,
+        {{"summary", backpack.cmdBankSummary, Wire("REQUESTPLAYERBACKPACK", {"0"})},
+         {"close", backpack.cmdCloseAccount, Wire("REQUESTCLOSEBACKPACK", {"0"})},
+         {"deposit coins", backpack.cmdDepositCoin, Wire("REQUESTDEPOSITBACKPACKGOLD", {"7"})},
+         {"withdraw coins", backpack.cmdWithDrawCoin, Wire("REQUESTWITHDRAWBACKPACKGOLD", {"3"})},
+         {"deposit item", backpack.cmdDepositItem,
+          Wire("REQUESTDEPOSITBACKPACKITEM", {"1", "30", "4"})},
+         {"withdraw item", backpack.cmdWithdrawItem1,
+          Wire("REQUESTWITHDRAWBACKPACKITEM", {"5", "1"})}});
+}
+
 TEST_F(StorageWindowsTest, BackpackDepositsTheWholeStackAndDrawsAgainWhenShownAgain) {
     Deliver("openbackpack", {});
     forms::frmBackpack& backpack = frmBackpack();
@@ -187,6 +243,49 @@ TEST_F(StorageWindowsTest, DropAndGiveBoundaries) {
     EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("GIVEITEM", {"1", "40", "0", "0"})});
     EXPECT_EQ(give.lblName.Caption(), "40 Gold have been given.");
     pf::Unload(give);
+}
+
+// The outcome line takes the refusals too, and the longest of them, with the longest name an item
+// has, runs to two lines: each is shown whole, in both dialogs.
+TEST_F(StorageWindowsTest, TheDropAndGiveLinesShowTheirWholeText) {
+    Items(1).Name = rt::FixedText("Sovereign Gold Coins", kNameLength);
+    testsupport::ExpectBox("Are you sure you want to drop 400000000 Sovereign Gold Coins?",
+                           pf::Answer::Yes);
+    testsupport::ExpectBox("Are you sure you want to give 400000000 Sovereign Gold Coins?",
+                           pf::Answer::Yes);
+    Carry(2, 400000000);
+    struct Case {
+        long selected;
+        const char* typed;
+        const char* outcome;
+    };
+    auto run = [&](pf::Form& dialog, pf::TextBox& amount, pf::CommandButton& ok, pf::Label& line,
+                   const std::vector<Case>& cases) {
+        dialog.Show();
+        for (const Case& c : cases) {
+            SelectedInvIndex = c.selected;
+            Type(dialog, amount, c.typed);
+            Click(ok);
+            EXPECT_EQ(line.Caption(), c.outcome);
+            EXPECT_TRUE(testsupport::CaptionFits(line))
+                << c.outcome << " needs "
+                << testsupport::CaptionRoom(line, line.text(), true, 0).height() << " in "
+                << line.height();
+        }
+        pf::Unload(dialog);
+    };
+    forms::frmDrop& drop = frmDrop();
+    run(drop, drop.GoldAmmount, drop.cmdOk, drop.lblName,
+        {{1, "0", "Please enter a valid amount you would like to drop."},
+         {1, "999999999", "You don't have that many Sovereign Gold Coins to drop!"},
+         {4, "1", "You don't have anything selected to drop!"},
+         {1, "400000000", "400000000 Sovereign Gold Coins have been dropped."}});
+    forms::frmGiveGold& give = frmGiveGold();
+    run(give, give.GoldAmmount, give.cmdOk, give.lblName,
+        {{1, "0", "Please enter a valid amount you would like to give."},
+         {1, "999999999", "You don't have that many Sovereign Gold Coins to give!"},
+         {4, "1", "You don't have anything selected to give!"},
+         {1, "400000000", "400000000 Sovereign Gold Coins have been given."}});
 }
 
 TEST_F(StorageWindowsTest, QuestBoardPagesAndRequests) {

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +22,7 @@
 #include "platform/form_picture.h"
 #include "platform/picture.h"
 #include "platform/picture_button.h"
+#include "support/caption_room.h"
 #include "support/temp_folder.h"
 #include "tryout/tryout_control_art.h"
 #include "tryout/tryout_windows.h"
@@ -165,29 +165,9 @@ TEST(WindowPictures, ThePicturesReadByNameCoverThePlacesThatShowThem) {
     EXPECT_TRUE(shortOnes.empty()) << ::testing::PrintToString(shortOnes);
 }
 
-// The room a caption needs in its control, as Qt lays it out with the control's own font.
-QSize Needed(const QWidget& control, const QString& text, bool wrap, int extra) {
-    QFontMetrics metrics(control.font());
-    const int flags = Qt::TextShowMnemonic | (wrap ? Qt::TextWordWrap : 0);
-    QRect room(0, 0, std::max(1, control.width() - extra), 100000);
-    QRect used = metrics.boundingRect(room, flags, text);
-    // One line is cut only where its letters are: the line's leading below them may overhang.
-    int height =
-        used.height() > metrics.height() ? used.height() : metrics.tightBoundingRect(text).height();
-    return QSize(used.width() + extra, height);
-}
-
-// Captions that do not fit as the windows lay them out. With Arial's own widths (Liberation Sans)
-// these three were already too large for their controls; the two Verdana captions are wider by
-// a pixel or two in DejaVu Sans, the nearest stand-in there is.
-const std::set<std::string> kKnownTight = {
-    "frmVX/txtFPS",
-    "frmVX/lblSpecAttack",
-    "frmIntro/",
-    "frmBackpack/cmdWithDrawCoin",
-    "frmNewChar/lblCaption(1)",
-};
-
+// Every control with a caption, shown or not yet: a panel hidden at load shows its captions when
+// the player opens it. No control is let off: a caption that does not fit is cut where the player
+// reads it, whichever window it lies in.
 TEST(WindowPictures, EveryCaptionFitsItsControl) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
@@ -195,10 +175,9 @@ TEST(WindowPictures, EveryCaptionFitsItsControl) {
     std::vector<std::string> cut;
     testsupport::ForEveryWindow([&](pf::Form& form) {
         auto check = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
-            if (text.trimmed().isEmpty() || !ShowsInWindow(control, form)) return;
-            if (kKnownTight.count(Where(form, control))) return;
-            QSize needed = Needed(control, text, wrap, extra);
-            if (needed.width() > control.width() || needed.height() > control.height()) {
+            if (text.trimmed().isEmpty()) return;
+            if (!testsupport::CaptionFits(control, text, wrap, extra)) {
+                QSize needed = testsupport::CaptionRoom(control, text, wrap, extra);
                 cut.push_back(Where(form, control) + " \"" + text.toStdString() + "\" needs " +
                               std::to_string(needed.width()) + "x" +
                               std::to_string(needed.height()) + " in " +
