@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The layer check against small trees: each way of spelling an include that reaches a folder above
 # the layer is a breach, and a tree without one passes. Each tree is built as the real one is (its
-# lower layers see only folders of links) by a Ninja file written here, so it takes a second.
+# lower layers see only folders of links) by a Ninja file written here, so it takes a few seconds.
 #
-# Usage: check_layers_test.sh [COMPILER [NINJA]]
+# Usage: check_layers_test.sh [COMPILER [NINJA]]; KEEP_SCRATCH=1 keeps the trees and says where.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cxx="${1:-c++}"
 export NINJA="${2:-ninja}"
 scratch=$(mktemp -d)
-[ -z "${KEEP_SCRATCH:-}" ] || echo "trees in $scratch"
-[ -n "${KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
+if [ -n "${KEEP_SCRATCH:-}" ]; then
+    echo "trees in $scratch"
+else
+    trap 'rm -rf "$scratch"' EXIT
+fi
 failed=0
 
 # The objects of the held targets, with the folder of links each compiles against (none for the
