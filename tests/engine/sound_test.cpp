@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "core/maps.h"
 #include "platform/program.h"
 #include "platform/sound.h"
+#include "support/pump.h"
 #include "support/temp_folder.h"
 #include "windows/frm_options.h"
 #include "windows/frm_vx.h"
@@ -48,11 +50,26 @@ protected:
         fs::create_directories(folder_.Path() / "sfx");
         fs::create_directories(folder_.Path() / "music");
         WriteWave(folder_.Path() / "sfx" / "swing.wav", 50);
-        WriteWave(folder_.Path() / "sfx" / "long.wav", 2000);
+        // Plays on through whatever a test does meanwhile, however slowly the machine runs.
+        WriteWave(folder_.Path() / "sfx" / "long.wav", 30000);
+        WriteWave(folder_.Path() / "sfx" / "click.wav", 1);
+        Silence();
         pf::SetSoundListener(
             [this](const pf::SoundRequest& request) { requests_.push_back(request); });
     }
-    void TearDown() override { pf::SetSoundListener(nullptr); }
+    void TearDown() override {
+        pf::SetSoundListener(nullptr);
+        Silence();
+    }
+
+    // Ends the effect playing, if any: one left by a test before would make a waited effect
+    // return at once. The next effect cuts the playing one short.
+    void Silence() {
+        if (!pf::WavePlaying()) return;
+        pf::PlayWaveAsync(folder_.Path() / "sfx" / "click.wav");
+        EXPECT_TRUE(testsupport::PumpUntil([] { return !pf::WavePlaying(); }))
+            << "the effect plays on";
+    }
 
     std::vector<Kind> Kinds() const {
         std::vector<Kind> kinds;
@@ -67,27 +84,33 @@ protected:
     std::vector<pf::SoundRequest> requests_;
 };
 
+// The wait's limit, for a device that stops consuming sound, is timed by the program's clock; held,
+// the limit cannot end the wait on a slow machine, so the wait returns when the effect ends and
+// only then.
 TEST_F(SoundTest, EffectsPlayOnTheSilentDriver) {
-    std::uint32_t started = pf::TickCount();
+    testsupport::HeldClock clock;
+    const auto started = std::chrono::steady_clock::now();
     PlaySfxWait("SWING.WAV");
-    std::uint32_t took = pf::TicksBetween(started, pf::TickCount());
+    const auto took = std::chrono::steady_clock::now() - started;
     ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::WaveWait}));
     EXPECT_EQ(FileName(0), "swing.wav") << "names are found without regard to case";
-    EXPECT_LT(took, 1500u);
-    if (pf::WavePlaying() || took < 30) ADD_FAILURE() << "the wait should last the effect";
+    if (pf::WavePlaying() || took < std::chrono::milliseconds(30))
+        ADD_FAILURE() << "the wait should last the effect";
 
     PlaySfx("swing.wav");
     EXPECT_EQ(Kinds().back(), Kind::WaveAsync);
     EXPECT_EQ(fs::path(requests_.back().file), folder_.Path() / "sfx" / "swing.wav");
 }
 
+// With the clock held a wait can end only when the voice falls silent, so the long effect still
+// playing after it shows that there was no wait.
 TEST_F(SoundTest, AWaitedEffectWhileAnotherPlaysReturnsAtOnce) {
+    testsupport::HeldClock clock;
     PlaySfx("long.wav");
     if (!pf::WavePlaying()) GTEST_SKIP() << "no sound device here, not even the silent one";
-    std::uint32_t started = pf::TickCount();
     PlaySfxWait("swing.wav");
-    EXPECT_LT(pf::TicksBetween(started, pf::TickCount()), 200u);
     EXPECT_TRUE(pf::WavePlaying()) << "the playing effect goes on";
+    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::WaveAsync, Kind::WaveWait}));
 }
 
 // The audio thread takes the device's lock for every block it mixes; a copy of the program forked

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "frontend/frm_send_get_data.h"
 #include "frontend/socket_settings.h"
+#include "platform/clock.h"
 #include "platform/program.h"
 #include "support/loopback.h"
 #include "support/pump.h"
@@ -158,20 +159,27 @@ TEST_F(NestedArrivalTest, MessagesArrivingDuringAHandlerAreDispatchedOnceInOrder
     EXPECT_EQ(server_.ReceivedNames(), std::vector<std::string>{"ping"});
 }
 
+// The clock is held: it moves on only while the program waits, by the time the wait took, so it
+// stands still unless the program waited for something.
 TEST_F(LinkTest, ConnectToServerReturnsAtOnceWhenTheLinkIsUp) {
     Connect();
-    std::uint32_t start = pf::TickCount();
+    testsupport::HeldClock clock;
+    const std::int64_t start = pf::ClockMs();
     EXPECT_TRUE(ConnectToServer());
-    EXPECT_LT(pf::TicksBetween(start, pf::TickCount()), 100u);
+    EXPECT_EQ(pf::ClockMs(), start);
     testsupport::DrainEvents();
     ASSERT_TRUE(server_.Sync());
     EXPECT_EQ(server_.ConnectionCount(), 1u);
     EXPECT_TRUE(server_.Connected());
 }
 
+// The wait is timed by the program's clock, held here: it moves on by the time each of the
+// program's waits took, no further than the program asked to wait, so however slowly the machine
+// runs it gives up after the same three seconds of its clock.
 TEST_F(LinkTest, ConnectToServerGivesUpAfterAboutThreeSecondsWhenRefused) {
     testsupport::RefusingPort refusing;
     frmVX().Socket.SetRemotePort(refusing.Port());
+    testsupport::HeldClock clock;
     std::uint32_t start = pf::TickCount();
     EXPECT_FALSE(ConnectToServer());
     std::uint32_t took = pf::TicksBetween(start, pf::TickCount());

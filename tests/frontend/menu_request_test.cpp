@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/link.h"
 #include "core/settings.h"
 #include "frontend/frm_chars.h"
+#include "frontend/frm_credits.h"
 #include "frontend/frm_delete_account.h"
 #include "frontend/frm_login.h"
 #include "frontend/frm_main_menu.h"
@@ -305,24 +307,42 @@ TEST_F(MenuRequestTest, NewCharacterThatCannotBeAskedForKeepsTheWindow) {
     }
 }
 
+// Whether the window made before the closing is still the loaded one, hidden: unloading it would
+// lose what it holds (the credits written once at load, the player's entries), and a window made
+// afresh by its accessor is hidden too, so the object itself is compared.
+template <typename Window>
+::testing::AssertionResult HiddenAndKept(const Window* before) {
+    // The object before may be gone: only its address is compared, never read.
+    if (!pf::IsLoaded<Window>()) return ::testing::AssertionFailure() << "unloaded";
+    Window& now = pf::Use<Window>();
+    if (&now != before) return ::testing::AssertionFailure() << "made afresh";
+    if (now.Unloaded()) return ::testing::AssertionFailure() << "unloaded";
+    if (now.Visible()) return ::testing::AssertionFailure() << "still shown";
+    return ::testing::AssertionSuccess();
+}
+
 // The front end closes the link itself and puts away the windows of the account: the classes of
 // the windows are named, so none can be missed by a misspelt name.
 TEST_F(MenuRequestTest, CloseConnectionClosesTheLinkAndHidesTheAccountWindows) {
     ASSERT_TRUE(ConnectToServer());
     ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));
-    frmLogin().Show();
-    frmChars().Show();
-    frmNewChar().Show();
-    frmDeleteAccount().Show();
-    frmMainMenu().Show();
+    forms::frmLogin* login = &frmLogin();
+    forms::frmChars* chars = &frmChars();
+    forms::frmNewChar* newChar = &frmNewChar();
+    forms::frmDeleteAccount* deleteAccount = &frmDeleteAccount();
+    forms::frmCredits* credits = &frmCredits();
+    for (pf::Form* window : std::initializer_list<pf::Form*>{login, chars, newChar, deleteAccount,
+                                                             credits, &frmMainMenu()})
+        window->Show();
 
     CloseConnection();
 
     EXPECT_FALSE(IsConnected());
-    EXPECT_FALSE(frmLogin().Visible());
-    EXPECT_FALSE(frmChars().Visible());
-    EXPECT_FALSE(frmNewChar().Visible());
-    EXPECT_FALSE(frmDeleteAccount().Visible());
+    EXPECT_TRUE(HiddenAndKept(login));
+    EXPECT_TRUE(HiddenAndKept(chars));
+    EXPECT_TRUE(HiddenAndKept(newChar));
+    EXPECT_TRUE(HiddenAndKept(deleteAccount));
+    EXPECT_TRUE(HiddenAndKept(credits));
     EXPECT_TRUE(frmMainMenu().Visible()) << "not a window of the account";
     EXPECT_FALSE(pf::IsLoaded<forms::frmNewAccount>()) << "a window never made stays unmade";
     EXPECT_TRUE(boxes_.empty());

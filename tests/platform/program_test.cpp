@@ -67,15 +67,26 @@ TEST(ResolvePath, SeesWhatChangesInAFolderItHasListed) {
     EXPECT_EQ(pf::ResolvePath("graphics\\Items.BMP"), graphics / "Items.BMP");
 }
 
+// The system's milliseconds elapsed since `from`, rounded up.
+std::uint32_t MsSince(std::chrono::steady_clock::time_point from) {
+    return static_cast<std::uint32_t>(
+        std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from)
+            .count());
+}
+
+// The ticks are held against the system's time read around them, so however slowly the machine
+// runs they count neither more nor less than the time that passed.
 TEST(TickCount, CountsMillisecondsFromTheProgramsStart) {
+    auto before = std::chrono::steady_clock::now();
     std::uint32_t first = pf::TickCount();
     auto started = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(40))
         pf::WaitForEvents(10);
     std::uint32_t second = pf::TickCount();
+    std::uint32_t passed = MsSince(before);
     EXPECT_LT(first, 60u * 60 * 1000);
     EXPECT_GE(second - first, 39u);
-    EXPECT_LT(second - first, 1000u);
+    EXPECT_LE(second - first, passed);
 }
 
 class TestWindow : public pf::Form {
@@ -295,6 +306,7 @@ TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {
 TEST(HeldClock, StandsStillMovesOnWhenToldAndNeverGoesBack) {
     std::uint32_t before = pf::TickCount();
     std::uint32_t held;
+    std::chrono::steady_clock::time_point released;
     {
         ClockHold hold;
         held = pf::TickCount();
@@ -305,10 +317,12 @@ TEST(HeldClock, StandsStillMovesOnWhenToldAndNeverGoesBack) {
         EXPECT_EQ(pf::TickCount(), held) << "the system's time does not move it";
         pf::AdvanceClock(5000);
         EXPECT_EQ(pf::TickCount(), held + 5000);
+        released = std::chrono::steady_clock::now();
     }
     EXPECT_FALSE(pf::ClockHeld());
-    EXPECT_GE(pf::TickCount(), held + 5000) << "running again from where it stood";
-    EXPECT_LT(pf::TickCount(), held + 6000);
+    std::uint32_t after = pf::TickCount();
+    EXPECT_GE(after, held + 5000) << "running again from where it stood";
+    EXPECT_LE(after, held + 5000 + MsSince(released)) << "with the system's time since";
 }
 
 TEST(HeldClock, TimersTickAtTheirTimesInOrder) {
@@ -375,12 +389,12 @@ TEST(HeldClock, WaitingMovesItOnByTheTimeWaitedAndTimersEndTheWait) {
     int ticks = 0;
     timer.Tick = [&] { ++ticks; };
     const std::uint32_t start = pf::TickCount();
-    auto started = std::chrono::steady_clock::now();
-    while (ticks == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(2))
-        pf::WaitForEvents(1000);
+    // A wait the timer did not end would last this long, and move the clock on by all of it.
+    constexpr std::uint32_t kLongWait = 10 * 60 * 1000;
+    for (int wait = 0; ticks == 0 && wait < 100; ++wait) pf::WaitForEvents(kLongWait);
     EXPECT_EQ(ticks, 1);
     EXPECT_GE(pf::TickCount() - start, 30u);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+    EXPECT_LT(pf::TickCount() - start, kLongWait);
 }
 
 // Timers made while the clock ran follow it when held and go back to the system's time after.

@@ -1,9 +1,15 @@
 // Waiting in a test.
 #include "support/pump.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMetaEnum>
 #include <chrono>
+#include <set>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/program.h"
@@ -19,14 +25,51 @@ bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
     return true;
 }
 
+namespace {
+
+// Notes each kind of event delivered, and to what, while it is installed on the application.
+class EventRecorder : public QObject {
+public:
+    std::set<std::string> seen;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+        std::string name = receiver->objectName().toStdString();
+        seen.insert(std::string(type ? type : std::to_string(event->type()).c_str()) + " to " +
+                    receiver->metaObject()->className() + (name.empty() ? "" : " " + name));
+        return false;
+    }
+};
+
+// One pass: true when it ran something.
+bool DrainPass(QAbstractEventDispatcher& dispatcher) {
+    QCoreApplication::sendPostedEvents();
+    return dispatcher.processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace
+
 void DrainEvents() {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return;
     // Bounded, so a program that keeps posting work to itself fails its test rather than hangs.
-    for (int pass = 0; pass < 1000; ++pass) {
-        QCoreApplication::sendPostedEvents();
-        if (!dispatcher->processEvents(QEventLoop::AllEvents)) return;
-    }
+    constexpr int kPasses = 1000;
+    for (int pass = 0; pass < kPasses; ++pass)
+        if (!DrainPass(*dispatcher)) return;
+    // Whatever still runs is named: a few more passes with every event noted.
+    EventRecorder recorder;
+    QCoreApplication::instance()->installEventFilter(&recorder);
+    bool dry = false;
+    for (int pass = 0; pass < 10 && !dry; ++pass) dry = !DrainPass(*dispatcher);
+    QCoreApplication::instance()->removeEventFilter(&recorder);
+    std::string pending;
+    for (const std::string& event : recorder.seen) pending += "\n  " + event;
+    ADD_FAILURE() << "the events never ran dry in " << kPasses
+                  << " passes: the program keeps giving itself work (a timer that falls due at "
+                     "every pass, an event that posts another); still running:"
+                  << (pending.empty() ? std::string("\n  (nothing Qt delivers to an object)")
+                                      : pending);
 }
 
 HeldClock::HeldClock() {

@@ -12,7 +12,8 @@ namespace testsupport {
 bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000);
 
 // Runs events until none is left to run: whatever the program would do next without the outside
-// or the clock, it has done. Waits for nothing.
+// or the clock, it has done. Waits for nothing. A program that never runs dry (work that gives
+// itself more work at every pass) fails the test, naming the events still running.
 void DrainEvents();
 
 // Holds the program's clock for the life of the object; the test moves it on, and the timers
