@@ -112,10 +112,9 @@ void ListBox::Select(long index) {
     ShowChoice();
 }
 
-// The view highlights on its own terms: a press selects the entry under the mouse after the
-// choice's Click has run (and the handler may have refilled the list or chosen another entry), and
-// Control+click takes the highlight off the chosen entry. The list shows its choice and nothing
-// else, as ListIndex reads it.
+// The view highlights on its own terms: Control+click takes the highlight off the chosen entry,
+// and a drag highlights the entry under the mouse before making it current. The list shows its
+// choice and nothing else, as ListIndex reads it.
 void ListBox::ShowChoice() {
     if (showingChoice_) return;
     QItemSelectionModel* selection = selectionModel();

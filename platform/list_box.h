@@ -75,6 +75,7 @@ private:
     bool quiet_ = false;
     // While the list takes the focus, which chooses no entry.
     bool takingFocus_ = false;
+    // While ShowChoice puts the highlight right, or Select sets it with the choice.
     bool showingChoice_ = false;
     ListEntries entries_;
 };
