@@ -47,8 +47,10 @@ void UserChanges::Mark(const QWidget* control) {
 // The user's actions count even where they leave the value as it was (End on a bar already at
 // its end, choosing the entry already shown); the program's changes in answer to the user (a list
 // set from another, a box following its bar) show as a value other than the one at the start.
+// A bar's every move after the start counts, whatever moved it: "Scroll here" on its own menu
+// sets the value with no action of the bar's.
 void UserChanges::Watch(pf::ScrollBar& bar) {
-    connect(&bar, &QScrollBar::actionTriggered, this, [this, &bar] { Mark(&bar); });
+    WatchMoves(bar, bar);
     watched_.push_back({&bar, [&bar] { return std::to_string(bar.Value()); }, {}});
 }
 
@@ -71,7 +73,12 @@ void UserChanges::Watch(pf::CheckBox& box) {
 }
 
 void UserChanges::Watch(pf::ScrollBar& bar, pf::TextBox& fills) {
-    connect(&bar, &QScrollBar::actionTriggered, this, [this, &fills] { Mark(&fills); });
+    WatchMoves(bar, fills);
+}
+
+void UserChanges::WatchMoves(pf::ScrollBar& bar, const QWidget& changes) {
+    connect(&bar, &QScrollBar::actionTriggered, this, [this, &changes] { Mark(&changes); });
+    connect(&bar, &QScrollBar::valueChanged, this, [this, &changes] { Mark(&changes); });
 }
 
 void UserChanges::Start() {

@@ -37,9 +37,9 @@ public:
     void Watch(pf::ComboBox& list);
     void Watch(pf::TextBox& box);
     void Watch(pf::CheckBox& box);
-    // A bar that fills a box: the user's move of the bar is a change of the box, also where the
-    // box shows the same text afterwards (a box that holds a value at most, as it did at the
-    // start).
+    // A bar that fills a box: a move of the bar once the record is shown is a change of the box,
+    // also where the box shows the same text afterwards (a box that holds a value at most, as it
+    // did at the start).
     void Watch(pf::ScrollBar& bar, pf::TextBox& fills);
     // Called once the record is shown: the opening's own changes do not count, later ones do.
     void Start();
@@ -57,6 +57,8 @@ private:
         std::string atStart;
     };
     void Mark(const QWidget* control);
+    // The bar's moves after the start are changes of `changes`.
+    void WatchMoves(pf::ScrollBar& bar, const QWidget& changes);
     bool started_ = false;
     std::vector<Watched> watched_;
     std::set<const QWidget*> acted_;

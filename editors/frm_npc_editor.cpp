@@ -155,10 +155,7 @@ frmNpcEditor::frmNpcEditor(pf::FormKey)
 
     for (long i = 0; i <= kNpcBehaviours.Last(); ++i) cmbBehavior.AddItem(kNpcBehaviours(i).editor);
     // The alignment and element boxes also take typed text, which leaves no entry chosen.
-    for (pf::ComboBox* typed : {&cmbAlign, &cmbElement}) {
-        typed->setEditable(true);
-        typed->setInsertPolicy(QComboBox::NoInsert);
-    }
+    for (pf::ComboBox* typed : {&cmbAlign, &cmbElement}) typed->setEditable(true);
     for (long i = 0; i <= kAlignmentCaptions.Last(); ++i) cmbAlign.AddItem(kAlignmentCaptions(i));
     for (long i = 0; i <= kElementCaptions.Last(); ++i) cmbElement.AddItem(kElementCaptions(i));
 

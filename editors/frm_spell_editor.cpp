@@ -132,7 +132,6 @@ frmSpellEditor::frmSpellEditor(pf::FormKey)
     cmbStyle.AddItem("Area Effect");
     // The element box also takes typed text, which leaves no entry chosen.
     cmbElement.setEditable(true);
-    cmbElement.setInsertPolicy(QComboBox::NoInsert);
     for (long i = 0; i <= kSpellElementCaptions.Last(); ++i)
         cmbElement.AddItem(kSpellElementCaptions(i));
 

@@ -286,6 +286,9 @@ void Frame::SetCaption(std::string_view caption) {
 
 ComboBox::ComboBox(QWidget* parent, const char* name, int x, int y, int width, int height)
     : Control<QComboBox>(parent, name, x, y, width, height) {
+    // Typed text never becomes an entry, also where a window makes the box editable later: the
+    // entries are the program's alone, and an index it never filled would name nothing.
+    setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(this, &QComboBox::activated, this, [this](int) { Fire(Click); });
 }
 

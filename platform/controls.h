@@ -129,6 +129,7 @@ public:
     void SetCaption(std::string_view caption);
 };
 
+// Text typed into an editable box never becomes an entry.
 class ComboBox : public Control<QComboBox> {
 public:
     ComboBox(QWidget* parent, const char* name, int x, int y, int width, int height);

@@ -3,6 +3,7 @@
 
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/runtime.h"
@@ -67,6 +68,11 @@ ListBox::ListBox(QWidget* parent, const char* name, int x, int y, int width, int
     // the record chooser's 1,500 lines is most of the time its filling takes. An entry wider than
     // the list ends in an ellipsis instead of widening the scroll range.
     setUniformItemSizes(true);
+    // The highlight follows the choice first, so a Click handler sees them agree.
+    QObject::connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this] { ShowChoice(); });
+    QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this] { ShowChoice(); });
     // The player choosing an entry, by mouse or keys, is the list's click.
     QObject::connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                      [this](const QModelIndex& current) {
@@ -98,8 +104,67 @@ QModelIndex ListBox::Entry(long index) const {
 
 void ListBox::Select(long index) {
     QScopedValueRollback<bool> quiet(quiet_, true);
-    if (index == -1) clearSelection();
-    selectionModel()->setCurrentIndex(Entry(index), QItemSelectionModel::ClearAndSelect);
+    {
+        QScopedValueRollback<bool> showing(showingChoice_, true);
+        if (index == -1) clearSelection();
+        selectionModel()->setCurrentIndex(Entry(index), QItemSelectionModel::ClearAndSelect);
+    }
+    ShowChoice();
+}
+
+// The view highlights on its own terms: Control+click takes the highlight off the chosen entry,
+// and a drag highlights the entry under the mouse before making it current. The list shows its
+// choice and nothing else, as ListIndex reads it.
+void ListBox::ShowChoice() {
+    if (showingChoice_) return;
+    QItemSelectionModel* selection = selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    const QModelIndexList shown = selection->selectedIndexes();
+    if (current.isValid() ? shown == QModelIndexList{current} : shown.isEmpty()) return;
+    QScopedValueRollback<bool> showing(showingChoice_, true);
+    if (current.isValid())
+        selection->select(current, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clearSelection();
+}
+
+namespace {
+
+int MouseX(const QMouseEvent* event) {
+    return static_cast<int>(event->position().x());
+}
+int MouseY(const QMouseEvent* event) {
+    return static_cast<int>(event->position().y());
+}
+
+}  // namespace
+
+// Only the left button chooses; the other buttons are the window's MouseDown and MouseUp and
+// nothing more. A left click on an entry is a choice also where that entry is chosen already. The
+// view's own press runs first and fires nothing, so the Click handler has the last word on what
+// is chosen: a refill or another entry chosen stays as the handler left it.
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QModelIndex at = indexAt(event->position().toPoint());
+        {
+            QScopedValueRollback<bool> quiet(quiet_, true);
+            QListView::mousePressEvent(event);
+        }
+        if (at.isValid() && currentIndex() == at) Fire(Click);
+    }
+    event->accept();
+    Fire(MouseDown, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), MouseX(event),
+         MouseY(event));
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Control<QListView>::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    Fire(MouseUp, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), MouseX(event),
+         MouseY(event));
 }
 
 void ListBox::AddItem(std::string_view text) {
@@ -146,9 +211,21 @@ void ListBox::focusInEvent(QFocusEvent* event) {
     Control<QListView>::focusInEvent(event);
 }
 
+// From no entry the view's every move goes to the first entry; End and PageDown go on from there
+// as if it stood on the first entry: to the last, and a page on.
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (takingFocus_ && action == MoveNext) return {};
-    return QListView::moveCursor(action, modifiers);
+    if (currentIndex().isValid() || ListCount() == 0 ||
+        (action != MoveEnd && action != MovePageDown))
+        return QListView::moveCursor(action, modifiers);
+    // The view reads its starting point from the current entry; it stands on the first only
+    // while the view asks, unseen (no signal, no Click).
+    QItemSelectionModel* selection = selectionModel();
+    const QSignalBlocker unseen(selection);
+    selection->setCurrentIndex(Entry(0), QItemSelectionModel::NoUpdate);
+    const QModelIndex to = QListView::moveCursor(action, modifiers);
+    selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return to;
 }
 
 void ListBox::SetListIndex(long index) {

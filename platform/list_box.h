@@ -62,15 +62,21 @@ public:
 
 protected:
     bool FiresOwnClick() const override { return false; }
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // Highlights the current entry alone, or nothing when there is none.
+    void ShowChoice();
     bool sorted_ = false;
     // While the program itself changes the entries or the selection: no Click.
     bool quiet_ = false;
     // While the list takes the focus, which chooses no entry.
     bool takingFocus_ = false;
+    // While ShowChoice puts the highlight right, or Select sets it with the choice.
+    bool showingChoice_ = false;
     ListEntries entries_;
 };
 

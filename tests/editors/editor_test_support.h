@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,27 @@ inline void DragBarToEnd(pf::ScrollBar& bar) {
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&bar, &drag);
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, past);
+}
+
+// Opens the bar's own right-click menu at `at` on the bar and clicks its "Scroll here", which moves
+// the bar to that point.
+inline void ScrollHereFromTheBarsMenu(pf::ScrollBar& bar, QPoint at) {
+    auto chosen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove('&') != "Scroll here") continue;
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            *chosen = true;
+            return;
+        }
+        menu->close();
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, bar.mapToGlobal(at));
+    QApplication::sendEvent(&bar, &open);
+    EXPECT_TRUE(*chosen) << "the bar's menu did not open with Scroll here";
 }
 
 // Chooses a list entry by keys: Home, then Down to the position.

@@ -317,6 +317,42 @@ TEST_F(ItemEditorTest, ABarDraggedToItsEndStores32000InPlaceOfALargerStoredValue
     }
 }
 
+// "Scroll here" on a bar's own menu moves it without any action of the bar's; the box still reads
+// "32000" afterwards, and the stored value was once kept as if the user had left the bar alone.
+TEST_F(ItemEditorTest, ABarMovedFromItsOwnMenuStores32000InPlaceOfALargerStoredValue) {
+    struct Case {
+        pf::ScrollBar forms::frmItemEditor::*bar;
+        pf::TextBox forms::frmItemEditor::*box;
+        std::int32_t Item::*field;
+    } const cases[] = {
+        {&forms::frmItemEditor::scrlREQ, &forms::frmItemEditor::txtREQ, &Item::Requirement},
+        {&forms::frmItemEditor::scrlDurability, &forms::frmItemEditor::txtDur, &Item::Data1},
+        {&forms::frmItemEditor::scrlStrength, &forms::frmItemEditor::txtStr, &Item::Data2},
+    };
+    Item stored = Weapon();
+    stored.Requirement = 40000;
+    stored.Data1 = 50000;
+    stored.Data2 = 60000;
+    std::size_t saves = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((stored.*c.field));
+        forms::frmItemEditor& e = Open(stored);
+        pf::ScrollBar& bar = e.*c.bar;
+        ASSERT_NE(bar.Value(), bar.maximum());
+        EXPECT_EQ((e.*c.box).Text(), "32000");
+        testsupport::ScrollHereFromTheBarsMenu(bar, QPoint(bar.width() - 2, bar.height() / 2));
+        EXPECT_EQ(bar.Value(), 32700);
+        EXPECT_EQ((e.*c.box).Text(), "32000");
+        Click(e.cmdOk);
+        ASSERT_EQ(Sent(++saves).size(), saves);
+        EXPECT_EQ(Items(kRow).*c.field, 32000);
+        Item expected = stored;
+        expected.*c.field = 32000;
+        expected.Data3 = 0;
+        EXPECT_EQ(Items(kRow), expected);
+    }
+}
+
 TEST_F(ItemEditorTest, AnEmptyOrNonNumericBoxRefusesSaveNamingTheField) {
     testsupport::ExpectBox("Sell Amount must be a number.");
     testsupport::ExpectBox("Requirement must be a number.");

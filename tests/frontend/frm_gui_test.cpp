@@ -111,6 +111,31 @@ TEST_F(SkinChooser, PlayersClickAndDoubleClickOnAnEntry) {
     EXPECT_TRUE(boxes_.empty());
 }
 
+// A click on a skin refills the list, which leaves it with no choice and nothing highlighted; a
+// right click chooses no skin.
+TEST_F(SkinChooser, AClickedSkinLeavesTheRefilledListWithNothingHighlighted) {
+    WriteSkinPicture("GUI2.jpg");
+    WriteSkinPicture("GUIBar2.jpg");
+    forms::frmGUI& window = frmGUI();
+    window.Show();
+    auto entry = [&](long row) {
+        return window.lstGUI.visualRect(window.lstGUI.Entry(row)).center();
+    };
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        QTest::mouseClick(window.lstGUI.viewport(), Qt::LeftButton, {}, entry(1));
+        EXPECT_EQ(StoredSkin(), "2");
+        EXPECT_EQ(window.lstGUI.ListIndex(), -1);
+        EXPECT_TRUE(window.lstGUI.selectionModel()->selectedIndexes().isEmpty());
+    }
+    // Skin 3 has no pictures: choosing it would be refused with a box.
+    QTest::mouseClick(window.lstGUI.viewport(), Qt::RightButton, {}, entry(2));
+    EXPECT_EQ(StoredSkin(), "2");
+    EXPECT_EQ(window.lstGUI.ListIndex(), -1);
+    EXPECT_TRUE(window.lstGUI.selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(SkinChooser, ScrollBarsMoveThePreviewToTheirEnds) {
     forms::frmGUI& window = frmGUI();
     window.scrlExample1.SetValue(725);

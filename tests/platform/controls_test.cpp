@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -140,6 +141,33 @@ TEST(CheckAndCombo, SettingTheValueOrIndexFiresClickAsTheRunTimeDoes) {
     combo.SetListIndex(1);
     EXPECT_EQ(comboClicks, 1);
     EXPECT_EQ(combo.Text(), "Mage");
+}
+
+// Text typed into an editable box and Enter never become an entry, also in a box its window makes
+// editable after creating it: the entries and their indexes stay the program's.
+TEST(ComboBox, TypedTextAndEnterAddNoEntry) {
+    QWidget parent;
+    pf::ComboBox combo(&parent, "cmbAllNpcs", 0, 0, 100, 20);
+    combo.AddItem("No NPC");
+    combo.AddItem("1: Rat");
+    combo.setEditable(true);
+    combo.SetListIndex(1);
+    parent.show();
+    QApplication::setActiveWindow(&parent);
+    combo.setFocus();
+    long clicks = 0;
+    combo.Click = [&] { ++clicks; };
+
+    combo.lineEdit()->selectAll();
+    QTest::keyClicks(combo.lineEdit(), "Wolf");
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+
+    EXPECT_EQ(combo.ListCount(), 2);
+    EXPECT_EQ(combo.List(0), "No NPC");
+    EXPECT_EQ(combo.List(1), "1: Rat");
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), "Wolf");
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(Label, ShowsOutsideTextAsPlainTextWithItsCaptionAsAccessibleName) {

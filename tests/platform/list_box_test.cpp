@@ -214,6 +214,158 @@ TEST(ListBox, TheArrowKeysAndAClickChooseAfterTheFocusCame) {
     EXPECT_TRUE(list.selectionModel()->isRowSelected(2));
 }
 
+// The rows the list highlights.
+std::vector<long> Highlighted(const pf::ListBox& list) {
+    std::vector<long> rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    return rows;
+}
+
+// Only the left button and the keys choose; a left click on the chosen entry is a choice again;
+// End and PageDown from no entry go to the last entry and a page on from the first. Whatever a
+// Click handler does to the list (refills it, chooses another entry), the highlight shows
+// ListIndex and nothing else.
+TEST(ListBox, ChoosesByTheLeftButtonAndTheKeysAndHighlightsTheChoiceAlone) {
+    using Act = std::function<void(pf::ListBox&)>;
+    auto click = [](Qt::MouseButton button, long row, Qt::KeyboardModifiers modifiers = {}) {
+        return Act([=](pf::ListBox& list) {
+            QTest::mouseClick(list.viewport(), button, modifiers,
+                              list.visualRect(list.Entry(row)).center());
+        });
+    };
+    auto key = [](Qt::Key key) {
+        return Act([=](pf::ListBox& list) { QTest::keyClick(&list, key); });
+    };
+    auto refill = [](pf::ListBox& list) {
+        list.Clear();
+        for (int n = 1; n <= 30; ++n) list.AddItem("Design " + std::to_string(n));
+    };
+    auto replace = [](pf::ListBox& list) { list.ReplaceItems({"Short Sword", "Apple", "Herb"}); };
+    auto chooseFirst = [](pf::ListBox& list) {
+        if (list.ListIndex() != 0) list.SetListIndex(0);
+    };
+    constexpr long kPageOn = -2;
+    using Events = std::vector<std::string>;
+    const struct {
+        const char* what;
+        long before;
+        Act act;
+        Act onClick;
+        long after;
+        Events events;
+    } cases[] = {
+        {"a right click on an entry",
+         -1,
+         click(Qt::RightButton, 2),
+         {},
+         -1,
+         {"MouseDown 2", "MouseUp 2"}},
+        {"a right click on another entry",
+         1,
+         click(Qt::RightButton, 3),
+         {},
+         1,
+         {"MouseDown 2", "MouseUp 2"}},
+        {"a middle click", 1, click(Qt::MiddleButton, 3), {}, 1, {"MouseDown 4", "MouseUp 4"}},
+        {"a left click on another entry",
+         1,
+         click(Qt::LeftButton, 3),
+         {},
+         3,
+         {"Click 3", "MouseDown 1", "MouseUp 1"}},
+        {"a left click on the chosen entry",
+         1,
+         click(Qt::LeftButton, 1),
+         {},
+         1,
+         {"Click 1", "MouseDown 1", "MouseUp 1"}},
+        {"a Control+click on the chosen entry",
+         1,
+         click(Qt::LeftButton, 1, Qt::ControlModifier),
+         {},
+         1,
+         {"Click 1", "MouseDown 1", "MouseUp 1"}},
+        {"a click whose handler refills the list",
+         1,
+         click(Qt::LeftButton, 2),
+         refill,
+         -1,
+         {"Click 2", "MouseDown 1", "MouseUp 1"}},
+        {"a click on the chosen entry whose handler refills the list",
+         2,
+         click(Qt::LeftButton, 2),
+         refill,
+         -1,
+         {"Click 2", "MouseDown 1", "MouseUp 1"}},
+        {"a click whose handler replaces the entries",
+         -1,
+         click(Qt::LeftButton, 1),
+         replace,
+         -1,
+         {"Click 1", "MouseDown 1", "MouseUp 1"}},
+        {"a click whose handler chooses another entry",
+         -1,
+         click(Qt::LeftButton, 3),
+         chooseFirst,
+         0,
+         {"Click 3", "Click 0", "MouseDown 1", "MouseUp 1"}},
+        {"End from no entry", -1, key(Qt::Key_End), {}, 29, {"Click 29"}},
+        {"PageDown from no entry", -1, key(Qt::Key_PageDown), {}, kPageOn, {"Click page"}},
+        {"Down from no entry", -1, key(Qt::Key_Down), {}, 0, {"Click 0"}},
+        {"Home from no entry", -1, key(Qt::Key_Home), {}, 0, {"Click 0"}},
+        {"End from an entry", 3, key(Qt::Key_End), {}, 29, {"Click 29"}},
+    };
+    struct Window {
+        QWidget form;
+        pf::ListBox list{&form, "lstGUI", 0, 0, 120, 100};
+        Window() {
+            form.resize(200, 200);
+            for (int n = 1; n <= 30; ++n) list.AddItem("Design " + std::to_string(n));
+            form.show();
+            QApplication::setActiveWindow(&form);
+            list.setFocus();
+        }
+    };
+    // A page on from the first entry, as the view moves from it.
+    long pageOn = 0;
+    {
+        Window reference;
+        reference.list.Select(0);
+        QTest::keyClick(&reference.list, Qt::Key_PageDown);
+        pageOn = reference.list.ListIndex();
+        ASSERT_GT(pageOn, 1);
+        ASSERT_LT(pageOn, 29);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        w.list.Select(c.before);
+        Events events;
+        w.list.Click = [&, onClick = c.onClick] {
+            const long index = w.list.ListIndex();
+            events.push_back("Click " + (index == pageOn && c.after == kPageOn
+                                             ? std::string("page")
+                                             : std::to_string(index)));
+            if (onClick) onClick(w.list);
+        };
+        w.list.MouseDown = [&](int button, int, int, int) {
+            events.push_back("MouseDown " + std::to_string(button));
+        };
+        w.list.MouseUp = [&](int button, int, int, int) {
+            events.push_back("MouseUp " + std::to_string(button));
+        };
+
+        c.act(w.list);
+
+        const long after = c.after == kPageOn ? pageOn : c.after;
+        EXPECT_EQ(w.list.ListIndex(), after);
+        EXPECT_EQ(Highlighted(w.list),
+                  after == -1 ? std::vector<long>{} : std::vector<long>{after});
+        EXPECT_EQ(events, c.events);
+    }
+}
+
 }  // namespace
 
 namespace {

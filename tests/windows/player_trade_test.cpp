@@ -50,9 +50,9 @@ protected:
     }
 
     static void Click(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
-    static void ClickRow(pf::ListBox& list, long row) {
+    static void ClickRow(pf::ListBox& list, long row, Qt::MouseButton button = Qt::LeftButton) {
         QPoint at = list.visualRect(list.Entry(row)).center();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(list.viewport(), button, {}, at);
     }
 
     // Messages sent since the last call, whole.
@@ -220,6 +220,30 @@ TEST_F(Exchange, ThePartnersListPicksNothingWhenItTakesTheFocus) {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front().text;
     QCoreApplication::processEvents();
     EXPECT_TRUE(NewlySent().empty());
+}
+
+// A right click on the partner's list picks nothing: neither on a list with nothing picked, nor
+// over the player's own pick.
+TEST_F(Exchange, ARightClickOnThePartnersListPicksNothing) {
+    OfferFromRowan();
+    ASSERT_TRUE(testsupport::PumpUntil([] {
+        return pf::IsLoaded<forms::frmTrade>() && frmTrade().lstInvOther.ListCount() == 25;
+    }));
+    forms::frmTrade& trade = frmTrade();
+    ClickRow(trade.lstInvOther, 0, Qt::RightButton);
+    EXPECT_EQ(trade.lstInvOther.ListIndex(), -1);
+    EXPECT_TRUE(trade.lstInvOther.selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(trade.lstInvWant.ListCount(), 0);
+    EXPECT_EQ(TradeWantItem, 0);
+
+    ClickRow(trade.lstInvOther, 2);
+    ASSERT_EQ(TradeWantItem, 9);
+    ClickRow(trade.lstInvOther, 0, Qt::RightButton);
+    EXPECT_EQ(trade.lstInvOther.ListIndex(), 2);
+    EXPECT_TRUE(trade.lstInvOther.selectionModel()->isRowSelected(2));
+    EXPECT_FALSE(trade.lstInvOther.selectionModel()->isRowSelected(0));
+    EXPECT_EQ(trade.lstInvWant.List(0), "Apple");
+    EXPECT_EQ(TradeWantItem, 9);
 }
 
 // An offer naming an item the item table does not hold is refused whole: the window, its picks
