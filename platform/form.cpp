@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <map>
 #include <vector>
 
@@ -109,14 +110,21 @@ void Form::TakeOwner(Form& owner) {
     setParent(&owner, windowFlags() | Qt::Window);
 }
 
-// A plain show leaves the window with the owner it has.
+// A plain show leaves the window with the owner it has. Shown or not, the window comes to the
+// front and takes the focus: an unowned window lies behind whatever the player clicked last.
 void Form::Show() {
+    if (unloaded_) return;
+    // A window that comes into sight comes on top; one in sight already is raised.
+    const bool shown = isVisible();
     show();
+    if (shown) raise();
+    activateWindow();
 }
 
 void Form::Show(Form& owner) {
+    if (unloaded_) return;
     TakeOwner(owner);
-    show();
+    Show();
 }
 
 void Form::Hide() {
@@ -124,8 +132,11 @@ void Form::Hide() {
 }
 
 void Form::ShowModal() {
+    // An unloaded window hears no event, so nothing could end its wait.
+    if (unloaded_) return;
     setWindowModality(Qt::ApplicationModal);
-    show();
+    Show();
+    EventLevel wait(EventLevel::Kind::Wait);
     // An unloaded window is hidden at once: the wait ends then, while the object lives on for
     // the caller. The guard covers a window a test deletes.
     QPointer<Form> self(this);
@@ -134,12 +145,9 @@ void Form::ShowModal() {
 }
 
 void Form::ShowModal(Form& owner) {
+    if (unloaded_) return;
     TakeOwner(owner);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    QPointer<Form> self(this);
-    while (self && self->isVisible()) WaitForEvents(50);
-    if (self) self->setWindowModality(Qt::NonModal);
+    ShowModal();
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -160,6 +168,8 @@ void Form::RunLoad() {
 }
 
 void Form::setVisible(bool visible) {
+    // Shown, an unloaded window would stand deaf on the screen: no event reaches it.
+    if (visible && unloaded_) return;
     if (visible && !placed_) PlaceForFirstShow();
     QWidget::setVisible(visible);
     if (visible) TellOwner();
@@ -185,9 +195,24 @@ void Form::PlaceForFirstShow() {
         }
     }
     if (startMaximised_) {
-        // The size the window manager gives a maximised window is not the design size.
+        designMaximum_ = maximumSize();
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+// The size the window manager gives a maximised window is not the design size; restored, the
+// window takes its design bounds again, so a window of fixed size cannot be resized.
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !designMaximum_.isValid()) return;
+    if (!isMaximized()) {
+        setMaximumSize(designMaximum_);
+    } else if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Maximised again from its design bounds, the window system kept it to them: asked
+        // afresh, it gives the window the screen.
+        if (QWindow* handle = windowHandle()) handle->setWindowStates(handle->windowStates());
     }
 }
 
@@ -217,7 +242,8 @@ void Form::closeEvent(QCloseEvent* event) {
     if (!cancel && !unloaded_) Unload(*this);
 }
 
-// Owned windows go with their owner, each unloaded in turn, before the owner itself is destroyed.
+// The owned windows leave their owner before it is destroyed, so that Qt does not destroy them as
+// its children: each waits in the list as unloaded; one that refused its unload is asked again.
 void Form::Destroy(bool now) {
     std::vector<QPointer<Form>> owned;
     for (QObject* child : children()) {
@@ -266,6 +292,15 @@ void Unload(Form& form) {
         form.forget_ = nullptr;
     }
     Forget(form);
+    // Owned windows go with their owner at once, each through its own unload, though the objects
+    // wait for the handling to return as every unloaded window does.
+    std::vector<QPointer<Form>> owned;
+    for (QObject* child : form.children()) {
+        if (auto* ownedForm = dynamic_cast<Form*>(child)) owned.emplace_back(ownedForm);
+    }
+    for (QPointer<Form>& ownedForm : owned) {
+        if (ownedForm && !ownedForm->unloaded_) Unload(*ownedForm);
+    }
     if (EventDepth() == 0)
         form.Destroy(false);
     else
