@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 #include <map>
 #include <vector>
 
@@ -206,14 +205,28 @@ void Form::PlaceForFirstShow() {
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !designMaximum_.isValid()) return;
-    if (!isMaximized()) {
-        setMaximumSize(designMaximum_);
-    } else if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+    if (isMaximized()) {
+        restoring_ = false;
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // Maximised again from its design bounds, the window system kept it to them: asked
-        // afresh, it gives the window the screen.
-        if (QWindow* handle = windowHandle()) handle->setWindowStates(handle->windowStates());
+        return;
     }
+    // Bounds set while the window still has its maximised size would shrink it where it stands,
+    // at the screen's corner, over the place the window manager restores it to: they wait for
+    // the restored size.
+    restoring_ = true;
+    if (width() <= designMaximum_.width() && height() <= designMaximum_.height())
+        KeepDesignBounds();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepDesignBounds();
+}
+
+void Form::KeepDesignBounds() {
+    if (!restoring_ || isMaximized()) return;
+    restoring_ = false;
+    setMaximumSize(designMaximum_);
 }
 
 // Qt tells the window manager the owner (WM_TRANSIENT_FOR) of dialogs and tool windows only, and

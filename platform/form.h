@@ -97,6 +97,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend void Unload(Form& form);
@@ -111,6 +112,7 @@ private:
     void TakeOwner(Form& owner);
     void PlaceForFirstShow();
     void TellOwner();
+    void KeepDesignBounds();
     // Owned windows, unloaded with their owner, are let go first. At once where nothing beneath
     // resumes; else by Qt once its own event (the click that unloaded the window, say) has
     // returned.
@@ -124,6 +126,7 @@ private:
     bool startMaximised_ = false;
     // The bounds of the window's design, kept while it is maximised; invalid when never lifted.
     QSize designMaximum_;
+    bool restoring_ = false;
     bool unloaded_ = false;
 };
 

@@ -278,7 +278,7 @@ TEST_F(GameWindowTest, RestoredTheWindowKeepsItsDesignSize) {
     vx.Show();
     ASSERT_TRUE(vx.isMaximized());
     vx.showNormal();
-    EXPECT_EQ(vx.size(), QSize(990, 717));
+    EXPECT_TRUE(PumpUntil([&] { return vx.size() == QSize(990, 717); }));
     EXPECT_EQ(vx.maximumSize(), QSize(990, 717));
     vx.resize(1200, 900);
     EXPECT_EQ(vx.size(), QSize(990, 717));
