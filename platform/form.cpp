@@ -112,14 +112,21 @@ void Form::TakeOwner(Form& owner) {
     setParent(&owner, windowFlags() | Qt::Window);
 }
 
-// A plain show leaves the window with the owner it has.
+// A plain show leaves the window with the owner it has. Shown or not, the window comes to the
+// front and takes the focus: an unowned window lies behind whatever the player clicked last.
 void Form::Show() {
+    if (unloaded_) return;
+    // A window that comes into sight comes on top; one in sight already is raised.
+    const bool shown = isVisible();
     show();
+    if (shown) raise();
+    activateWindow();
 }
 
 void Form::Show(Form& owner) {
+    if (unloaded_) return;
     TakeOwner(owner);
-    show();
+    Show();
 }
 
 void Form::Hide() {
@@ -127,8 +134,11 @@ void Form::Hide() {
 }
 
 void Form::ShowModal() {
+    // An unloaded window hears no event, so nothing could end its wait.
+    if (unloaded_) return;
     setWindowModality(Qt::ApplicationModal);
-    show();
+    Show();
+    EventLevel wait(EventLevel::Kind::Wait);
     // An unloaded window is hidden at once: the wait ends then, while the object lives on for
     // the caller. The guard covers a window a test deletes.
     QPointer<Form> self(this);
@@ -137,12 +147,9 @@ void Form::ShowModal() {
 }
 
 void Form::ShowModal(Form& owner) {
+    if (unloaded_) return;
     TakeOwner(owner);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    QPointer<Form> self(this);
-    while (self && self->isVisible()) WaitForEvents(50);
-    if (self) self->setWindowModality(Qt::NonModal);
+    ShowModal();
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -163,6 +170,8 @@ void Form::RunLoad() {
 }
 
 void Form::setVisible(bool visible) {
+    // Shown, an unloaded window would stand deaf on the screen: no event reaches it.
+    if (visible && unloaded_) return;
     if (visible && !placed_) PlaceForFirstShow();
     QWidget::setVisible(visible);
     if (visible) TellOwner();
@@ -188,10 +197,39 @@ void Form::PlaceForFirstShow() {
         }
     }
     if (startMaximised_) {
-        // The size the window manager gives a maximised window is not the design size.
+        designMaximum_ = maximumSize();
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+}
+
+// The size the window manager gives a maximised window is not the design size; restored, the
+// window takes its design bounds again, so a window of fixed size cannot be resized.
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !designMaximum_.isValid()) return;
+    if (isMaximized()) {
+        restoring_ = false;
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    // Bounds set while the window still has its maximised size would shrink it where it stands,
+    // at the screen's corner, over the place the window manager restores it to: they wait for
+    // the restored size.
+    restoring_ = true;
+    if (width() <= designMaximum_.width() && height() <= designMaximum_.height())
+        KeepDesignBounds();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepDesignBounds();
+}
+
+void Form::KeepDesignBounds() {
+    if (!restoring_ || isMaximized()) return;
+    restoring_ = false;
+    setMaximumSize(designMaximum_);
 }
 
 // Qt tells the window manager the owner (WM_TRANSIENT_FOR) of dialogs and tool windows only, and
@@ -220,7 +258,8 @@ void Form::closeEvent(QCloseEvent* event) {
     if (!cancel && !unloaded_) Unload(*this);
 }
 
-// Owned windows go with their owner, each unloaded in turn, before the owner itself is destroyed.
+// The owned windows leave their owner before it is destroyed, so that Qt does not destroy them as
+// its children: each waits in the list as unloaded; one that refused its unload is asked again.
 void Form::Destroy(bool now) {
     std::vector<QPointer<Form>> owned;
     for (QObject* child : children()) {
@@ -269,6 +308,15 @@ void Unload(Form& form) {
         form.forget_ = nullptr;
     }
     Forget(form);
+    // Owned windows go with their owner at once, each through its own unload, though the objects
+    // wait for the handling to return as every unloaded window does.
+    std::vector<QPointer<Form>> owned;
+    for (QObject* child : form.children()) {
+        if (auto* ownedForm = dynamic_cast<Form*>(child)) owned.emplace_back(ownedForm);
+    }
+    for (QPointer<Form>& ownedForm : owned) {
+        if (ownedForm && !ownedForm->unloaded_) Unload(*ownedForm);
+    }
     if (EventDepth() == 0)
         form.Destroy(false);
     else

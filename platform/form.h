@@ -37,6 +37,8 @@ public:
     void SetCaption(std::string_view caption);
     std::string Caption() const;
 
+    // Shows the window and brings it to the front, active, whether it was shown or not. An
+    // unloaded window is never shown: no event would reach it.
     void Show();
     // Shows the window owned by `owner`: it stays above its owner and is hidden with it. A plain
     // Show leaves the window with the owner it has.
@@ -44,7 +46,7 @@ public:
     void Hide();
     // Shows the window modal and runs the event queue until it is hidden or unloaded. Timers, the
     // socket and the window's own events keep running inside, so the caller (a message handler,
-    // say) goes on only when the window has closed.
+    // say) goes on only when the window has closed. On an unloaded window it returns at once.
     void ShowModal();
     void ShowModal(Form& owner);
     bool Visible() const { return isVisible(); }
@@ -58,7 +60,8 @@ public:
     enum class StartPosition { WindowsDefault, CentreScreen, CentreOwner };
     void SetStartPosition(StartPosition position) { startPosition_ = position; }
     // Opens maximised, as its design asks, from the place above as its place when restored. A
-    // window of fixed size keeps its design size as its least.
+    // window of fixed size keeps its design size as its least, and its design size whenever it
+    // is not maximised.
     void SetStartMaximised(bool maximised) { startMaximised_ = maximised; }
 
     // Whether the window's title bar has a close box, as its window flags say. Without one, a
@@ -93,6 +96,8 @@ protected:
     virtual void CloseWithoutBox() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend void Unload(Form& form);
@@ -107,8 +112,10 @@ private:
     void TakeOwner(Form& owner);
     void PlaceForFirstShow();
     void TellOwner();
-    // Owned windows are unloaded first. At once where nothing beneath resumes; else by Qt once
-    // its own event (the click that unloaded the window, say) has returned.
+    void KeepDesignBounds();
+    // Owned windows, unloaded with their owner, are let go first. At once where nothing beneath
+    // resumes; else by Qt once its own event (the click that unloaded the window, say) has
+    // returned.
     void Destroy(bool now);
 
     std::string name_;
@@ -117,6 +124,9 @@ private:
     bool placed_ = false;
     StartPosition startPosition_ = StartPosition::WindowsDefault;
     bool startMaximised_ = false;
+    // The bounds of the window's design, kept while it is maximised; invalid when never lifted.
+    QSize designMaximum_;
+    bool restoring_ = false;
     bool unloaded_ = false;
 };
 
@@ -156,11 +166,12 @@ bool IsLoaded() {
 // Routes keys to forms and controls; installed by the first window.
 void InstallKeyRouter();
 
-// Runs the window's unload handler, hides it and drops it from the forms; the next use creates
-// it afresh, and no further event reaches it or its controls. The object itself is destroyed
-// only when the handling has returned to the event loop (EventDepth() back at 0): any code that
-// ran when it was unloaded (its own handler inside a send's yield, another window's procedure
-// holding it across a send, a box or a modal wait) may still reach it until then.
+// Runs the window's unload handler, hides it and drops it from the forms, then unloads the windows
+// it owns; the next use creates it afresh, and no further event reaches it or its controls. The
+// object itself is destroyed only when the handling has returned to the event loop (EventDepth()
+// back at 0): any code that ran when it was unloaded (its own handler inside a send's yield,
+// another window's procedure holding it across a send, a box or a modal wait) may still reach it
+// until then.
 void Unload(Form& form);
 
 // Destroys every unloaded window that waits for it. The handling's return to the event loop calls

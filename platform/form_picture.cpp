@@ -1,6 +1,7 @@
 // Window backgrounds, painted through the window's palette.
 #include "platform/form_picture.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QVariant>
@@ -16,6 +17,28 @@ constexpr const char* kPictureProperty = "formPicture";
 constexpr const char* kColourProperty = "formBackColor";
 
 // The picture is laid on the colour once, at the window's size, so it never repeats as a tile.
+// The palette's brush repeats its image beyond its size, so a window that grows (maximised, say)
+// has its background laid afresh.
+void Repaint(QWidget& form);
+
+class GrowthWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Resize) return false;
+        auto& form = static_cast<QWidget&>(*watched);
+        QSize laid = form.palette().brush(QPalette::Window).textureImage().size();
+        if (!FormPicture(form).isNull() &&
+            (form.width() > laid.width() || form.height() > laid.height()))
+            Repaint(form);
+        return false;
+    }
+};
+
+GrowthWatch& GrowthWatcher() {
+    static GrowthWatch watcher;
+    return watcher;
+}
+
 void Repaint(QWidget& form) {
     QColor colour = form.property(kColourProperty).value<QColor>();
     if (!colour.isValid()) colour = form.palette().color(QPalette::Window);
@@ -30,6 +53,7 @@ void Repaint(QWidget& form) {
         painter.drawImage(0, 0, picture);
         painter.end();
         palette.setBrush(QPalette::Window, QBrush(canvas));
+        form.installEventFilter(&GrowthWatcher());
     }
     form.setPalette(palette);
     form.setAutoFillBackground(true);

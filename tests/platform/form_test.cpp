@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +19,7 @@
 
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/form_picture.h"
 #include "platform/picture.h"
 #include "platform/program.h"
 #include "platform/socket.h"
@@ -349,6 +353,208 @@ TEST(Form, ALoopThatNeverReturnsDestroysTheUnloadedWindowsBetweenItsPasses) {
         EXPECT_FALSE(owned);
         EXPECT_FALSE(pf::IsLoaded<OwnedWindow>());
     });
+}
+
+// A window whose design fixes no size, as a window the player can stretch.
+class StretchWindow : public pf::Form {
+public:
+    explicit StretchWindow(pf::FormKey) : pf::Form("frmStretch") { resize(100, 80); }
+};
+
+TEST(Form, AWindowsPictureIsDrawnOnceAtItsTopLeftAndItsColourBeyond) {
+    StretchWindow& window = pf::Use<StretchWindow>();
+    const QColor back(0, 0, 128);
+    const QColor drawn(200, 30, 30);
+    QImage picture(100, 80, QImage::Format_RGB32);
+    picture.fill(drawn);
+    pf::SetFormBackColor(window, back);
+    pf::SetFormPicture(window, picture);
+    window.Show();
+    // Laid out at the design size, then grown as a maximised window grows.
+    window.resize(260, 200);
+    ASSERT_EQ(window.size(), QSize(260, 200));
+    QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), drawn);
+    EXPECT_EQ(shown.pixelColor(99, 79), drawn);
+    for (QPoint beyond : {QPoint(100, 10), QPoint(150, 40), QPoint(10, 80), QPoint(40, 150),
+                          QPoint(150, 150), QPoint(259, 199)}) {
+        EXPECT_EQ(shown.pixelColor(beyond), back) << beyond.x() << "," << beyond.y();
+    }
+    pf::Unload(window);
+}
+
+class MaximisedWindow : public pf::Form {
+public:
+    explicit MaximisedWindow(pf::FormKey) : pf::Form("frmMaximised") {
+        SetClientSize(300, 200);
+        SetStartMaximised(true);
+    }
+};
+
+TEST(Form, AMaximisedWindowOfFixedSizeHasItsDesignSizeWheneverItIsNotMaximised) {
+    MaximisedWindow& window = pf::Use<MaximisedWindow>();
+    window.Show();
+    ASSERT_TRUE(window.isMaximized());
+    // The window system gives a maximised window the screen, and a restored one its place, in
+    // its own time.
+    const QSize screen = window.screen()->availableGeometry().size();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return window.frameGeometry().size() == screen; }));
+    window.showNormal();
+    ASSERT_FALSE(window.isMaximized());
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return window.size() == QSize(300, 200); }));
+    EXPECT_EQ(window.maximumSize(), QSize(300, 200));
+    EXPECT_EQ(window.minimumSize(), QSize(300, 200));
+    window.resize(500, 400);
+    EXPECT_EQ(window.size(), QSize(300, 200));
+    pf::Unload(window);
+}
+
+// The window the player or another window's show made active last.
+bool BecomesActive(QWidget& window) {
+    return testsupport::PumpUntil([&] { return QApplication::activeWindow() == &window; });
+}
+
+TEST(Form, ShowBringsTheWindowToTheFrontActiveWhetherItWasShownOrNot) {
+    PlainWindow& first = pf::Use<PlainWindow>();
+    StretchWindow& second = pf::Use<StretchWindow>();
+    struct Case {
+        const char* show;
+        QWidget* shown;
+        QWidget* other;
+        std::function<void()> again;
+    } cases[] = {
+        {"Show", &first, &second, [&] { first.Show(); }},
+        {"Show with an owner", &second, &first, [&] { second.Show(first); }},
+    };
+    first.Show();
+    second.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        // The player clicks the other window; the window shown already is brought back.
+        c.other->activateWindow();
+        ASSERT_TRUE(BecomesActive(*c.other));
+        ASSERT_TRUE(c.shown->isVisible());
+        c.again();
+        EXPECT_TRUE(BecomesActive(*c.shown));
+    }
+    pf::Unload(second);
+    pf::Unload(first);
+}
+
+// A window with a text box whose own menu the player opens, and a timer that may unload it.
+class MenuWindow : public pf::Form {
+public:
+    explicit MenuWindow(pf::FormKey)
+        : pf::Form("frmMenu"),
+          txtNote(this, "txtNote", 0, 0, 100, 20),
+          tmrUnload(this, "tmrUnload", 1, false) {
+        SetClientSize(120, 40);
+        tmrUnload.Tick = [this] { pf::Unload(*this); };
+    }
+    pf::TextBox txtNote;
+    pf::Timer tmrUnload;
+};
+
+TEST(Form, AWindowUnloadedWhileATextBoxsOwnMenuIsOpenLivesUntilTheMenuHasClosed) {
+    struct Case {
+        const char* way;
+        std::function<void(MenuWindow&)> unload;
+    } cases[] = {
+        {"its timer", [](MenuWindow& w) { w.tmrUnload.SetEnabled(true); }},
+        {"a posted handler",
+         [](MenuWindow&) { pf::PostEvent([] { pf::Unload(pf::Use<MenuWindow>()); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        MenuWindow& window = pf::Use<MenuWindow>();
+        window.Show();
+        QPointer<MenuWindow> guard(&window);
+        bool menuOpened = false;
+        bool aliveWhenClosed = false;
+        // Once the window is unloaded under the open menu, the player closes the menu a moment
+        // later: long enough for anything queued meanwhile to have run.
+        QTimer closer;
+        int waited = 0;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu) menuOpened = true;
+            if (pf::IsLoaded<MenuWindow>() || ++waited < 10) return;
+            closer.stop();
+            aliveWhenClosed = !guard.isNull();
+            if (menu) menu->close();
+        });
+        closer.start(5);
+        c.unload(window);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               window.txtNote.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&window.txtNote, &open);
+        EXPECT_TRUE(menuOpened);
+        EXPECT_TRUE(aliveWhenClosed);
+        EXPECT_FALSE(pf::IsLoaded<MenuWindow>());
+        // The handling that opened the menu has returned: the window goes, not left behind.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+    }
+}
+
+TEST(Form, AWindowShownAfterItsUnloadStaysHiddenAndItsModalWaitReturnsAtOnce) {
+    PlainWindow& owner = pf::Use<PlainWindow>();
+    owner.Show();
+    struct Case {
+        const char* show;
+        std::function<void(OwnedWindow&)> show_it;
+    } cases[] = {
+        {"Show", [](OwnedWindow& w) { w.Show(); }},
+        {"Show with an owner", [&](OwnedWindow& w) { w.Show(owner); }},
+        {"ShowModal", [](OwnedWindow& w) { w.ShowModal(); }},
+        {"ShowModal with an owner", [&](OwnedWindow& w) { w.ShowModal(owner); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        // Code holds the window across its unload, within one handling.
+        pf::RunEvent([&] {
+            OwnedWindow& held = pf::Use<OwnedWindow>();
+            held.Show();
+            pf::Unload(held);
+            bool endedByTheTest = false;
+            QTimer::singleShot(3000, &held, [&] {
+                endedByTheTest = true;
+                held.hide();
+            });
+            c.show_it(held);
+            EXPECT_FALSE(endedByTheTest);
+            EXPECT_FALSE(held.Visible());
+            EXPECT_FALSE(pf::IsLoaded<OwnedWindow>());
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    pf::Unload(owner);
+}
+
+TEST(Form, AnOwnerUnloadedWithinAHandlingUnloadsItsOwnedWindowsAtOnce) {
+    const int unloadsBefore = OwnedWindow::unloads;
+    QPointer<PlainWindow> owner;
+    QPointer<OwnedWindow> owned;
+    pf::RunEvent([&] {
+        owner = &pf::Use<PlainWindow>();
+        owned = &pf::Use<OwnedWindow>();
+        owner->Show();
+        owned->Show(*owner);
+        pf::Unload(*owner);
+        EXPECT_FALSE(pf::IsLoaded<OwnedWindow>());
+        EXPECT_EQ(pf::FindLoadedForm("frmOwned"), nullptr);
+        EXPECT_EQ(OwnedWindow::unloads, unloadsBefore + 1);
+        ASSERT_TRUE(owned);
+        EXPECT_TRUE(owned->Unloaded());
+        EXPECT_FALSE(owned->Visible());
+        // Touched again, it is a new window.
+        EXPECT_NE(&pf::Use<OwnedWindow>(), owned.data());
+        pf::Unload(pf::Use<OwnedWindow>());
+    });
+    EXPECT_EQ(OwnedWindow::unloads, unloadsBefore + 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(owner);
+    EXPECT_FALSE(owned);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/form.h"
 #include "support/play_fixture.h"
 #include "support/play_sheets.h"
+#include "support/pump.h"
 #include "windows/frm_chat.h"
 #include "windows/frm_chat_menu.h"
 #include "windows/frm_debug.h"
@@ -157,6 +158,19 @@ TEST_F(GameWindowInputTest, F9OpensTheAdminPanelForStaffAndClosesThePanelsForEve
     Key(Qt::Key_F9);
     EXPECT_TRUE(frmEditor().Visible());
     EXPECT_EQ(ChatLines(), std::vector<ChatLine>(2, {"You are viewing Adminpanel.", 3}));
+}
+
+// The admin panel has no owner: a click on the game window puts it behind, and F9 brings it back.
+TEST_F(GameWindowInputTest, F9BringsTheAdminPanelBackInFrontOfTheGameWindow) {
+    forms::frmVX& vx = frmVX();
+    Own().Access = 2;
+    Key(Qt::Key_F9);
+    ASSERT_TRUE(frmEditor().Visible());
+    vx.activateWindow();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return QApplication::activeWindow() == &vx; }));
+    Key(Qt::Key_F9);
+    EXPECT_TRUE(
+        testsupport::PumpUntil([] { return QApplication::activeWindow() == &frmEditor(); }));
 }
 
 TEST_F(GameWindowInputTest, F11ShowsTheDebugWindowToTheHighestStaffOnly) {

@@ -252,6 +252,38 @@ TEST_F(GameWindowTest, OpensMaximisedOverItsPlaceInTheMiddleOfTheScreen) {
     EXPECT_LE(std::abs(off.y()), 1);
 }
 
+// The skin is laid out at the design size: on a screen larger than that, the maximised window shows
+// it once at its top left and its back colour beyond, never copies of the panels' frames.
+TEST_F(GameWindowTest, MaximisedTheWindowShowsItsSkinOnceAndItsBackColourBeyond) {
+    Picture("GUI1.jpg", kGui1, 990, 717);
+    Picture("GUIBar1.jpg", kBar1);
+    WriteIniValue("SETUP", "GUI", "1", SetupIniPath());
+    forms::frmVX& vx = frmVX();
+    vx.Show();
+    ASSERT_TRUE(vx.isMaximized());
+    // The room the window manager of a large screen gives the maximised window.
+    vx.resize(1400, 1000);
+    ASSERT_EQ(vx.size(), QSize(1400, 1000));
+    const QColor back(0, 0, 128);
+    for (QRect beyond : {QRect(995, 5, 20, 20), QRect(5, 720, 20, 20), QRect(1300, 900, 20, 20)}) {
+        QImage shown = vx.grab(beyond).toImage();
+        EXPECT_EQ(shown.pixelColor(10, 10), back) << beyond.x() << "," << beyond.y();
+    }
+}
+
+// Restored, it keeps the design size its fixed border gives it: the player cannot resize it.
+TEST_F(GameWindowTest, RestoredTheWindowKeepsItsDesignSize) {
+    WriteIniValue("SETUP", "GUI", "1", SetupIniPath());
+    forms::frmVX& vx = frmVX();
+    vx.Show();
+    ASSERT_TRUE(vx.isMaximized());
+    vx.showNormal();
+    EXPECT_TRUE(PumpUntil([&] { return vx.size() == QSize(990, 717); }));
+    EXPECT_EQ(vx.maximumSize(), QSize(990, 717));
+    vx.resize(1200, 900);
+    EXPECT_EQ(vx.size(), QSize(990, 717));
+}
+
 // A refusal or a kick sent just before the server closes was never shown: the arrival came while
 // the link already counted as closed, and the window reads only while connected.
 TEST_F(GameWindowTest, AnAlertSentJustBeforeTheServerClosesIsShown) {
