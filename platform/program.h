@@ -35,8 +35,8 @@ constexpr std::uint32_t TicksBetween(std::uint32_t start, std::uint32_t now) {
 
 // How deep the program's handling runs: every event that enters the program's code (a window's
 // or a control's handler, a timer's tick, a socket's data arrival, a posted handler) counts one
-// level, and so does every wait that runs events inside one (the yield, a modal wait, a box). 0
-// is the event loop itself, or code no event started (a test's own calls).
+// level, and so does every wait that runs events inside one (the yield, a modal wait, a box, a
+// menu). 0 is the event loop itself, or code no event started (a test's own calls).
 int EventDepth();
 
 // One level of the program's handling for the life of the object.
