@@ -131,7 +131,7 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",
          "surface.cpp/pf::Font::StyledShapeOf::key", "form.cpp/pf::OwnerWatcher::watcher",
-         "control.cpp/pf::InstallKeyRouter::router"},
+         "form_picture.cpp/pf::GrowthWatcher::watcher", "control.cpp/pf::InstallKeyRouter::router"},
         "made once and the same for every start: the fallback font and the fonts that "
         "stand in for the system's, the folder listings (read again when a folder "
         "changes), the shapes of styled text, and the watchers every window shares");
