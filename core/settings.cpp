@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "platform/profile.h"
 #include "platform/program.h"
+#include "platform/runtime.h"
 
 std::string SetupIniPath() {
     return pf::ResolvePath("Setup.ini").string();
@@ -20,6 +22,29 @@ std::string ReadIniValue(std::string_view section, std::string_view key, const s
 void WriteIniValue(std::string_view section, std::string_view key, std::string_view value,
                    const std::string& file) {
     pf::WriteProfileString(section, key, value, file);
+}
+
+namespace {
+
+std::string& FallbackOrigin() {
+    static std::string origin;
+    return origin;
+}
+
+}  // namespace
+
+std::string WebAddressSetting(std::string_view key, std::string_view fallback) {
+    std::string address = rt::Trim(ReadIniValue("SETUP", key, SetupIniPath()));
+    if (!address.empty()) return address;
+    if (FallbackOrigin().empty()) return std::string(fallback);
+    std::size_t host = fallback.find("://");
+    std::size_t path = host == std::string_view::npos ? host : fallback.find('/', host + 3);
+    return FallbackOrigin() +
+           (path == std::string_view::npos ? std::string() : std::string(fallback.substr(path)));
+}
+
+void SetWebFallbackOrigin(std::string origin) {
+    FallbackOrigin() = std::move(origin);
 }
 
 bool FileExists(std::string_view path) {

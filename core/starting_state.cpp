@@ -9,6 +9,7 @@
 #include "core/link.h"
 #include "core/maps.h"
 #include "core/players.h"
+#include "core/settings.h"
 #include "core/trade_state.h"
 #include "platform/clock.h"
 #include "platform/control.h"
@@ -17,6 +18,7 @@
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/web_browser.h"
 
 void StartingState::Reset(std::vector<std::string> names, std::function<void()> reset) {
     Cover(std::move(names));
@@ -52,15 +54,20 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Reset(
         {"desktop.cpp/pf::ScreenStandIn::standIn", "desktop.cpp/pf::NetworkStandIn::standIn",
          "controls.cpp/pf::Responder::responder", "random.cpp/pf::Source::source",
-         "sound.cpp/pf::Listener::listener", "program.cpp/pf::Listener::listener"},
+         "sound.cpp/pf::Listener::listener", "program.cpp/pf::Listener::listener",
+         "web_browser.cpp/pf::Gate::gate", "settings.cpp/FallbackOrigin::origin"},
         [] {
             pf::SetScreenStandIn(nullptr);
+            pf::SetFetchGate(nullptr);
+            SetWebFallbackOrigin({});
             pf::SetNetworkStandIn(nullptr);
             pf::SetPopupResponder(nullptr);
             pf::SetRndSource(nullptr);
             pf::SetSoundListener(nullptr);
             pf::SetFaultListener(nullptr);
         });
+    // A page asked for by a window that is gone would still arrive, and its connection stay open.
+    state.Reset({}, pf::DropFetches);
     state.Reset({"control.cpp/pf::HeldKeys::held"}, [] {
         for (int key = 0; key < 256; ++key) pf::SetKeyHeld(key, false);
     });
@@ -113,7 +120,7 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
          "program.cpp/pf::AnotherInstanceRunning::lockFile",
          "program.cpp/pf::AnotherInstanceRunning::lockedFolder",
          "program.cpp/pf::AnotherInstanceRunning::other", "protection.cpp/pf::SodiumReady::ready",
-         "sound.cpp/pf::DeviceReady::state", "web_browser.cpp/pf::Network::manager"},
+         "sound.cpp/pf::DeviceReady::state", "web_browser.cpp/pf::Manager::manager"},
         "set once in a run: the product's name, the time the tick count counts from, the "
         "lock on the folder, the libraries and devices opened");
     state.Leave({"program.cpp/pf::EndActions::actions"},

@@ -3,7 +3,6 @@
 
 #include "core/settings.h"
 #include "platform/msgbox.h"
-#include "platform/runtime.h"
 
 namespace {
 
@@ -12,8 +11,7 @@ constexpr const char* kDefaultMessageBoards = "http://www.brindlewood.example/bo
 }  // namespace
 
 std::string MessageBoardsAddress() {
-    std::string address = rt::Trim(ReadIniValue("SETUP", "MessageBoards", SetupIniPath()));
-    return address.empty() ? kDefaultMessageBoards : address;
+    return WebAddressSetting("MessageBoards", kDefaultMessageBoards);
 }
 
 std::string ExecutionErrorText(std::string_view procedure, int number,

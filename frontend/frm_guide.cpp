@@ -22,8 +22,7 @@ void StyleAddressBox(pf::TextBox& box) {
 }  // namespace
 
 std::string GuideHomeAddress() {
-    std::string address = rt::Trim(ReadIniValue("SETUP", "GuideHome", SetupIniPath()));
-    return address.empty() ? kDefaultGuideHome : address;
+    return WebAddressSetting("GuideHome", kDefaultGuideHome);
 }
 
 namespace forms {

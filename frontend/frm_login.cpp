@@ -26,8 +26,7 @@ void White(pf::Label& label, bool centred = false) {
 }  // namespace
 
 std::string StatusPageAddress() {
-    std::string address = rt::Trim(ReadIniValue("SETUP", "StatusPage", SetupIniPath()));
-    return address.empty() ? kDefaultStatusPage : address;
+    return WebAddressSetting("StatusPage", kDefaultStatusPage);
 }
 
 namespace forms {

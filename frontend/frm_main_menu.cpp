@@ -33,11 +33,6 @@ constexpr const char* kDefaultUpdatesPage = "http://www.brindlewood.example/upda
 // The company named in the program's version information.
 constexpr const char* kCompanyName = "Quillmere";
 
-std::string AddressSetting(const char* key, const char* fallback) {
-    std::string address = rt::Trim(ReadIniValue("SETUP", key, SetupIniPath()));
-    return address.empty() ? fallback : address;
-}
-
 // The time in the system's long time format. Qt's long format adds the time zone, which a long
 // time of day never showed, so it is left out.
 std::string LongTimeText(const QTime& time) {
@@ -62,11 +57,11 @@ void FontAndColour(pf::Label& label, const char* family, double points, bool bol
 }  // namespace
 
 std::string IntroMovieAddress() {
-    return AddressSetting("IntroMovie", kDefaultIntroMovie);
+    return WebAddressSetting("IntroMovie", kDefaultIntroMovie);
 }
 
 std::string UpdatesPageAddress() {
-    return AddressSetting("UpdatesPage", kDefaultUpdatesPage);
+    return WebAddressSetting("UpdatesPage", kDefaultUpdatesPage);
 }
 
 namespace forms {

@@ -86,8 +86,7 @@ void CloseConnection() {
 }
 
 std::string StatusSiteAddress() {
-    std::string address = rt::Trim(ReadIniValue("SETUP", "StatusSite", SetupIniPath()));
-    return address.empty() ? kDefaultStatusSite : address;
+    return WebAddressSetting("StatusSite", kDefaultStatusSite);
 }
 
 void RunMenuRequest(int State) {

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
+#include <utility>
 
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
@@ -27,16 +28,26 @@ bool IsWebAddress(const QUrl& url) {
 // One manager for every browser. Its fetching thread must stop while the application object still
 // exists: a fetch left running at the end of the program would otherwise look up a host after Qt's
 // lookup pool is gone.
-QNetworkAccessManager& Network() {
+QNetworkAccessManager*& Manager() {
     static QNetworkAccessManager* manager = nullptr;
+    return manager;
+}
+
+QNetworkAccessManager& Network() {
+    QNetworkAccessManager*& manager = Manager();
     if (manager == nullptr) {
         manager = new QNetworkAccessManager;
         qAddPostRoutine([] {
-            delete manager;
-            manager = nullptr;
+            delete Manager();
+            Manager() = nullptr;
         });
     }
     return *manager;
+}
+
+FetchGate& Gate() {
+    static FetchGate gate;
+    return gate;
 }
 
 enum class Kind { Html, Plain, Other };
@@ -122,6 +133,7 @@ void WebBrowser::Fetch(const QUrl& url) {
     current_ = url;
     tooLarge_ = false;
     timedOut_ = false;
+    if (Gate() && !Gate()(url)) return ShowMessage("The server could not be reached.");
     QNetworkRequest request(url);
     // Every redirect is checked here: it must stay on the web and not go from https to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -202,6 +214,23 @@ void WebBrowser::FollowLink(const QUrl& link) {
     location_ = FromQt(target.toString());
     redirects_ = 0;
     Fetch(target);
+}
+
+FetchGate SetFetchGate(FetchGate gate) {
+    return std::exchange(Gate(), std::move(gate));
+}
+
+void DropFetches() {
+    QNetworkAccessManager* manager = Manager();
+    if (manager == nullptr) return;
+    // A reply is the manager's child until its browser deletes it, which a browser that is gone
+    // may have left to the event loop.
+    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+        reply->disconnect();
+        reply->abort();
+        delete reply;
+    }
+    manager->clearConnectionCache();
 }
 
 MoviePlayer::MoviePlayer(QWidget* parent, const char* name, int x, int y, int width, int height)

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,16 @@ private:
     qint64 maxBodyBytes_;
     int timeoutMs_;
 };
+
+// Asked with a page's address before the page is fetched, by every browser and for every
+// redirect: false, and nothing is fetched (the browser says the server could not be reached).
+// None asks by default; the tests keep every fetch on the machine. Returns the gate it replaced.
+using FetchGate = std::function<bool(const QUrl& address)>;
+FetchGate SetFetchGate(FetchGate gate);
+
+// Ends every fetch under way, of every browser, and closes the connections kept for later
+// fetches: nothing of them arrives afterwards.
+void DropFetches();
 
 // The movie player control. Downloaded movies are code, so none is ever loaded: the control keeps
 // the movie's address and shows it in a plain panel.

@@ -10,11 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/form.h"
+#include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "platform/picture_button.h"
 #include "platform/program.h"
+#include "platform/web_browser.h"
 #include "tryout/tryout_windows.h"
 
 namespace testsupport {
@@ -283,6 +286,13 @@ void WriteControlPictures(const std::filesystem::path& graphics,
     }();
     (void)guarded;
     measuring = true;
+    // Outside play a window's load may meet empty game data and say so in a box, with nobody
+    // there to answer it; and no page is needed to measure a window.
+    pf::MsgBoxResponder boxes =
+        pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) { return pf::Answer::Cancel; });
+    pf::InputBoxResponder inputs =
+        pf::SetInputBoxResponder([](const pf::InputBoxCall&) { return std::string(); });
+    pf::FetchGate fetches = pf::SetFetchGate([](const QUrl&) { return false; });
     ForEveryWindow([&](pf::Form& form) {
         if (alsoVisit) alsoVisit(form);
         for (QWidget* child : form.findChildren<QWidget*>()) {
@@ -302,6 +312,9 @@ void WriteControlPictures(const std::filesystem::path& graphics,
                 .save(QString::fromStdString(file.string()), "PNG");
         }
     });
+    pf::SetFetchGate(std::move(fetches));
+    pf::SetInputBoxResponder(std::move(inputs));
+    pf::SetMsgBoxResponder(std::move(boxes));
     measuring = false;
     pf::SetProgramFolder(previous);
 }

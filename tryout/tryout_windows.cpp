@@ -31,7 +31,6 @@
 #include "frontend/frm_new_char.h"
 #include "frontend/frm_new_password.h"
 #include "frontend/frm_send_get_data.h"
-#include "platform/msgbox.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
 #include "windows/frm_buddy_list.h"
@@ -73,10 +72,6 @@ void Visit(const std::function<void(pf::Form&)>& visit) {
 }  // namespace
 
 void ForEveryWindow(const std::function<void(pf::Form&)>& visit) {
-    // Outside play a window's load handler may meet empty game data and say so in a box; nobody
-    // is there to answer it.
-    pf::SetMsgBoxResponder([](const pf::MsgBoxCall&) { return pf::Answer::Cancel; });
-    pf::SetInputBoxResponder([](const pf::InputBoxCall&) { return std::string(); });
     Visit<forms::frmBackpack>(visit);
     Visit<forms::frmBank>(visit);
     Visit<forms::frmBuddyList>(visit);
@@ -134,8 +129,6 @@ void ForEveryWindow(const std::function<void(pf::Form&)>& visit) {
     Visit<forms::frmShopEditor>(visit);
     Visit<forms::frmSignEditor>(visit);
     Visit<forms::frmSpellEditor>(visit);
-    pf::SetMsgBoxResponder(nullptr);
-    pf::SetInputBoxResponder(nullptr);
 }
 
 }  // namespace testsupport

@@ -9,8 +9,7 @@
 namespace testsupport {
 
 // Creates each window of the program in turn (hidden, its load handler run), hands it to visit and
-// unloads it again. Message and input boxes are answered with Cancel meanwhile and shown again
-// afterwards.
+// unloads it again. The boxes a load shows go to whoever answers boxes: the caller chooses.
 void ForEveryWindow(const std::function<void(pf::Form&)>& visit);
 
 }  // namespace testsupport

@@ -31,8 +31,7 @@ constexpr const char* kProductName = "Brindlewood";
 
 // The advertisement page's address is a setting, with a default for a fresh installation.
 std::string AdvertPageAddress() {
-    std::string address = rt::Trim(ReadIniValue("SETUP", "AdvertPageAddress", SetupIniPath()));
-    return address.empty() ? kDefaultAdvertPage : address;
+    return WebAddressSetting("AdvertPageAddress", kDefaultAdvertPage);
 }
 
 void RepairSkin(const char* message) {

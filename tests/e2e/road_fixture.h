@@ -34,6 +34,13 @@ inline constexpr const char* kLogin = "Brindlewood 2D RPG (Login)";
 inline constexpr const char* kNewChar = "Brindlewood 2D RPG (New Character)";
 inline constexpr const char* kChars = "Brindlewood 2D RPG (Characters)";
 inline constexpr const char* kGame = "Brindlewood 2D RPG : The Everwood Realms";
+// Every web address the program has a setting for, on the machine and on a port nothing serves:
+// a road never asks a host beyond it, and a page asked for is refused at once.
+inline constexpr const char* kWebAddressesOnTheMachine =
+    "StatusPage=http://127.0.0.1:9/bwstatus.php\r\nStatusSite=http://127.0.0.1:9/status\r\n"
+    "GuideHome=http://127.0.0.1:9\r\nIntroMovie=http://127.0.0.1:9/BrindlewoodMov.swf\r\n"
+    "UpdatesPage=http://127.0.0.1:9/updates.php\r\nAdvertPageAddress=http://127.0.0.1:9/ads/\r\n"
+    "MessageBoards=http://127.0.0.1:9/boards\r\n";
 inline constexpr const char* kSheets[] = {"Sprites.bmp", "Tiles.bmp", "Items.bmp", "Weather.bmp",
                                           "Spells.bmp"};
 
@@ -70,7 +77,8 @@ protected:
                   0);
         std::ofstream(folder() / "blank.rtf") << "{\\rtf1\\ansi }";
         std::ofstream(folder() / "Setup.ini")
-            << "[SETUP]\r\nServerIP=127.0.0.1\r\nServerIP1=127.0.0.1\r\nGUI=1\r\n";
+            << "[SETUP]\r\nServerIP=127.0.0.1\r\nServerIP1=127.0.0.1\r\nGUI=1\r\n"
+            << kWebAddressesOnTheMachine;
     }
 
     void TearDown() override {

@@ -17,7 +17,7 @@ class Guide : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_.UseAsProgramFolder();
-        WriteIniValue("SETUP", "GuideHome", "http://guide.test", SetupIniPath());
+        WriteIniValue("SETUP", "GuideHome", "http://127.0.0.2", SetupIniPath());
     }
     std::string Setting(const char* key) { return ReadIniValue("GUIDE", key, SetupIniPath()); }
     testsupport::TempFolder folder_;
@@ -26,11 +26,11 @@ protected:
 TEST_F(Guide, OpensOnTheGuidePageOfTheHomeAddress) {
     WriteIniValue("GUIDE", "URL", "http://left.over", SetupIniPath());
     forms::frmGuide& window = frmGuide();
-    EXPECT_EQ(Setting("URL"), "http://guide.test");
-    EXPECT_EQ(window.txtURL.Text(), "http://guide.test");
-    EXPECT_EQ(window.txtWebSearch.Text(), "http://guide.test");
-    EXPECT_EQ(window.WebBrowser.LocationURL(), "http://guide.test/?page=Guide");
-    EXPECT_EQ(window.txtNowSeeing.Caption(), "Now searching http://guide.test/?page=Guide");
+    EXPECT_EQ(Setting("URL"), "http://127.0.0.2");
+    EXPECT_EQ(window.txtURL.Text(), "http://127.0.0.2");
+    EXPECT_EQ(window.txtWebSearch.Text(), "http://127.0.0.2");
+    EXPECT_EQ(window.WebBrowser.LocationURL(), "http://127.0.0.2/?page=Guide");
+    EXPECT_EQ(window.txtNowSeeing.Caption(), "Now searching http://127.0.0.2/?page=Guide");
 }
 
 TEST_F(Guide, GuidePageIsFetchedAndShown) {
@@ -43,23 +43,25 @@ TEST_F(Guide, GuidePageIsFetchedAndShown) {
 }
 
 TEST_F(Guide, HomeAddressHasADefault) {
+    // The program's own, which the tests' start sends to the machine.
+    SetWebFallbackOrigin({});
     WriteIniValue("SETUP", "GuideHome", "", SetupIniPath());
     EXPECT_EQ(GuideHomeAddress(), "http://www.brindlewood.example");
 }
 
 TEST_F(Guide, PlayersAddressLastsUntilTheNextOpening) {
     forms::frmGuide& window = frmGuide();
-    window.txtURL.SetText("https://mine.test/page");
+    window.txtURL.SetText("https://127.0.0.3/page");
     window.Command10_Click();
-    EXPECT_EQ(Setting("URL"), "https://mine.test/page");
+    EXPECT_EQ(Setting("URL"), "https://127.0.0.3/page");
     EXPECT_EQ(Setting("Version"), "3");
-    EXPECT_EQ(window.WebBrowser.LocationURL(), "https://mine.test/page");
-    EXPECT_EQ(window.txtNowSeeing.Caption(), "Now searching https://mine.test/page");
+    EXPECT_EQ(window.WebBrowser.LocationURL(), "https://127.0.0.3/page");
+    EXPECT_EQ(window.txtNowSeeing.Caption(), "Now searching https://127.0.0.3/page");
 
     QTest::mouseClick(&window.Command4, Qt::LeftButton);
     EXPECT_FALSE(pf::IsLoaded<forms::frmGuide>());
-    EXPECT_EQ(frmGuide().WebBrowser.LocationURL(), "http://guide.test/?page=Guide");
-    EXPECT_EQ(Setting("URL"), "http://guide.test");
+    EXPECT_EQ(frmGuide().WebBrowser.LocationURL(), "http://127.0.0.2/?page=Guide");
+    EXPECT_EQ(Setting("URL"), "http://127.0.0.2");
 }
 
 TEST_F(Guide, SecondAddressIsTrimmedAndARefusedAddressIsSaidNotToOpen) {
@@ -70,11 +72,11 @@ TEST_F(Guide, SecondAddressIsTrimmedAndARefusedAddressIsSaidNotToOpen) {
         const char* location;
     };
     const Case cases[] = {
-        {"  https://news.test  ", "Now searching https://news.test", "https://news.test"},
-        {"", "Could not open ", "https://news.test"},
-        {"file:///etc/passwd", "Could not open file:///etc/passwd", "https://news.test"},
-        {"javascript:alert(1)", "Could not open javascript:alert(1)", "https://news.test"},
-        {"guide.test", "Could not open guide.test", "https://news.test"},
+        {"  https://127.0.0.4  ", "Now searching https://127.0.0.4", "https://127.0.0.4"},
+        {"", "Could not open ", "https://127.0.0.4"},
+        {"file:///etc/passwd", "Could not open file:///etc/passwd", "https://127.0.0.4"},
+        {"javascript:alert(1)", "Could not open javascript:alert(1)", "https://127.0.0.4"},
+        {"guide.test", "Could not open guide.test", "https://127.0.0.4"},
     };
     for (const Case& c : cases) {
         window.txtWebSearch.SetText(c.typed);

@@ -196,7 +196,7 @@ TEST_F(frmLoginTest, OpensWithTheSavedNamePasswordPortAndServer) {
         }
         WriteIniValue("SETUP", "Port", "4700", SetupIniPath());
         WriteIniValue("SETUP", "ServerIP", "game.example", SetupIniPath());
-        WriteIniValue("SETUP", "StatusPage", "http://status.example/bwstatus.php", SetupIniPath());
+        WriteIniValue("SETUP", "StatusPage", "http://127.0.0.2/bwstatus.php", SetupIniPath());
         if (pf::IsLoaded<forms::frmLogin>()) pf::Unload(frmLogin());
 
         forms::frmLogin& window = frmLogin();
@@ -206,7 +206,7 @@ TEST_F(frmLoginTest, OpensWithTheSavedNamePasswordPortAndServer) {
         EXPECT_EQ(window.getyourip.Caption(), "[ game.example ]");
         EXPECT_EQ(window.enterip.Text(), "game.example");
         EXPECT_EQ(window.Label15.Caption(), "Reconnect to Server");
-        EXPECT_EQ(window.WebBrowser.LocationURL(), "http://status.example/bwstatus.php");
+        EXPECT_EQ(window.WebBrowser.LocationURL(), "http://127.0.0.2/bwstatus.php");
         EXPECT_EQ(window.savedata.Value(), 1);
         EXPECT_FALSE(window.gameport.VisibleFlag());
         EXPECT_FALSE(window.chkServer3.VisibleFlag());

@@ -335,15 +335,15 @@ TEST_F(frmMainMenuTest, IntroShowsTheMovieAddressAndStartsItsTimer) {
 }
 
 TEST_F(frmMainMenuTest, UpdatesOpenTheGuideAtTheUpdatesPage) {
-    WriteIniValue("SETUP", "UpdatesPage", "http://updates.example/news", SetupIniPath());
+    WriteIniValue("SETUP", "UpdatesPage", "http://127.0.0.2/news", SetupIniPath());
     forms::frmMainMenu& menu = frmMainMenu();
     menu.Show();
     QTest::mouseClick(&menu.lblViewUpdates, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_TRUE(pf::IsLoaded<forms::frmGuide>());
     EXPECT_TRUE(frmGuide().Visible());
-    EXPECT_EQ(frmGuide().txtWebSearch.Text(), "http://updates.example/news");
-    EXPECT_EQ(frmGuide().WebBrowser.LocationURL(), "http://updates.example/news");
-    EXPECT_EQ(frmGuide().txtNowSeeing.Caption(), "Now searching http://updates.example/news");
+    EXPECT_EQ(frmGuide().txtWebSearch.Text(), "http://127.0.0.2/news");
+    EXPECT_EQ(frmGuide().WebBrowser.LocationURL(), "http://127.0.0.2/news");
+    EXPECT_EQ(frmGuide().txtNowSeeing.Caption(), "Now searching http://127.0.0.2/news");
 }
 
 TEST_F(frmMainMenuTest, WebAddressesAreSettingsWithDefaults) {

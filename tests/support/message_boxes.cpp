@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "platform/controls.h"
+
 namespace testsupport {
 
 namespace {
@@ -70,6 +72,17 @@ std::string UnexpectedInputBox(const pf::InputBoxCall& call) {
     return {};
 }
 
+// A popup menu nobody stated would wait for a player's choice until the run's time limit, which
+// names no test: it fails the test at once, and nothing is chosen, as when the menu is dismissed.
+pf::Menu* UnexpectedPopup(pf::Menu& menu) {
+    std::string entries;
+    for (const auto& entry : menu.Entries()) {
+        if (entry->Visible()) entries += (entries.empty() ? "" : ", ") + entry->Caption();
+    }
+    ADD_FAILURE() << "unexpected popup menu: " << menu.Name() << " (" << entries << ")";
+    return nullptr;
+}
+
 }  // namespace
 
 void ExpectBox(std::string text, pf::Answer answer, int times) {
@@ -117,6 +130,7 @@ void StartBoxCheck() {
     ShownBoxes().clear();
     pf::SetMsgBoxResponder(Respond);
     pf::SetInputBoxResponder(UnexpectedInputBox);
+    pf::SetPopupResponder(UnexpectedPopup);
 }
 
 void FinishBoxCheck() {

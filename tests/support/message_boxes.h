@@ -53,8 +53,9 @@ std::vector<pf::MsgBoxCall>& ShownBoxes();
 std::vector<std::string> ShownBoxTexts();
 
 // The harness's side: before each test, forgets what the last one stated and installs the
-// responder that holds boxes to the statements; after it, fails the test for every stated box
-// that never showed.
+// responder that holds boxes to the statements, and one that fails the test for any popup menu (a
+// test that expects one answers it with pf::SetPopupResponder); after it, fails the test for every
+// stated box that never showed.
 void StartBoxCheck();
 void FinishBoxCheck();
 

@@ -2,10 +2,14 @@
 // with the game's part where the test program has one.
 #include "support/program_start.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QColor>
+#include <QHostAddress>
 #include <QImage>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QWidget>
 #include <cstdlib>
@@ -16,6 +20,8 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/program.h"
+#include "platform/web_browser.h"
+#include "support/page_server.h"
 
 namespace testsupport {
 
@@ -66,6 +72,23 @@ const StartingState& ProgramStart() {
     return *state;
 }
 
+// The page every web address the program falls back on leads to: nothing a test does asks a
+// host beyond the machine. It lives as long as the process.
+PageServer& FallbackPages() {
+    static PageServer* server = new PageServer;
+    return *server;
+}
+
+// A page from beyond the machine fails the test that asked for it, and is never fetched: a run
+// must not depend on the machine's name service or its way out.
+bool OnlyLoopback(const QUrl& address) {
+    if (QHostAddress(address.host()).isLoopback()) return true;
+    ADD_FAILURE() << "a page beyond the machine was asked for: host \""
+                  << address.host().toStdString() << "\" (" << address.toString().toStdString()
+                  << ")";
+    return false;
+}
+
 }  // namespace
 
 void SetProgramState(void (*add)(StartingState& state, WindowsReturn windows)) {
@@ -77,6 +100,14 @@ void ReturnProgramToStart() {
     // What the last test left to run with its life (its timers, its connections) ends here.
     Life() = std::make_unique<QObject>();
     ProgramStart().Return();
+    // A handler the last test posted (a click that leads on once its event returns) belongs to a
+    // test that has ended: run in the next one it would act on that test's program. It is
+    // dropped, as the windows it would act on were.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    // The same for a handler posted with no object of its own, which goes to the thread's.
+    QCoreApplication::removePostedEvents(QThread::currentThread(), QEvent::MetaCall);
+    SetWebFallbackOrigin(FallbackPages().Url(""));
+    pf::SetFetchGate(OnlyLoopback);
     // The drawing of an earlier test may have started the threads of Qt's pool; a death test's
     // child, forked, would inherit the pool without its threads and wait for them for ever.
     QThreadPool::globalInstance()->waitForDone();

@@ -15,8 +15,11 @@ namespace testsupport {
 // (StartingState): what is drawn into the windows let go, every window discarded without its
 // unload handler (which for the game window ends the program), the link's socket closed, the
 // tables and flags back to their values at the start of the process, the stand-ins and listeners
-// of the platform layer taken back, the clock let go. Then what is the tests' own: the screen a
-// test sees, and a fresh program folder that holds a valid skin (the last test's one is removed).
+// of the platform layer taken back, the clock let go, every page fetch under way ended. Then what
+// is the tests' own: the handlers the last test posted dropped, the screen a test sees, every web
+// address the program falls back on led to a page server of the process on 127.0.0.1, a page from
+// any host beyond the machine failing the test that asks for it (never fetched), and a fresh
+// program folder that holds a valid skin (the last test's one is removed).
 void ReturnProgramToStart();
 
 // What the return covers: the platform layer's and the core's state unless the test program names

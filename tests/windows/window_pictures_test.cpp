@@ -14,15 +14,18 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/players.h"
 #include "engine/game_loop.h"
 #include "platform/form.h"
 #include "platform/form_picture.h"
+#include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "platform/picture_button.h"
 #include "support/caption_room.h"
+#include "support/message_boxes.h"
 #include "support/temp_folder.h"
 #include "tryout/tryout_control_art.h"
 #include "tryout/tryout_windows.h"
@@ -88,10 +91,34 @@ TEST(WindowPictures, TheToolWritesEveryWindowWhileAnotherCopyHoldsItsFolder) {
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / "graphics" / "forms" / last)) << last;
 }
 
+// In play, as the windows that read the own player's data are opened: outside it, the games'
+// and the bank's loads stop on a run-time error, half-loaded.
+void AsPlayerInPlay() {
+    OwnIndex = 1;
+    GameActive = 1;
+}
+
+// The walk over every window answers no box itself: in play none shows, and afterwards boxes
+// still go to the box check, never to a real box that waits for a player.
+TEST(WindowPictures, TheWalkOverEveryWindowRunsUnderTheBoxCheckAndLeavesItInPlace) {
+    AsPlayerInPlay();
+    int windows = 0;
+    testsupport::ForEveryWindow([&](pf::Form&) { ++windows; });
+    EXPECT_GT(windows, 50);
+    pf::MsgBoxResponder boxes = pf::SetMsgBoxResponder(nullptr);
+    pf::InputBoxResponder inputs = pf::SetInputBoxResponder(nullptr);
+    ASSERT_TRUE(boxes && inputs) << "the walk left nobody to answer boxes";
+    pf::SetMsgBoxResponder(std::move(boxes));
+    pf::SetInputBoxResponder(std::move(inputs));
+    testsupport::ExpectBox("after the walk");
+    pf::MsgBox("after the walk");
+}
+
 TEST(WindowPictures, NoWindowShowsAPictureControlWithoutItsPicture) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     WriteTryoutPictures(folder);
+    AsPlayerInPlay();
     std::vector<std::string> bare;
     int checked = 0;
     testsupport::ForEveryWindow([&](pf::Form& form) {
@@ -116,9 +143,7 @@ TEST(WindowPictures, ThePicturesReadByNameCoverThePlacesThatShowThem) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     WriteTryoutPictures(folder);
-    // In play: the games' and the bank's loads read the own player's belongings first.
-    OwnIndex = 1;
-    GameActive = 1;
+    AsPlayerInPlay();
     const std::set<std::string> withBackground = {
         "frmAgreement",   "frmMainMenu",      "frmLogin",    "frmNewAccount", "frmChars",
         "frmNewChar",     "frmGiveGold",      "frmGuilds",   "frmProfile",    "frmGUI",
@@ -172,6 +197,7 @@ TEST(WindowPictures, EveryCaptionFitsItsControl) {
     testsupport::TempFolder folder;
     folder.UseAsProgramFolder();
     WriteTryoutPictures(folder);
+    AsPlayerInPlay();
     std::vector<std::string> cut;
     testsupport::ForEveryWindow([&](pf::Form& form) {
         auto check = [&](const QWidget& control, const QString& text, bool wrap, int extra) {

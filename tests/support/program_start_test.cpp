@@ -1,0 +1,144 @@
+// What every test starts from: no page is asked of a host beyond the machine, nothing one test
+// left in the event queue runs in the next, and a popup menu nobody stated fails the test at once.
+#include "support/program_start.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHostAddress>
+#include <QMenu>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "engine/error_report.h"
+#include "frontend/frm_guide.h"
+#include "frontend/frm_login.h"
+#include "frontend/frm_main_menu.h"
+#include "frontend/menu_request.h"
+#include "platform/controls.h"
+#include "platform/program.h"
+#include "platform/web_browser.h"
+#include "support/page_server.h"
+#include "support/pump.h"
+#include "support/temp_folder.h"
+#include "windows/frm_vx.h"
+
+namespace {
+
+bool OnTheMachine(const std::string& address) {
+    return QHostAddress(QUrl(QString::fromStdString(address)).host()).isLoopback();
+}
+
+// The failures `body` adds, caught instead of failing this test.
+std::vector<std::string> FailuresOf(const std::function<void()>& body) {
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        body();
+    }
+    std::vector<std::string> failures;
+    for (int i = 0; i < results.size(); ++i)
+        failures.push_back(results.GetTestPartResult(i).message());
+    return failures;
+}
+
+// Every web address the program falls back on, in a program folder that sets none of them (a
+// test's own folder as much as the start's): each leads to the machine, its path kept.
+TEST(ProgramStart, EveryWebAddressTheProgramFallsBackOnLeadsToTheMachine) {
+    // The game window keeps its advert's address from its load, in the start's folder.
+    const std::string advert = frmVX().bwBrowser.LocationURL();
+    EXPECT_TRUE(OnTheMachine(advert)) << advert;
+    testsupport::TempFolder folder;
+    for (bool own : {false, true}) {
+        if (own) folder.UseAsBareProgramFolder();
+        const std::vector<std::pair<std::string, std::string>> addresses = {
+            {"status page", StatusPageAddress()},   {"status site", StatusSiteAddress()},
+            {"guide", GuideHomeAddress()},          {"intro movie", IntroMovieAddress()},
+            {"updates page", UpdatesPageAddress()}, {"message boards", MessageBoardsAddress()}};
+        for (const auto& [what, address] : addresses)
+            EXPECT_TRUE(OnTheMachine(address)) << what << ": " << address;
+        EXPECT_NE(IntroMovieAddress().find("/BrindlewoodMov.swf"), std::string::npos);
+    }
+    // The login window's load asks for its status page: the machine's own server answers.
+    forms::frmLogin& login = frmLogin();
+    EXPECT_TRUE(OnTheMachine(login.WebBrowser.LocationURL()));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !login.WebBrowser.Busy(); }));
+}
+
+// A page from elsewhere would depend on the machine's name service and its way out.
+TEST(ProgramStart, APageBeyondTheMachineFailsTheTestNamingItsHostAndIsNeverFetched) {
+    QWidget parent;
+    pf::WebBrowser browser(&parent, "WebBrowser", 0, 0, 200, 100);
+    std::vector<std::string> failures =
+        FailuresOf([&] { browser.Navigate("http://status.elsewhere.example/page"); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("\"status.elsewhere.example\""), std::string::npos) << failures[0];
+    EXPECT_FALSE(browser.Busy());
+    EXPECT_EQ(browser.toPlainText().toStdString(),
+              "This page cannot be shown.\n\nhttp://status.elsewhere.example/page\n\nThe server "
+              "could not be reached.");
+}
+
+// A browser that outlives the return (as none of a window does) has its fetch ended with it.
+TEST(ProgramStart, TheReturnEndsAFetchUnderWay) {
+    testsupport::PageServer server;
+    server.Silent("/never");
+    QWidget parent;
+    pf::WebBrowser browser(&parent, "WebBrowser", 0, 0, 200, 100);
+    ASSERT_TRUE(browser.Navigate(server.Url("/never")));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !server.Requested().empty(); }));
+    ASSERT_TRUE(browser.Busy());
+    testsupport::ReturnProgramToStart();
+    EXPECT_FALSE(browser.Busy());
+}
+
+// The two run in this order, as a whole run runs them: a click that posts its handler (as the
+// character list's Use does) and the end of its test right after.
+bool posted = false;
+bool ranLater = false;
+
+TEST(PostedHandlers, A_TestEndsWithAHandlerPosted) {
+    pf::PostEvent([] { ranLater = true; });
+    posted = true;
+}
+
+TEST(PostedHandlers, B_TheNextTestNeverRunsIt) {
+    testsupport::DrainEvents();
+    EXPECT_FALSE(ranLater) << (posted ? "the handler of the last test ran in this one" : "");
+}
+
+TEST(PopupCheck, AMenuNobodyStatedFailsTheTestNamingItAndChoosesNothing) {
+    QWidget at;
+    pf::Menu menu("mnuPlayer", "");
+    bool chosen = false;
+    menu.Add("mnuTrade", "Trade").Click = [&] { chosen = true; };
+    menu.Add("mnuShop", "Shop");
+    // Where a real menu would open, it is closed again, so that this test ends either way.
+    QTimer::singleShot(0, &at, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    std::vector<std::string> failures = FailuresOf([&] { pf::PopupMenu(menu, at, 5, 5); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("unexpected popup menu: mnuPlayer (Trade, Shop)"), std::string::npos)
+        << failures[0];
+    EXPECT_FALSE(chosen);
+}
+
+TEST(PopupCheck, AStatedMenuIsAnswered) {
+    QWidget at;
+    pf::Menu menu("mnuPlayer", "");
+    bool chosen = false;
+    menu.Add("mnuTrade", "Trade").Click = [&] { chosen = true; };
+    pf::SetPopupResponder([](pf::Menu& shown) { return shown.Find("mnuTrade"); });
+    pf::PopupMenu(menu, at, 5, 5);
+    EXPECT_TRUE(chosen);
+}
+
+}  // namespace
