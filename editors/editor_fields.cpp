@@ -2,8 +2,6 @@
 #include "editors/editor_fields.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -14,17 +12,6 @@ namespace editors {
 namespace {
 constexpr int kBackspace = 8;
 constexpr int kIconSize = 32;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// The sign of the number a text begins with, for a number too large to hold.
-double SignOf(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    return i < text.size() && text[i] == '-' ? -1.0 : 1.0;
-}
 }  // namespace
 
 int Clamped(long long value, int lo, int hi) {
@@ -98,10 +85,9 @@ bool UserChanges::Changed(const QWidget& control) const {
 std::optional<double> ReadNumber(std::string_view text, Reading reading, Rounding rounding) {
     double value = 0;
     try {
-        value = reading == Reading::WholeText ? rt::StrictNumber(text) : rt::Val(text);
-    } catch (const rt::Error& error) {
-        if (error.Number() != rt::kOverflow) return std::nullopt;
-        return SignOf(text) * std::numeric_limits<double>::infinity();
+        value = reading == Reading::WholeText ? rt::TypedStrictNumber(text) : rt::TypedNumber(text);
+    } catch (const rt::Error&) {
+        return std::nullopt;
     }
     return rounding == Rounding::Down ? rt::RoundDown(value) : rt::RoundHalfEven(value);
 }

@@ -241,7 +241,7 @@ void frmEditor::btnChangeIndex_Click() {
     // nothing and asks for nothing.
     if (answer.empty() || answer.size() > 9) return;
     if (answer.find_first_not_of("0123456789") != std::string::npos) return;
-    long row = std::stol(answer);
+    long row = static_cast<long>(rt::TypedNumber(answer));
     if (!Players.InRange(row)) return;
     OwnIndex = row;
     SendToServer(BuildMessage("needmap", {"yes"}));

@@ -76,9 +76,10 @@ std::string Reason() {
     return rt::Trim(frmEditor().txtReason.Text());
 }
 
-// The leading number of a text, rounded as a whole-number field would take it.
+// The leading number of a text, rounded as a whole-number field would take it; one too large to
+// hold is an infinity of its sign, out of every range as any number too large.
 double LeadingNumber(std::string_view text) {
-    return rt::RoundHalfEven(rt::Val(text));
+    return rt::RoundHalfEven(rt::TypedNumber(text));
 }
 
 After Profile(std::string_view) {

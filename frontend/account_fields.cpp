@@ -39,10 +39,10 @@ void RefuseFramingBytes(int& keyAscii) {
 
 bool ReadsAsNumber(std::string_view text) {
     try {
-        rt::StrictNumber(text);
+        rt::TypedStrictNumber(text);
         return true;
-    } catch (const rt::Error& error) {
-        return error.Number() == rt::kOverflow;
+    } catch (const rt::Error&) {
+        return false;
     }
 }
 

@@ -121,27 +121,50 @@ std::optional<double> ShortWholeNumber(std::string_view text) {
 
 }  // namespace
 
-double Val(std::string_view text) {
+namespace {
+
+// The leading number; a number too large to hold comes back as an infinity of its sign.
+double LeadingNumber(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) ++start;
     text.remove_prefix(start);
     if (std::optional<double> whole = ShortWholeNumber(text)) return *whole;
     std::size_t length = NumberPrefix(text);
     if (length == 0) return 0;
-    double value = Parse(text.substr(0, length));
+    return Parse(text.substr(0, length));
+}
+
+// The whole text as a number, or the type error; too large to hold is an infinity of its sign.
+double WholeTextNumber(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    std::size_t length = NumberPrefix(text);
+    if (length == 0 || length != text.size()) Raise(kTypeMismatch);
+    return Parse(text);
+}
+
+double Held(double value) {
     // A number too large to hold is not 0: read as 0 it would pass for a valid value.
     if (!std::isfinite(value)) Raise(kOverflow);
     return value;
 }
 
+}  // namespace
+
+double Val(std::string_view text) {
+    return Held(LeadingNumber(text));
+}
+
 double StrictNumber(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    std::size_t length = NumberPrefix(text);
-    if (length == 0 || length != text.size()) Raise(kTypeMismatch);
-    double value = Parse(text);
-    if (!std::isfinite(value)) Raise(kOverflow);
-    return value;
+    return Held(WholeTextNumber(text));
+}
+
+double TypedNumber(std::string_view text) {
+    return LeadingNumber(text);
+}
+
+double TypedStrictNumber(std::string_view text) {
+    return WholeTextNumber(text);
 }
 
 double RoundHalfEven(double value) {

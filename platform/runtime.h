@@ -54,6 +54,13 @@ double Val(std::string_view text);
 // error is raised.
 double StrictNumber(std::string_view text);
 
+// The same two readings for a number a person typed (a chat command, a box of a window, an input
+// box), except that a number too large to hold ("1e999", "-1e999") reads as an infinity of its sign
+// instead of raising overflow: every place then limits or refuses it as any other number too large
+// for it. A whole text that is not a number still raises the type error.
+double TypedNumber(std::string_view text);
+double TypedStrictNumber(std::string_view text);
+
 // Rounding of the run time when a real number is stored into a whole-number field: to the nearest,
 // halves to the even neighbour.
 double RoundHalfEven(double value);

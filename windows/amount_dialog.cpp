@@ -23,7 +23,7 @@ std::int32_t ReadAmount(const pf::TextBox& box) {
     for (char ch : text) {
         if (!std::isdigit(static_cast<unsigned char>(ch))) return 0;
     }
-    return static_cast<std::int32_t>(std::stol(text));
+    return static_cast<std::int32_t>(rt::TypedNumber(text));
 }
 
 std::string Number(std::int32_t value) {

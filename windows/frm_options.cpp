@@ -1,6 +1,7 @@
 // The options window.
 #include "windows/frm_options.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/settings.h"
@@ -122,7 +123,10 @@ void frmOptions::lblFiltUp_Click() {
     std::string typed = rt::Trim(txtFiltNum.Text());
     // An empty slot box names no slot: nothing is stored.
     if (typed.empty()) return;
-    long slot = static_cast<long>(rt::Val(typed));
+    // Held first to just past the slots, so a number of any size, too large to hold included,
+    // stays a whole number: above the last slot it becomes the last, below the first none.
+    long slot = static_cast<long>(
+        std::clamp(rt::TypedNumber(typed), -1.0, static_cast<double>(kLastFilterSlot + 1)));
     if (slot > kLastFilterSlot) {
         slot = kLastFilterSlot;
         txtFiltNum.SetText(rt::NumberText(static_cast<long long>(slot)));

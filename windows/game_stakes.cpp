@@ -2,9 +2,7 @@
 #include "windows/game_stakes.h"
 
 #include <cmath>
-#include <limits>
 
-#include "platform/program.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -22,14 +20,5 @@ std::int64_t WholeAmount(double value) {
 }
 
 double TypedStake(std::string_view text) {
-    double value = 0;
-    pf::GuardErrors([&] { value = rt::Val(text); },
-                    [&](const rt::Error& error) {
-                        if (error.Number() != rt::kOverflow) throw;
-                        std::size_t first = text.find_first_not_of(" \t\r\n");
-                        bool negative = first != std::string_view::npos && text[first] == '-';
-                        value = negative ? -std::numeric_limits<double>::infinity()
-                                         : std::numeric_limits<double>::infinity();
-                    });
-    return value;
+    return rt::TypedNumber(text);
 }

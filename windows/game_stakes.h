@@ -20,9 +20,8 @@ constexpr bool FitsWireNumber(double value) {
 // back as its ends, which every game refuses anyway.
 std::int64_t WholeAmount(double value);
 
-// The number a bet box begins with, as the shared reading gives it, except that a number too large
-// to hold ("1e999") reads as an infinity of its sign instead of raising overflow: a bet too large
-// to hold is a bet too large, refused by the game as any other.
+// The number a bet box begins with, as any typed number is read: a bet too large to hold ("1e999")
+// is an infinity of its sign, a bet too large, refused by the game as any other.
 double TypedStake(std::string_view text);
 
 // Said, in the game's own way, when the winnings of a stake could not be sent.

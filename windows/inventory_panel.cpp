@@ -62,7 +62,7 @@ bool Exhausted() {
 bool ReadPrice(const std::string& text, std::int32_t& price) {
     double number = 0;
     try {
-        number = rt::RoundHalfEven(rt::StrictNumber(text));
+        number = rt::RoundHalfEven(rt::TypedStrictNumber(text));
     } catch (const rt::Error&) {
         return false;
     }

@@ -49,7 +49,7 @@ bool ReadAmount(const pf::TextBox& box, std::int32_t& amount) {
     for (char ch : text) {
         if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
     }
-    amount = static_cast<std::int32_t>(std::stol(text));
+    amount = static_cast<std::int32_t>(rt::TypedNumber(text));
     return true;
 }
 

@@ -271,6 +271,11 @@ TEST_F(AdminPanelTest, ChangeChrTakesOnlyARowOfThePlayerList) {
                                                {"2.5", 0},
                                                {"7x", 0},
                                                {"99999999999999999999", 0},
+                                               {"1e999", 0},
+                                               {"-1e999", 0},
+                                               {"1d999", 0},
+                                               {"&HFFFF", 0},
+                                               {"12abc", 0},
                                                {" 7 ", 7},
                                                {"80", 80}}) {
         SCOPED_TRACE("answer \"" + a.typed + "\"");
@@ -311,6 +316,9 @@ TEST_F(AdminPanelTest, NumbersAreReadFromTheStartOfTheirBoxesAndRefusedOutsideTh
          "-1e999",
          {},
          {{"Map Number is out of range.", 12}, {"Access Number is out of range.", 12}}},
+        // No "d" exponent, no "&H" prefix: the digits before them are the number.
+        {"1d999", "&HFFFF", {Wire("WARPTO", {"1"}), Wire("SETACCESS", {"Ann", "0"})}, {}},
+        {"12abc", "", {Wire("WARPTO", {"12"}), Wire("SETACCESS", {"Ann", "0"})}, {}},
     };
     for (const Typed& t : cases) {
         SCOPED_TRACE(t.map + " / " + t.access);

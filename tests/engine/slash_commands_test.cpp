@@ -496,6 +496,31 @@ TEST_F(SlashCommands, EveryCommandAgainstTheWireTheChatBoxAndTheWindows) {
     for (const CommandCase& row : cases) Run(row);
 }
 
+// A number typed after a staff command is read as every typed number is: one too large to hold is
+// any number too large (no run-time error, the line emptied), the rest by their leading number.
+TEST_F(SlashCommands, TypedNumbersOfEverySizeAfterTheStaffCommands) {
+    const ChatLine invalidMap{"Invalid map number.", 4};
+    struct Case {
+        const char* number;
+        std::vector<std::string> warpto;
+        std::vector<ChatLine> warptoShown;
+        std::vector<std::string> setsprite;
+    } cases[] = {
+        {"1e999", {}, {invalidMap}, {}},
+        {"-1e999", {}, {invalidMap}, {}},
+        // The reading knows no "d" exponent and no "&H" prefix: what comes before them counts.
+        {"1d999", {Wire("WARPTO", {"1"})}, {}, {Wire("SETSPRITE", {"1"})}},
+        {"&HFFFF", {}, {invalidMap}, {Wire("SETSPRITE", {"0"})}},
+        {"12abc", {Wire("WARPTO", {"12"})}, {}, {Wire("SETSPRITE", {"12"})}},
+        // A blank alone is too short to hold a number: nothing is read.
+        {"", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        Run({std::string("/warpto ") + c.number, 2, c.warpto, c.warptoShown, {}, kEmptied});
+        Run({std::string("/setsprite ") + c.number, 3, c.setsprite, {}, {}, kEmptied});
+    }
+}
+
 // The help is also the question mark's: the same lines, in the same colours.
 TEST_F(SlashCommands, HelpTextIsTheSameFromTheQuestionMark) {
     frmVX().txtDefault.SetText("");

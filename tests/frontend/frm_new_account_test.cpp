@@ -77,6 +77,7 @@ const RefusalCase kRefusals[] = {
      kNameRefused, "name"},
     // Too large for any field, it still reads as a number, as in the new-character window.
     {"NameThatIsANumberBeyondAnyField", Fields{.name = "1e999"}, kNameRefused, "name"},
+    {"NameThatIsANegativeNumberBeyondAnyField", Fields{.name = "-1e999"}, kNameRefused, "name"},
 };
 
 class frmNewAccountRefusalTest : public frmNewAccountTest,

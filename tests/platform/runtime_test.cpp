@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/table.h"
 
@@ -57,6 +59,34 @@ TEST(StrictNumber, AcceptsWholeNumbersOnlyAndRaisesTypeMismatch) {
     EXPECT_DOUBLE_EQ(rt::StrictNumber("-3.5"), -3.5);
     for (const char* junk : {"", "abc", "7abc", "1 2", "-"}) {
         EXPECT_EQ(ErrorOf([&] { rt::StrictNumber(junk); }), rt::kTypeMismatch) << junk;
+    }
+}
+
+// What a person types: too large to hold is an infinity of its sign, so the place limits or
+// refuses it as any number too large; everything else reads as the run time's own readings do.
+TEST(TypedNumber, ReadsANumberTooLargeToHoldAsAnInfinityOfItsSign) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* text;
+        double leading;
+        std::optional<double> whole;  // nullopt: the type error
+    } cases[] = {
+        {"1e999", kInf, kInf},       {"-1e999", -kInf, -kInf},
+        {"  1.5e309 ", kInf, kInf},  {"1e400abc", kInf, std::nullopt},
+        {"1d999", 1, std::nullopt},  {"&HFFFF", 0, std::nullopt},
+        {"12abc", 12, std::nullopt}, {"", 0, std::nullopt},
+        {"1e308", 1e308, 1e308},     {"1e-999", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::TypedNumber(c.text), c.leading) << c.text;
+        if (c.whole) {
+            EXPECT_EQ(rt::TypedStrictNumber(c.text), *c.whole) << c.text;
+        } else {
+            EXPECT_EQ(ErrorOf([&] { rt::TypedStrictNumber(c.text); }), rt::kTypeMismatch) << c.text;
+        }
+        if (std::isfinite(c.leading)) {
+            EXPECT_EQ(rt::Val(c.text), c.leading) << c.text;
+        }
     }
 }
 

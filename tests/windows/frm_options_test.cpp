@@ -130,6 +130,37 @@ TEST_F(frmOptionsTest, UpdateFilterStoresTheTrimmedWordInTheSlotTyped) {
     EXPECT_TRUE(FilterWords == before);
 }
 
+// The keys and a paste put one character into the slot box; a text the program puts there whole is
+// read as every typed number: one too large to hold is a slot above the last, none below the first.
+TEST_F(frmOptionsTest, UpdateFilterTakesASlotNumberOfAnySize) {
+    forms::frmOptions& w = frmOptions();
+    const std::string filterFile = (folder_.Path() / "filter.ini").string();
+    const struct {
+        const char* slot;
+        const char* slotAfter;
+        long word;  // 0: no word stored
+    } cases[] = {
+        {"1e999", "9", 9},       {"-1e999", "-1e999", 0}, {"1d999", "1d999", 1},
+        {"&HFFFF", "&HFFFF", 0}, {"12abc", "9", 9},       {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        std::filesystem::remove(filterFile);
+        for (long k = 1; k <= 9; ++k) SaveFilterWord(k, "");
+        const auto before = FilterWords;
+        w.txtFiltNum.SetText(c.slot);
+        w.txtFiltEdit.SetText("drat");
+        QTest::mouseClick(&w.lblFiltUp, Qt::LeftButton);
+        EXPECT_EQ(w.txtFiltNum.Text(), c.slotAfter);
+        if (c.word == 0) {
+            EXPECT_TRUE(FilterWords == before);
+        } else {
+            EXPECT_EQ(FilterWords(c.word + 7), "drat");
+            EXPECT_EQ(ReadIniValue("FILTER", "Word" + std::to_string(c.word), filterFile), "drat");
+        }
+    }
+}
+
 // The window lives as long as the program: a close by the window manager once unloaded it, and
 // the next use read the ticks back from the settings, losing those not saved.
 TEST_F(frmOptionsTest, CloseByTheWindowManagerHidesTheWindowAndKeepsItsTicks) {

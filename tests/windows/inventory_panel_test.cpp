@@ -350,15 +350,20 @@ TEST_F(InventoryPanel, MarketAcceptsAWholePriceOfAtLeastOneThatFitsThirtyTwoBits
         "To view your items for sale, target yourself then right-click on the screen and select "
         "'Shop'.",
         pf::Answer::Ok, 4);
-    testsupport::ExpectBox("Invalid Amount!!", pf::Answer::Ok, 8);
+    testsupport::ExpectBox("Invalid Amount!!", pf::Answer::Ok, 12);
     forms::frmVX& vx = frmVX();
     const struct {
         const char* typed;
         const char* price;
     } rows[] = {
-        {"12.5", "12"},   {"13.5", "14"},   {" 250 ", "250"},        {"2147483647", "2147483647"},
-        {"", nullptr},    {"abc", nullptr}, {"12abc", nullptr},      {"0", nullptr},
-        {"0.4", nullptr}, {"-5", nullptr},  {"2147483648", nullptr}, {"1e20", nullptr},
+        {"12.5", "12"},          {"13.5", "14"},
+        {" 250 ", "250"},        {"2147483647", "2147483647"},
+        {"", nullptr},           {"abc", nullptr},
+        {"12abc", nullptr},      {"0", nullptr},
+        {"0.4", nullptr},        {"-5", nullptr},
+        {"2147483648", nullptr}, {"1e20", nullptr},
+        {"1e999", nullptr},      {"-1e999", nullptr},
+        {"1d999", nullptr},      {"&HFFFF", nullptr},
     };
     Click(vx.InvPic(24));
     for (const auto& row : rows) {

@@ -1,6 +1,7 @@
 // The bank, the drop and give dialogs and the quest board driven through real clicks and keys
 // against the scripted server: round trips, guards, disabled buttons and boundaries.
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "support/play_sheets.h"
 #include "support/pump.h"
 #include "support/queued_click.h"
+#include "support/text_box_menu.h"
 #include "tryout/scripted_server.h"
 #include "windows/frm_backpack.h"
 #include "windows/frm_bank.h"
@@ -286,6 +288,52 @@ TEST_F(StorageWindowsTest, TheDropAndGiveLinesShowTheirWholeText) {
          {1, "999999999", "You don't have that many Sovereign Gold Coins to give!"},
          {4, "1", "You don't have anything selected to give!"},
          {1, "400000000", "400000000 Sovereign Gold Coins have been given."}});
+}
+
+// The coin boxes take digits from the keys; whatever else their menu pastes is no amount, a
+// number too large to hold as any other.
+TEST_F(StorageWindowsTest, PastedAmountsOfEverySizeAreNoAmount) {
+    Carry(2, 40);
+    SelectedInvIndex = 1;
+    forms::frmDrop& drop = frmDrop();
+    forms::frmGiveGold& give = frmGiveGold();
+    forms::frmBank& bank = frmBank();
+    bank.Show();
+    struct Box {
+        pf::Form& window;
+        pf::TextBox& box;
+        pf::CommandButton& button;
+        pf::Label* outcome;
+        const char* refusal;
+    } const boxes[] = {
+        {drop, drop.GoldAmmount, drop.cmdOk, &drop.lblName,
+         "Please enter a valid amount you would like to drop."},
+        {give, give.GoldAmmount, give.cmdOk, &give.lblName,
+         "Please enter a valid amount you would like to give."},
+        {bank, bank.txtDeposit, bank.cmdDepositCoin, nullptr, nullptr},
+        {bank, bank.txtWithdraw, bank.cmdWithDrawCoin, nullptr, nullptr},
+    };
+    for (const Box& b : boxes) {
+        b.window.Show();
+        for (const char* pasted : {"1e999", "-1e999", "1d999", "&HFFFF", "12abc", ""}) {
+            SCOPED_TRACE(b.box.objectName().toStdString() + " " + pasted);
+            if (b.outcome) b.outcome->SetCaption("");
+            b.box.SetText("");
+            QApplication::clipboard()->setText(pasted);
+            testsupport::PasteFromTheBoxsMenu(b.box);
+            ASSERT_EQ(b.box.Text(), pasted);
+            Mark();
+            Click(b.button);
+            EXPECT_TRUE(NewSent(0).empty());
+            if (b.outcome) {
+                EXPECT_EQ(b.outcome->Caption(), b.refusal);
+            }
+            EXPECT_TRUE(b.button.isEnabled());
+        }
+    }
+    pf::Unload(drop);
+    pf::Unload(give);
+    pf::Unload(bank);
 }
 
 TEST_F(StorageWindowsTest, QuestBoardPagesAndRequests) {
