@@ -69,6 +69,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The run time takes D as well as E as the exponent letter: "1d2" is 100.
+bool IsExponentLetter(char c) {
+    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
 // Length of the longest number at the start of text (sign, digits, point, exponent); 0 when none.
 std::size_t NumberPrefix(std::string_view text) {
     std::size_t i = 0;
@@ -80,7 +85,7 @@ std::size_t NumberPrefix(std::string_view text) {
         while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0) return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (i < text.size() && IsExponentLetter(text[i])) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         std::size_t expDigits = 0;
@@ -90,8 +95,12 @@ std::size_t NumberPrefix(std::string_view text) {
     return i;
 }
 
+// number is exactly what NumberPrefix took, so its only letter is the exponent's.
 double Parse(std::string_view number) {
     std::string copy(number);
+    for (char& c : copy) {
+        if (c == 'd' || c == 'D') c = 'e';  // strtod knows only E
+    }
     return std::strtod(copy.c_str(), nullptr);
 }
 
@@ -113,8 +122,7 @@ std::optional<double> ShortWholeNumber(std::string_view text) {
     }
     std::size_t digits = i - first;
     if (digits == 0 || digits > 15) return std::nullopt;
-    if (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E'))
-        return std::nullopt;
+    if (i < text.size() && (text[i] == '.' || IsExponentLetter(text[i]))) return std::nullopt;
     double result = static_cast<double>(value);
     return negative ? -result : result;
 }

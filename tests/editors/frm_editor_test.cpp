@@ -316,8 +316,11 @@ TEST_F(AdminPanelTest, NumbersAreReadFromTheStartOfTheirBoxesAndRefusedOutsideTh
          "-1e999",
          {},
          {{"Map Number is out of range.", 12}, {"Access Number is out of range.", 12}}},
-        // No "d" exponent, no "&H" prefix: the digits before them are the number.
-        {"1d999", "&HFFFF", {Wire("WARPTO", {"1"}), Wire("SETACCESS", {"Ann", "0"})}, {}},
+        // "d" is an exponent letter as "e" is; no "&H" prefix: the digits before it are the number.
+        {"1d999",
+         "&HFFFF",
+         {Wire("SETACCESS", {"Ann", "0"})},
+         {{"Map Number is out of range.", 12}}},
         {"12abc", "", {Wire("WARPTO", {"12"}), Wire("SETACCESS", {"Ann", "0"})}, {}},
     };
     for (const Typed& t : cases) {

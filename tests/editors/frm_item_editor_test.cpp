@@ -354,13 +354,13 @@ TEST_F(ItemEditorTest, ABarMovedFromItsOwnMenuStores32000InPlaceOfALargerStoredV
 }
 
 TEST_F(ItemEditorTest, AnEmptyOrNonNumericBoxRefusesSaveNamingTheField) {
-    testsupport::ExpectBox("Sell Amount must be a number.", pf::Answer::Ok, 4);
+    testsupport::ExpectBox("Sell Amount must be a number.", pf::Answer::Ok, 3);
     testsupport::ExpectBox("Requirement must be a number.");
     testsupport::ExpectBox("Proc Damage must be a number.");
     testsupport::ExpectBox("Durability must be a number.");
     testsupport::ExpectBox("Strength must be a number.");
     testsupport::ExpectBox("Sell Amount must be a number from -2147483648 to 2147483647.",
-                           pf::Answer::Ok, 3);
+                           pf::Answer::Ok, 4);
     struct Case {
         pf::TextBox forms::frmItemEditor::*box;
         std::string text;
@@ -374,13 +374,14 @@ TEST_F(ItemEditorTest, AnEmptyOrNonNumericBoxRefusesSaveNamingTheField) {
         {&forms::frmItemEditor::txtStr, "", "Strength must be a number."},
         {&forms::frmItemEditor::txtSellValue, "99999999999",
          "Sell Amount must be a number from -2147483648 to 2147483647."},
-        // Too large to hold is as any number too large; the whole text knows no "d" exponent, no
-        // "&H" prefix.
+        // Too large to hold is as any number too large, with an "e" or a "d" exponent; the whole
+        // text knows no "&H" prefix.
         {&forms::frmItemEditor::txtSellValue, "1e999",
          "Sell Amount must be a number from -2147483648 to 2147483647."},
         {&forms::frmItemEditor::txtSellValue, "-1e999",
          "Sell Amount must be a number from -2147483648 to 2147483647."},
-        {&forms::frmItemEditor::txtSellValue, "1d999", "Sell Amount must be a number."},
+        {&forms::frmItemEditor::txtSellValue, "1d999",
+         "Sell Amount must be a number from -2147483648 to 2147483647."},
         {&forms::frmItemEditor::txtSellValue, "&HFFFF", "Sell Amount must be a number."},
         {&forms::frmItemEditor::txtSellValue, "12abc", "Sell Amount must be a number."},
     };

@@ -508,8 +508,9 @@ TEST_F(SlashCommands, TypedNumbersOfEverySizeAfterTheStaffCommands) {
     } cases[] = {
         {"1e999", {}, {invalidMap}, {}},
         {"-1e999", {}, {invalidMap}, {}},
-        // The reading knows no "d" exponent and no "&H" prefix: what comes before them counts.
-        {"1d999", {Wire("WARPTO", {"1"})}, {}, {Wire("SETSPRITE", {"1"})}},
+        // "d" is an exponent letter as "e" is.
+        {"1d999", {}, {invalidMap}, {}},
+        // The reading knows no "&H" prefix: what comes before it counts.
         {"&HFFFF", {}, {invalidMap}, {Wire("SETSPRITE", {"0"})}},
         {"12abc", {Wire("WARPTO", {"12"})}, {}, {Wire("SETSPRITE", {"12"})}},
         // A blank alone is too short to hold a number: nothing is read.

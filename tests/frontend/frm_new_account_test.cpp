@@ -71,6 +71,7 @@ const RefusalCase kRefusals[] = {
     {"NameOfDigits", Fields{.name = "12345"}, kNameRefused, "name"},
     {"NameOfDigitsInBlanks", Fields{.name = " 42 "}, kNameRefused, "name"},
     {"NameThatIsANumber", Fields{.name = "-1.5e3"}, kNameRefused, "name"},
+    {"NameThatIsANumberWithADExponent", Fields{.name = "1d5"}, kNameRefused, "name"},
     {"NameWithAnAccentedLetter", Fields{.name = "Jos\xE9"}, kNameRefused, "name"},
     // Once sent and saved as "??", as Windows-1252 carries neither character.
     {"NameThatWindows1252CannotCarry", Fields{.typedName = QString::fromUtf8("\u5F20\u4F1F")},

@@ -47,7 +47,7 @@ TEST(Val, ReadsTheLeadingNumberAndZeroForJunk) {
 
 // Read as 0, such a number would pass every range check as a valid value.
 TEST(Val, RaisesOverflowForANumberTooLargeToHold) {
-    for (const char* text : {"1e999", "-1e999", "  1e400abc", "1.5e309"}) {
+    for (const char* text : {"1e999", "-1e999", "  1e400abc", "1.5e309", "1D999", "-1d999"}) {
         EXPECT_EQ(ErrorOf([&] { rt::Val(text); }), rt::kOverflow) << text;
     }
     EXPECT_DOUBLE_EQ(rt::Val("1e99"), 1e99);
@@ -71,11 +71,15 @@ TEST(TypedNumber, ReadsANumberTooLargeToHoldAsAnInfinityOfItsSign) {
         double leading;
         std::optional<double> whole;  // nullopt: the type error
     } cases[] = {
-        {"1e999", kInf, kInf},       {"-1e999", -kInf, -kInf},
-        {"  1.5e309 ", kInf, kInf},  {"1e400abc", kInf, std::nullopt},
-        {"1d999", 1, std::nullopt},  {"&HFFFF", 0, std::nullopt},
-        {"12abc", 12, std::nullopt}, {"", 0, std::nullopt},
-        {"1e308", 1e308, 1e308},     {"1e-999", 0, 0},
+        {"1e999", kInf, kInf},        {"-1e999", -kInf, -kInf},
+        {"  1.5e309 ", kInf, kInf},   {"1e400abc", kInf, std::nullopt},
+        {"1d999", kInf, kInf},        {"1D999", kInf, kInf},
+        {"-1d999", -kInf, -kInf},     {"1d2", 100, 100},
+        {"12d3", 12000, 12000},       {"1d", 1, std::nullopt},
+        {"1d+", 1, std::nullopt},     {" -2.5D-1 ", -0.25, -0.25},
+        {"2d1abc", 20, std::nullopt}, {"&HFFFF", 0, std::nullopt},
+        {"12abc", 12, std::nullopt},  {"", 0, std::nullopt},
+        {"1e308", 1e308, 1e308},      {"1e-999", 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::TypedNumber(c.text), c.leading) << c.text;

@@ -140,7 +140,7 @@ TEST_F(frmOptionsTest, UpdateFilterTakesASlotNumberOfAnySize) {
         const char* slotAfter;
         long word;  // 0: no word stored
     } cases[] = {
-        {"1e999", "9", 9},       {"-1e999", "-1e999", 0}, {"1d999", "1d999", 1},
+        {"1e999", "9", 9},       {"-1e999", "-1e999", 0}, {"1d999", "9", 9},
         {"&HFFFF", "&HFFFF", 0}, {"12abc", "9", 9},       {"", "", 0},
     };
     for (const auto& c : cases) {
