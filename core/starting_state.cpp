@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/program.h"
 #include "platform/random.h"
+#include "platform/socket.h"
 #include "platform/sound.h"
 #include "platform/web_browser.h"
 
@@ -51,21 +52,22 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Reset({"program.cpp/pf::TheClock::clock"}, [] {
         if (pf::ClockHeld()) pf::ReleaseClock();
     });
-    state.Reset(
-        {"desktop.cpp/pf::ScreenStandIn::standIn", "desktop.cpp/pf::NetworkStandIn::standIn",
-         "controls.cpp/pf::Responder::responder", "random.cpp/pf::Source::source",
-         "sound.cpp/pf::Listener::listener", "program.cpp/pf::Listener::listener",
-         "web_browser.cpp/pf::Gate::gate", "settings.cpp/FallbackOrigin::origin"},
-        [] {
-            pf::SetScreenStandIn(nullptr);
-            pf::SetFetchGate(nullptr);
-            SetWebFallbackOrigin({});
-            pf::SetNetworkStandIn(nullptr);
-            pf::SetPopupResponder(nullptr);
-            pf::SetRndSource(nullptr);
-            pf::SetSoundListener(nullptr);
-            pf::SetFaultListener(nullptr);
-        });
+    state.Reset({"desktop.cpp/pf::ScreenStandIn::standIn",
+                 "desktop.cpp/pf::NetworkStandIn::standIn", "controls.cpp/pf::Responder::responder",
+                 "random.cpp/pf::Source::source", "sound.cpp/pf::Listener::listener",
+                 "program.cpp/pf::Listener::listener", "web_browser.cpp/pf::Gate::gate",
+                 "socket.cpp/pf::Gate::gate", "settings.cpp/FallbackOrigin::origin"},
+                [] {
+                    pf::SetScreenStandIn(nullptr);
+                    pf::SetFetchGate(nullptr);
+                    pf::SetConnectGate(nullptr);
+                    SetWebFallbackOrigin({});
+                    pf::SetNetworkStandIn(nullptr);
+                    pf::SetPopupResponder(nullptr);
+                    pf::SetRndSource(nullptr);
+                    pf::SetSoundListener(nullptr);
+                    pf::SetFaultListener(nullptr);
+                });
     // A page asked for by a window that is gone would still arrive, and its connection stay open.
     state.Reset({}, pf::DropFetches);
     state.Reset({"control.cpp/pf::HeldKeys::held"}, [] {

@@ -13,11 +13,25 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/program.h"
 
 namespace pf {
+
+namespace {
+
+ConnectGate& Gate() {
+    static ConnectGate gate;
+    return gate;
+}
+
+}  // namespace
+
+ConnectGate SetConnectGate(ConnectGate gate) {
+    return std::exchange(Gate(), std::move(gate));
+}
 
 Socket::Socket(QObject* owner, const char* name) : QObject(owner) {
     setObjectName(name);
@@ -35,6 +49,7 @@ void Socket::Connect() {
     addrinfo* found = nullptr;
     std::string port = std::to_string(remotePort_);
     if (remoteHost_.empty() || remotePort_ <= 0 || remotePort_ > 65535 ||
+        (Gate() && !Gate()(remoteHost_)) ||
         ::getaddrinfo(remoteHost_.c_str(), port.c_str(), &hints, &found) != 0 || !found) {
         state_ = kError;
         return;

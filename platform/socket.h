@@ -12,6 +12,12 @@
 
 namespace pf {
 
+// Asked with the remote host before a connection looks it up: false, and the connection fails
+// without a lookup, as one to a host that cannot be found. None asks by default; the tests keep
+// every connection on the machine. Returns the gate it replaced.
+using ConnectGate = std::function<bool(const std::string& host)>;
+ConnectGate SetConnectGate(ConnectGate gate);
+
 class Socket : public QObject {
 public:
     // The states the program tests; a peer's close or a failure only changes the state, and only

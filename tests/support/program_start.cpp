@@ -20,6 +20,7 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/program.h"
+#include "platform/socket.h"
 #include "platform/web_browser.h"
 #include "support/page_server.h"
 
@@ -89,6 +90,14 @@ bool OnlyLoopback(const QUrl& address) {
     return false;
 }
 
+// The same for a connection: the game server of a test is on the machine, and a host beyond it
+// would be looked up by the machine's name service before the connection even failed.
+bool OnlyLoopbackHost(const std::string& host) {
+    if (QHostAddress(QString::fromStdString(host)).isLoopback()) return true;
+    ADD_FAILURE() << "a connection beyond the machine was asked for: host \"" << host << "\"";
+    return false;
+}
+
 }  // namespace
 
 void SetProgramState(void (*add)(StartingState& state, WindowsReturn windows)) {
@@ -108,6 +117,7 @@ void ReturnProgramToStart() {
     QCoreApplication::removePostedEvents(QThread::currentThread(), QEvent::MetaCall);
     SetWebFallbackOrigin(FallbackPages().Url(""));
     pf::SetFetchGate(OnlyLoopback);
+    pf::SetConnectGate(OnlyLoopbackHost);
     // The drawing of an earlier test may have started the threads of Qt's pool; a death test's
     // child, forked, would inherit the pool without its threads and wait for them for ever.
     QThreadPool::globalInstance()->waitForDone();

@@ -23,6 +23,7 @@
 #include "frontend/menu_request.h"
 #include "platform/controls.h"
 #include "platform/program.h"
+#include "platform/socket.h"
 #include "platform/web_browser.h"
 #include "support/page_server.h"
 #include "support/pump.h"
@@ -84,6 +85,17 @@ TEST(ProgramStart, APageBeyondTheMachineFailsTheTestNamingItsHostAndIsNeverFetch
     EXPECT_EQ(browser.toPlainText().toStdString(),
               "This page cannot be shown.\n\nhttp://status.elsewhere.example/page\n\nThe server "
               "could not be reached.");
+}
+
+TEST(ProgramStart, AConnectionBeyondTheMachineFailsTheTestNamingItsHostAndLooksNothingUp) {
+    QObject owner;
+    pf::Socket socket(&owner, "Socket");
+    socket.SetRemoteHost("game.elsewhere.example");
+    socket.SetRemotePort(4600);
+    std::vector<std::string> failures = FailuresOf([&] { socket.Connect(); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("\"game.elsewhere.example\""), std::string::npos) << failures[0];
+    EXPECT_EQ(socket.GetState(), pf::Socket::kError);
 }
 
 // A browser that outlives the return (as none of a window does) has its fetch ended with it.
