@@ -2,14 +2,13 @@
 // the pause after a loss, and clicks that arrive while a pick is still being played.
 #include "windows/frm_rocks.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <optional>
 
 #include "core/players.h"
 #include "engine/world_actions.h"
 #include "platform/program.h"
 #include "support/pump.h"
+#include "support/queued_click.h"
 #include "windows/game_fixture.h"
 #include "windows/game_stakes.h"
 
@@ -31,16 +30,6 @@ protected:
 
     static std::string Gamble(long long winnings, long long stake) {
         return Wire("GAMBLEPACKET", {std::to_string(winnings), std::to_string(stake)});
-    }
-
-    static void QueueClick(QWidget& rock) {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QCoreApplication::postEvent(
-                &rock,
-                new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                Qt::NoModifier));
-        }
     }
 
     std::vector<std::string> BoxTexts() const {
@@ -168,7 +157,7 @@ TEST_F(frmRocksTest, ClicksQueuedWhileAPickIsPlayedAreNoPicksOfTheirOwn) {
     // A lost pick's message yields before the pause starts.
     Draw({kUnder[1]});
     Mark();
-    QueueClick(w.imgBall(2));
+    testsupport::QueueClick(w.imgBall(2));
     Click(w.imgBall(0));
     QApplication::processEvents();
     EXPECT_EQ(NewSent(1), std::vector<std::string>{Gamble(0, 100)});
@@ -179,7 +168,7 @@ TEST_F(frmRocksTest, ClicksQueuedWhileAPickIsPlayedAreNoPicksOfTheirOwn) {
     forms::frmRocks& again = Open();
     again.txtBet.SetText("0");
     testsupport::ExpectBox("You need to bet some coins...", [&](const pf::MsgBoxCall&) {
-        QueueClick(again.imgBall(1));
+        testsupport::QueueClick(again.imgBall(1));
         QApplication::processEvents();
         return pf::Answer::Ok;
     });
