@@ -182,12 +182,20 @@ TEST_F(PlatformBehaviour, AWindowsProcedureCalledDirectlyGoesOnInItsWindowClosed
     QPointer<forms::frmGuilds> guard(&w);
     Mark();
     QueueCloseBox(w);
-    w.HitListList_DblClick();
-    EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("playerinforequest", {"Bram"})});
-    EXPECT_FALSE(pf::IsLoaded<forms::frmGuilds>());
-    ASSERT_TRUE(guard);
-    ASSERT_GT(w.HitListList.ListCount(), 0);
-    EXPECT_EQ(w.HitListList.List(w.HitListList.ListCount() - 1), "Check main chat for results.");
+    // From an event that is none of the panel's, as every caller in the program is: the test's
+    // own waits run events outside the program's handling, and the end of any one of them would
+    // be the handling's return.
+    pf::RunEvent([&] {
+        w.HitListList_DblClick();
+        EXPECT_EQ(NewSent(1), std::vector<std::string>{Wire("playerinforequest", {"Bram"})});
+        EXPECT_FALSE(pf::IsLoaded<forms::frmGuilds>());
+        ASSERT_TRUE(guard);
+        ASSERT_GT(w.HitListList.ListCount(), 0);
+        EXPECT_EQ(w.HitListList.List(w.HitListList.ListCount() - 1),
+                  "Check main chat for results.");
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(guard);
 }
 
 TEST_F(PlatformBehaviour, DeleteEditsTheAmountBoxesWithoutARefusal) {
