@@ -140,9 +140,11 @@ protected:
         FireFrom(this, handler, std::forward<Args>(args)...);
     }
 
-private:
+    // Where the mouse is over the control, in whole pixels.
     static int PointX(QMouseEvent* event) { return static_cast<int>(event->position().x()); }
     static int PointY(QMouseEvent* event) { return static_cast<int>(event->position().y()); }
+
+private:
     static int MouseButtonsOf(Qt::MouseButtons buttons) {
         return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
                (buttons & Qt::MiddleButton ? 4 : 0);

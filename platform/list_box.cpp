@@ -128,17 +128,6 @@ void ListBox::ShowChoice() {
         selection->clearSelection();
 }
 
-namespace {
-
-int MouseX(const QMouseEvent* event) {
-    return static_cast<int>(event->position().x());
-}
-int MouseY(const QMouseEvent* event) {
-    return static_cast<int>(event->position().y());
-}
-
-}  // namespace
-
 // Only the left button chooses; the other buttons are the window's MouseDown and MouseUp and
 // nothing more. A left click on an entry is a choice also where that entry is chosen already. The
 // view's own press runs first and fires nothing, so the Click handler has the last word on what
@@ -153,8 +142,8 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         if (at.isValid() && currentIndex() == at) Fire(Click);
     }
     event->accept();
-    Fire(MouseDown, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), MouseX(event),
-         MouseY(event));
+    Fire(MouseDown, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), PointX(event),
+         PointY(event));
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -163,8 +152,8 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    Fire(MouseUp, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), MouseX(event),
-         MouseY(event));
+    Fire(MouseUp, MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), PointX(event),
+         PointY(event));
 }
 
 void ListBox::AddItem(std::string_view text) {

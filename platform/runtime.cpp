@@ -127,10 +127,6 @@ std::optional<double> ShortWholeNumber(std::string_view text) {
     return negative ? -result : result;
 }
 
-}  // namespace
-
-namespace {
-
 // The leading number; a number too large to hold comes back as an infinity of its sign.
 double LeadingNumber(std::string_view text) {
     std::size_t start = 0;

@@ -26,7 +26,7 @@ constexpr long kRefusalColour = 2;
 
 // A filled box, or an untouched one, reads as one coin.
 void AtLeastOne(pf::TextBox& box) {
-    if (box.Text().empty() || TypedStake(box.Text()) == 0) box.SetText("1");
+    if (box.Text().empty() || rt::TypedNumber(box.Text()) == 0) box.SetText("1");
 }
 
 void RefreshCarriedGold(pf::TextBox& box) {
@@ -116,7 +116,7 @@ void frmGamble::cmdGamble_Click() {
     CanGamble = false;
     spinning_ = true;
     AtLeastOne(txtBetAmount);
-    std::int64_t bet = WholeAmount(TypedStake(txtBetAmount.Text()));
+    std::int64_t bet = WholeAmount(rt::TypedNumber(txtBetAmount.Text()));
     ResolveSlotSpin(reel1, reel2, reel3, bet);
     spinning_ = false;
 }

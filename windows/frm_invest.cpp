@@ -133,7 +133,7 @@ void frmInvest::Invest(bool everything) {
         amount = WholeAmount(rt::RoundHalfEven(rt::Val(txtCurrentGold.Caption()) - 1));
         txtBetAmount.SetText(rt::NumberText(static_cast<long long>(amount)));
     } else {
-        amount = WholeAmount(rt::RoundHalfEven(TypedStake(txtBetAmount.Text())));
+        amount = WholeAmount(rt::RoundHalfEven(rt::TypedNumber(txtBetAmount.Text())));
     }
     int caravan = scrlVan.Value();
 

@@ -68,7 +68,7 @@ void frmRocks::ReadCoinFigure() {
 // The pause after a lost pick holds every click, as does a pick still being played.
 void frmRocks::imgBall_Click(long Index) {
     if (tmrGReset.Enabled() || picking_) return;
-    std::int64_t bet = WholeAmount(TypedStake(txtBet.Text()));
+    std::int64_t bet = WholeAmount(rt::TypedNumber(txtBet.Text()));
     picking_ = true;
     handlepBallAward(Index, bet);
     picking_ = false;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/random.h"
-#include "platform/runtime.h"
 
 std::int32_t DrawOneTo(std::int32_t count) {
     return static_cast<std::int32_t>(std::floor(pf::Rnd() * count)) + 1;
@@ -17,8 +16,4 @@ std::int64_t WholeAmount(double value) {
     if (value >= kLimit) return static_cast<std::int64_t>(kLimit);
     if (value <= -kLimit) return -static_cast<std::int64_t>(kLimit);
     return static_cast<std::int64_t>(std::floor(value));
-}
-
-double TypedStake(std::string_view text) {
-    return rt::TypedNumber(text);
 }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <string_view>
 
 // A whole number from 1 to count, each equally likely: the whole part of a random fraction times
 // count, plus 1.
@@ -16,13 +15,10 @@ constexpr bool FitsWireNumber(double value) {
            value <= static_cast<double>(std::numeric_limits<std::int32_t>::max());
 }
 
-// The whole part of a typed amount, held wide enough for any text: numbers beyond the range come
-// back as its ends, which every game refuses anyway.
+// The whole part of a typed amount (read with rt::TypedNumber, so a bet too large to hold is an
+// infinity of its sign), held wide enough for any text: numbers beyond the range come back as its
+// ends, which every game refuses anyway.
 std::int64_t WholeAmount(double value);
-
-// The number a bet box begins with, as any typed number is read: a bet too large to hold ("1e999")
-// is an infinity of its sign, a bet too large, refused by the game as any other.
-double TypedStake(std::string_view text);
 
 // Said, in the game's own way, when the winnings of a stake could not be sent.
 inline constexpr const char* kStakeTooLarge = "That bet is too large for the house to pay out!";
