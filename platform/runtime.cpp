@@ -1,9 +1,10 @@
 // The run time's primitives.
 #include "platform/runtime.h"
 
-#include <cctype>
+#include <locale.h>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -95,13 +96,21 @@ std::size_t NumberPrefix(std::string_view text) {
     return i;
 }
 
+// The program's numbers are its own and the server's, never the desktop's language: the toolkit
+// sets the C library's locale from the environment at start-up, and a desktop that writes a
+// decimal comma would stop every reading at the point.
+locale_t NumberLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
 // number is exactly what NumberPrefix took, so its only letter is the exponent's.
 double Parse(std::string_view number) {
     std::string copy(number);
     for (char& c : copy) {
         if (c == 'd' || c == 'D') c = 'e';  // strtod knows only E
     }
-    return std::strtod(copy.c_str(), nullptr);
+    return strtod_l(copy.c_str(), nullptr, NumberLocale());
 }
 
 bool IsBlank(char c) {
@@ -215,9 +224,11 @@ std::string NumberText(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
         return std::to_string(static_cast<long long>(value));
     }
+    // As "%.15g" writes it, with the point whatever the desktop's language.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, written.ptr);
 }
 
 std::string SignedNumberText(double value) {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "platform/table.h"
 
@@ -125,6 +128,50 @@ TEST(SignedNumberText, PutsABlankWherePlusWouldStand) {
     EXPECT_EQ(rt::SignedNumberText(0), " 0");
     EXPECT_EQ(rt::SignedNumberText(-3), "-3");
     EXPECT_EQ(rt::SignedNumberText(12.5), " 12.5");
+}
+
+// The C library's locale switched to one that writes a decimal comma, as the toolkit sets it from
+// a German or French desktop at start-up; put back when the test ends.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+        const char* wanted = std::getenv("BRINDLEWOOD_COMMA_LOCALE");
+        for (const char* name :
+             {wanted, "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+            if (name && std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+                name_ = name;
+                return;
+            }
+        }
+        std::setlocale(LC_ALL, previous_.c_str());
+    }
+    ~DecimalCommaLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string previous_;
+    std::string name_;
+};
+
+TEST(ProgramNumbers, ReadAndWriteWithThePointOnADesktopThatWritesADecimalComma) {
+    DecimalCommaLocale comma;
+    if (comma.Name().empty()) {
+        // ./dev test makes one and names it, so that this never goes untried there.
+        if (std::getenv("BRINDLEWOOD_COMMA_LOCALE"))
+            FAIL() << "the decimal-comma locale is missing";
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    }
+    EXPECT_DOUBLE_EQ(rt::Val("13.5"), 13.5);
+    EXPECT_DOUBLE_EQ(rt::Val("1,5"), 1) << "a comma ends the number on every desktop";
+    EXPECT_DOUBLE_EQ(rt::Val(" -2.5D-1 "), -0.25);
+    EXPECT_DOUBLE_EQ(rt::StrictNumber("0.75"), 0.75);
+    EXPECT_EQ(ErrorOf([] { rt::StrictNumber("0,75"); }), rt::kTypeMismatch);
+    EXPECT_DOUBLE_EQ(rt::TypedNumber("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(rt::TypedStrictNumber("1e2"), 100);
+    EXPECT_EQ(rt::NumberText(12.5), "12.5");
+    EXPECT_EQ(rt::NumberText(-0.25), "-0.25");
+    EXPECT_EQ(rt::NumberText(1e20), "1e+20");
+    EXPECT_EQ(rt::SignedNumberText(2.5), " 2.5");
 }
 
 TEST(RoundDown, TakesTheWholeNumberAtOrBelow) {
