@@ -1,6 +1,6 @@
 // Every window with the try-out world's generated pictures: each picture control that is showing
 // carries its picture, so no window shows a control's name; every caption fits its control with
-// the fonts the program uses; and every style sheet reaches a control.
+// the fonts the program uses, and no panel cuts one off; and every style sheet reaches a control.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +53,28 @@ void WriteTryoutPictures(const testsupport::TempFolder& folder) {
 
 std::string Where(const pf::Form& form, const QWidget& control) {
     return form.Name() + "/" + control.objectName().toStdString();
+}
+
+// A panel among the control's siblings, above it, that covers it only in part: whenever the panel
+// is open, the player reads the caption cut at the panel's edge. A panel is a picture box or frame
+// that holds controls of its own; one that covers the control whole hides it, which is as meant,
+// and a lone picture laid over a caption (the scan image over Special Attack) is no panel.
+const QWidget* PanelCuttingIn(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    if (!parent) return nullptr;
+    // A widget's children are kept in their stacking order, the topmost last.
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&control) + 1; i < siblings.size(); ++i) {
+        const auto* panel = qobject_cast<const QWidget*>(siblings[i]);
+        if (!panel || panel->isWindow() ||
+            !(dynamic_cast<const pf::PictureBox*>(panel) ||
+              qobject_cast<const QGroupBox*>(panel)) ||
+            panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        const QRect covered = panel->geometry() & control.geometry();
+        if (!covered.isEmpty() && covered != control.geometry()) return panel;
+    }
+    return nullptr;
 }
 
 // The selectors of a style sheet's rules, each of a list on its own; none for a sheet of bare
@@ -268,7 +291,7 @@ TEST(WindowPictures, EveryCaptionFitsItsControl) {
     AsPlayerInPlay();
     std::vector<std::string> cut;
     testsupport::ForEveryWindow([&](pf::Form& form) {
-        auto check = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
+        auto fits = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
             if (text.trimmed().isEmpty()) return;
             if (!testsupport::CaptionFits(control, text, wrap, extra)) {
                 QSize needed = testsupport::CaptionRoom(control, text, wrap, extra);
@@ -280,6 +303,13 @@ TEST(WindowPictures, EveryCaptionFitsItsControl) {
                               QFontInfo(control.font()).family().toStdString() + " " +
                               std::to_string(control.font().pointSizeF()));
             }
+        };
+        auto check = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
+            fits(control, text, wrap, extra);
+            if (text.trimmed().isEmpty()) return;
+            if (const QWidget* panel = PanelCuttingIn(control))
+                cut.push_back(Where(form, control) + " \"" + text.toStdString() +
+                              "\" is covered only in part by " + panel->objectName().toStdString());
         };
         for (QLabel* label : form.findChildren<QLabel*>())
             check(*label, label->text(), label->wordWrap(), 0);
