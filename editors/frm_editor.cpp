@@ -109,7 +109,8 @@ frmEditor::frmEditor(pf::FormKey)
     SetClientSize(216, Row(9) + 80);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
     setStyleSheet(
-        "frmEditor { background-color: #222222; } QLineEdit { background-color: #C0C0C0; }");
+        "QWidget#frmEditor { background-color: #222222; } QLineEdit { background-color: #C0C0C0; "
+        "}");
     for (pf::TextBox* box : {&txtPlayer, &txtMap, &txtAccess, &txtReason})
         box->setAlignment(Qt::AlignCenter);
     lblsprite.SetForeColor(Qt::white);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/trade_messages.h"
+#include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -33,7 +34,7 @@ frmRocks::frmRocks(pf::FormKey)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     SetStartPosition(StartPosition::CentreScreen);
-    setStyleSheet("frmRocks { background-color: black; }");
+    pf::SetFormBackColor(*this, Qt::black);
     for (long i = 0; i <= 2; ++i) {
         pf::Image& rock =
             imgBall.Create(i, this, "imgBall", 16 + 96 * static_cast<int>(i), 16, 81, 89);

@@ -69,10 +69,14 @@ void frmRuneForge::cmdPlace_Click(long index) {
     SendRequestDepositCombineItem(CombineSlot(index));
 }
 
+// The place is emptied before the request, as Place Item fills it before its own: sending yields,
+// and a second press already queued would otherwise find the item still there and ask for it
+// back twice.
 void frmRuneForge::cmdClear_Click(long index) {
-    if (CombineSlot(index) <= 0) return;
-    SendRequestWithdrawCombineItem(CombineSlot(index));
+    const std::int32_t item = CombineSlot(index);
+    if (item <= 0) return;
     CombineSlot(index) = 0;
+    SendRequestWithdrawCombineItem(item);
 }
 
 // Combine stays grey until the timer enables it again, so one press sends one request. It goes

@@ -5,6 +5,7 @@
 
 #include "core/players.h"
 #include "core/trade_messages.h"
+#include "platform/form_picture.h"
 #include "platform/program.h"
 #include "windows/frm_chat.h"
 #include "windows/item_pictures.h"
@@ -26,7 +27,7 @@ frmShop::frmShop(pf::FormKey) : pf::Form("frmShop"), tmrPic(this, "tmrPic", 100,
     SetClientSize(406, 410);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setStyleSheet("frmShop { background-color: rgb(48, 32, 16); }");
+    pf::SetFormBackColor(*this, QColor(48, 32, 16));
     QFont info("Arial", 8);
     info.setBold(true);
     for (long i = 0; i <= 4; ++i) {

@@ -109,7 +109,7 @@ frmVX::frmVX(pf::FormKey)
       lblTarget(this, "lblTarget", 127, 432, 118, 13, "Your Target"),
       chkSpecial(this, "chkSpecial", 238, 22, 13, 13),
       chkSpecial2(this, "chkSpecial2", 208, 22, 13, 13),
-      lblSpecAttack(this, "lblSpecAttack", 200, 56, 66, 13, "Special Attack"),
+      lblSpecAttack(this, "lblSpecAttack", 208, 56, 49, 26, "Special Attack"),
       picTile(this, "picTile", 213, 55, 33, 33),
       VisInventory(this, "VisInventory", 0, 0, kPanelWidth, kPanelHeight),
       Skeleton(this, "Skeleton", 0, 0, kPanelWidth, kPanelHeight),
@@ -342,6 +342,9 @@ void frmVX::CreateControls() {
     chkSpecial.SetToolTip("Enable/Disable special attack.");
     chkSpecial2.SetToolTip("Show last scan image.");
     StyleLabel(lblSpecAttack, Qt::black, 6.75, true);
+    // On one line the caption reaches past the side panels' edge, which would show its last letter
+    // beside any open panel: two lines keep it whole within the panels' width.
+    lblSpecAttack.setWordWrap(true);
     picTile.SetBackColor(QColor(64, 64, 64));
     picTile.SetVisible(false);
     // Entries the menu carries but never offers.

@@ -128,7 +128,7 @@ StorageForm::StorageForm(const StorageKind& kind)
     if (kind.closeBox) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     SetStartPosition(StartPosition::CentreOwner);
-    setStyleSheet(QString("%1 { background-color: rgb(64, 64, 64); }").arg(kind.formName));
+    pf::SetFormBackColor(*this, QColor(64, 64, 64));
     for (pf::TextBox* amount : {&txtWithdraw, &txtDeposit, &txtBankGold, &txtTotalGold}) {
         amount->setAlignment(Qt::AlignRight);
         amount->SetText("0");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <functional>
 #include <optional>
 #include <set>
@@ -365,6 +366,26 @@ TEST_F(AdminPanelTest, MessageOfTheDaySendsWhatWasTypedLineBreaksAndBlanksInclud
               (std::vector<std::string>{Wire("SETMOTD", {" Welcome!\r\nMind the wolves. "}),
                                         Wire("SETSMOTD", {""})}));
     EXPECT_TRUE(pf::IsLoaded<forms::frmMOTD>()) << "the window stays open after sending";
+}
+
+// The white captions ("SPrite", "Show Map Grid") are read on the panel's dark grey, which shows
+// everywhere around and between the controls; the window once kept the toolkit's light grey.
+TEST_F(AdminPanelTest, ItsControlsSitOnOneDarkGreyPanel) {
+    forms::frmEditor& panel = frmEditor();
+    const QImage shown = panel.grab().toImage();
+    const QRect sprite = panel.lblsprite.geometry();
+    const QRect grid = panel.chkGrid.geometry();
+    const QPoint around[] = {
+        {2, 2},
+        {panel.width() - 2, panel.height() - 2},
+        // Between the two columns of buttons.
+        {panel.btnWarptome.geometry().right() + 4, panel.btnWarptome.geometry().center().y()},
+        // Behind the captions, beyond their letters.
+        {sprite.right() - 2, sprite.center().y()},
+        {grid.right() - 2, grid.center().y()},
+    };
+    for (QPoint at : around)
+        EXPECT_EQ(shown.pixelColor(at), QColor(0x22, 0x22, 0x22)) << at.x() << "," << at.y();
 }
 
 // The Map Editor button brings up the map editor's tool window beside the game window; only the

@@ -400,6 +400,24 @@ TEST_F(Exchange, ASecondCombinePressQueuedBehindTheFirstSendsNothing) {
                                         Wire("marker", {})}));
 }
 
+// The same double click on a place's Clear: the second press reached a place still holding the
+// item inside the first one's send, and the server was asked to hand the item back twice.
+TEST_F(Exchange, ASecondClearPressQueuedBehindTheFirstSendsNothing) {
+    CombineSlot(0) = 3;
+    CombineSlot(1) = CombineSlot(2) = CombineSlot(3) = 0;
+    Serve("playercombine", {"0"});
+    ASSERT_TRUE(testsupport::PumpUntil([] { return frmRuneForge().Visible(); }));
+    forms::frmRuneForge& forge = frmRuneForge();
+    NewlySent();
+    testsupport::QueueClick(forge.cmdClear(0));
+    Click(forge.cmdClear(0));
+    QApplication::processEvents();
+    SendToServer(BuildMessage("marker", {}));
+    EXPECT_EQ(NewlySent(2), (std::vector<std::string>{Wire("REQUESTWITHDRAWCOMBINEITEM", {"3"}),
+                                                      Wire("marker", {})}));
+    EXPECT_EQ(CombineSlot(0), 0);
+}
+
 TEST_F(Exchange, PurchaseOnASlotWithNothingOfferedSendsNothing) {
     forms::frmShop& shop = frmShop();
     shop.Show();

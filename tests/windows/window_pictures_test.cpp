@@ -1,6 +1,6 @@
 // Every window with the try-out world's generated pictures: each picture control that is showing
-// carries its picture, so no window shows a control's name; and every caption fits its control
-// with the fonts the program uses.
+// carries its picture, so no window shows a control's name; every caption fits its control with
+// the fonts the program uses, and no panel cuts one off; and every style sheet reaches a control.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -8,9 +8,11 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -51,6 +53,95 @@ void WriteTryoutPictures(const testsupport::TempFolder& folder) {
 
 std::string Where(const pf::Form& form, const QWidget& control) {
     return form.Name() + "/" + control.objectName().toStdString();
+}
+
+// A panel among the control's siblings, above it, that covers it only in part: whenever the panel
+// is open, the player reads the caption cut at the panel's edge. A panel is a picture box or frame
+// that holds controls of its own; one that covers the control whole hides it, which is as meant,
+// and a lone picture laid over a caption (the scan image over Special Attack) is no panel.
+const QWidget* PanelCuttingIn(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    if (!parent) return nullptr;
+    // A widget's children are kept in their stacking order, the topmost last.
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&control) + 1; i < siblings.size(); ++i) {
+        const auto* panel = qobject_cast<const QWidget*>(siblings[i]);
+        if (!panel || panel->isWindow() ||
+            !(dynamic_cast<const pf::PictureBox*>(panel) ||
+              qobject_cast<const QGroupBox*>(panel)) ||
+            panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        const QRect covered = panel->geometry() & control.geometry();
+        if (!covered.isEmpty() && covered != control.geometry()) return panel;
+    }
+    return nullptr;
+}
+
+// The selectors of a style sheet's rules, each of a list on its own; none for a sheet of bare
+// declarations, which apply to the widget that carries it.
+std::vector<QString> SelectorsOf(QString sheet) {
+    sheet.remove(
+        QRegularExpression(R"(/\*.*?\*/)", QRegularExpression::DotMatchesEverythingOption));
+    std::vector<QString> selectors;
+    static const QRegularExpression rule(R"(([^{}]*)\{[^{}]*\})");
+    for (const QRegularExpressionMatch& match : rule.globalMatch(sheet)) {
+        for (const QString& selector : match.captured(1).split(','))
+            selectors.push_back(selector.trimmed());
+    }
+    return selectors;
+}
+
+// One simple selector, as Qt matches it: a type by the class or any class it derives from (our
+// controls carry no meta-object of their own, so Qt knows them by their nearest Qt class), a
+// class selector by the exact class, #name by the object name. Pseudo-states and sub-controls
+// narrow when it applies, not what it can reach.
+bool Matches(const QString& simple, const QWidget& widget) {
+    static const QRegularExpression parts(
+        R"(^(\*|[A-Za-z_][\w-]*)?((?:[#.][A-Za-z_][\w-]*)*)(?:::?!?[\w-]+(?:\([^)]*\))?)*$)");
+    const QRegularExpressionMatch match = parts.match(simple);
+    if (!match.hasMatch()) return false;
+    const QString type = match.captured(1);
+    if (!type.isEmpty() && type != "*" && !widget.inherits(type.toLatin1().constData()))
+        return false;
+    static const QRegularExpression names(R"(([#.])([A-Za-z_][\w-]*))");
+    for (const QRegularExpressionMatch& name : names.globalMatch(match.captured(2))) {
+        const bool byObject = name.captured(1) == "#";
+        const QString wanted = name.captured(2);
+        if (byObject ? widget.objectName() != wanted
+                     : QString(widget.metaObject()->className()) != wanted)
+            return false;
+    }
+    return true;
+}
+
+// A selector with its ancestors ("QFrame > QLabel", "QWidget#frmX QLabel"): the last part names
+// the widget, each part before it an ancestor, the direct parent after ">".
+bool Matches(const QStringList& chain, qsizetype last, const QWidget& widget) {
+    if (!Matches(chain[last], widget)) return false;
+    if (last == 0) return true;
+    const bool child = chain[last - 1] == ">";
+    const qsizetype before = child ? last - 2 : last - 1;
+    if (before < 0) return false;
+    for (const QWidget* above = widget.parentWidget(); above; above = above->parentWidget()) {
+        if (Matches(chain, before, *above)) return true;
+        if (child) break;
+    }
+    return false;
+}
+
+// Whether the rule can apply at all: to the widget that carries the sheet or to one inside it.
+bool ReachesAControl(const QString& selector, QWidget& carrier) {
+    QString spaced = selector;
+    spaced.replace(">", " > ");
+    static const QRegularExpression blanks(R"(\s+)");
+    const QStringList chain = spaced.split(blanks, Qt::SkipEmptyParts);
+    if (chain.isEmpty()) return true;
+    QList<QWidget*> reach = carrier.findChildren<QWidget*>();
+    reach.prepend(&carrier);
+    for (const QWidget* widget : reach) {
+        if (Matches(chain, chain.size() - 1, *widget)) return true;
+    }
+    return false;
 }
 
 TEST(WindowPictures, TheTradeArrowsComeFromTheirFileAndKeepTheOutlineWithoutIt) {
@@ -200,7 +291,7 @@ TEST(WindowPictures, EveryCaptionFitsItsControl) {
     AsPlayerInPlay();
     std::vector<std::string> cut;
     testsupport::ForEveryWindow([&](pf::Form& form) {
-        auto check = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
+        auto fits = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
             if (text.trimmed().isEmpty()) return;
             if (!testsupport::CaptionFits(control, text, wrap, extra)) {
                 QSize needed = testsupport::CaptionRoom(control, text, wrap, extra);
@@ -213,6 +304,13 @@ TEST(WindowPictures, EveryCaptionFitsItsControl) {
                               std::to_string(control.font().pointSizeF()));
             }
         };
+        auto check = [&](const QWidget& control, const QString& text, bool wrap, int extra) {
+            fits(control, text, wrap, extra);
+            if (text.trimmed().isEmpty()) return;
+            if (const QWidget* panel = PanelCuttingIn(control))
+                cut.push_back(Where(form, control) + " \"" + text.toStdString() +
+                              "\" is covered only in part by " + panel->objectName().toStdString());
+        };
         for (QLabel* label : form.findChildren<QLabel*>())
             check(*label, label->text(), label->wordWrap(), 0);
         for (QPushButton* button : form.findChildren<QPushButton*>())
@@ -224,6 +322,30 @@ TEST(WindowPictures, EveryCaptionFitsItsControl) {
     });
     EXPECT_TRUE(cut.empty()) << cut.size() << " captions do not fit:\n"
                              << ::testing::PrintToString(cut);
+}
+
+// A rule whose selector reaches no control of its window changes nothing, and the window keeps the
+// toolkit's colours: a type selector that names one of our own window classes is such a rule.
+TEST(WindowPictures, EveryStyleSheetRuleReachesAControlOfItsWindow) {
+    testsupport::TempFolder folder;
+    folder.UseAsProgramFolder();
+    AsPlayerInPlay();
+    std::vector<std::string> idle;
+    int sheets = 0;
+    testsupport::ForEveryWindow([&](pf::Form& form) {
+        QList<QWidget*> carriers = form.findChildren<QWidget*>();
+        carriers.prepend(&form);
+        for (QWidget* carrier : carriers) {
+            if (carrier->styleSheet().isEmpty()) continue;
+            ++sheets;
+            for (const QString& selector : SelectorsOf(carrier->styleSheet())) {
+                if (!ReachesAControl(selector, *carrier))
+                    idle.push_back(Where(form, *carrier) + " \"" + selector.toStdString() + "\"");
+            }
+        }
+    });
+    EXPECT_GT(sheets, 20);
+    EXPECT_TRUE(idle.empty()) << "rules that reach no control:\n" << ::testing::PrintToString(idle);
 }
 
 }  // namespace
