@@ -1,6 +1,7 @@
 // The front end's requests and the entry into the game screen.
 #include "frontend/menu_request.h"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -27,6 +28,9 @@
 namespace {
 
 constexpr const char* kDefaultStatusSite = "http://www.brindlewood.example/status";
+
+// Server messages handed to the dispatcher so far.
+std::uint64_t serverMessages = 0;
 
 // The slot of the entry selected in the character list, 1 to 3.
 std::int32_t SelectedSlot() {
@@ -85,6 +89,10 @@ void CloseConnection() {
     HideIfShown<forms::frmNewChar>();
 }
 
+void NoteServerMessage() {
+    ++serverMessages;
+}
+
 std::string StatusSiteAddress() {
     return WebAddressSetting("StatusSite", kDefaultStatusSite);
 }
@@ -95,6 +103,7 @@ void RunMenuRequest(int State) {
     // for the look, which would otherwise fail after the window is gone.
     if (State == kRequestAddChar && !NewCharacterSprite()) return;
 
+    const std::uint64_t messagesBefore = serverMessages;
     frmSendGetData().tmrLoad.SetEnabled(true);
     frmSendGetData().Show();
     SetStatusCaption("Connecting to server...");
@@ -165,7 +174,9 @@ void RunMenuRequest(int State) {
             break;
     }
 
-    if (IsConnected()) return;
+    // A link that is down after an answer was handled is one the server closed behind its answer
+    // (a refusal, say): the answer has told the player where they are, and the server was found.
+    if (IsConnected() || serverMessages != messagesBefore) return;
 
     frmMainMenu().Show();
     frmSendGetData().Hide();

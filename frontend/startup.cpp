@@ -2,6 +2,7 @@
 #include "frontend/startup.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "core/content.h"
@@ -19,6 +20,7 @@
 #include "frontend/frm_agreement.h"
 #include "frontend/frm_main_menu.h"
 #include "frontend/frm_send_get_data.h"
+#include "frontend/menu_request.h"
 #include "frontend/socket_settings.h"
 #include "frontend/status.h"
 #include "platform/program.h"
@@ -114,7 +116,10 @@ void ConnectLinkToGame() {
     LinkSocket().DataArrival = [](std::size_t bytesTotal) {
         frmVX().Socket_DataArrival(bytesTotal);
     };
-    SetReceivedMessageHandler(HandleServerMessage);
+    SetReceivedMessageHandler([](std::string_view message) {
+        NoteServerMessage();
+        HandleServerMessage(message);
+    });
 }
 
 void Main() {

@@ -16,6 +16,8 @@
 #include "frontend/account_window_fixture.h"
 #include "frontend/frm_main_menu.h"
 #include "frontend/frm_new_password.h"
+#include "frontend/frm_send_get_data.h"
+#include "frontend/reply_inside_send.h"
 #include "platform/protection.h"
 #include "support/message_boxes.h"
 #include "support/page_server.h"
@@ -24,6 +26,7 @@ namespace {
 
 using frontendtest::PumpUntil;
 using frontendtest::Received;
+using testsupport::ScriptedServer;
 
 std::string Setting(const char* section, const char* key) {
     return ReadIniValue(section, key, SetupIniPath());
@@ -159,6 +162,62 @@ TEST_F(frmLoginTest, WithoutAServerTheChoicesAreSavedAnyway) {
     EXPECT_EQ(Setting("SETUP", "Name"), "ab");
     EXPECT_EQ(ReadSavedPassword(), "swordfish9");
     EXPECT_EQ(Setting("FONT", "Size"), "14");
+}
+
+// A server on the same network refuses and closes before the login's send has returned: the link
+// is down when the request looks at it, yet the server was found and has answered.
+TEST_F(frmLoginTest, RefusalWithTheLinkClosedAtOnceIsTheOnlyBox) {
+    testsupport::ExpectBox("Wrong password.");
+    frontendtest::ReplyInsideSend reply(server_,
+                                        ScriptedServer::Frame("alertmsg", {"Wrong password."}));
+    forms::frmLogin& window = Filled("ab", "swordfish9");
+
+    PressConnect();
+
+    ASSERT_TRUE(reply.Replied());
+    // Shown before the click's handling ended, so from inside the request.
+    EXPECT_EQ(testsupport::ShownBoxTexts(), std::vector<std::string>{"Wrong password."});
+    testsupport::DrainEvents();
+    EXPECT_EQ(testsupport::ShownBoxTexts(), std::vector<std::string>{"Wrong password."});
+    EXPECT_FALSE(IsConnected());
+    EXPECT_TRUE(frmMainMenu().Visible());
+    EXPECT_FALSE(frmSendGetData().Visible());
+    EXPECT_FALSE(window.Visible());
+    EXPECT_EQ(Setting("SETUP", "Name"), "ab");
+}
+
+// Until an answer has been handled, a link that drops inside the send is a server that could not
+// be reached; part of a message is no answer.
+TEST_F(frmLoginTest, LinkDroppedBeforeAnyAnswerGivesTheApology) {
+    const struct {
+        const char* what;
+        std::string reply;
+    } cases[] = {
+        {"closed without a word", ""},
+        {"closed in the middle of the refusal", std::string("alertmsg") + '\0' + "Wrong pass"},
+    };
+    testsupport::ExpectBoxWhere(
+        "the apology for a server that cannot be reached",
+        [](const pf::MsgBoxCall& call) {
+            return call.text.rfind("Sorry, the server you are trying to connect seems unable", 0) ==
+                   0;
+        },
+        pf::Answer::Ok, static_cast<int>(std::size(cases)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = boxes_.size();
+        frmMainMenu().Hide();
+        frontendtest::ReplyInsideSend reply(server_, c.reply);
+        forms::frmLogin& window = Filled("ab", "swordfish9");
+
+        PressConnect();
+
+        ASSERT_TRUE(reply.Replied());
+        EXPECT_EQ(boxes_.size(), before + 1);
+        EXPECT_TRUE(frmMainMenu().Visible());
+        EXPECT_FALSE(frmSendGetData().Visible());
+        EXPECT_FALSE(window.Visible());
+    }
 }
 
 TEST_F(frmLoginTest, SlashAndBackslashAreRefusedInTheNameWithAWarning) {

@@ -20,6 +20,7 @@
 #include "frontend/frm_new_char.h"
 #include "frontend/frm_new_password.h"
 #include "frontend/frm_send_get_data.h"
+#include "frontend/reply_inside_send.h"
 #include "frontend/sheet_files.h"
 #include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
@@ -183,6 +184,24 @@ TEST_P(MenuRequestCaseTest, ConnectsHidesTheAskingWindowAndSendsItsRequest) {
     EXPECT_EQ(frmSendGetData().Caption(), request.status + "- Brindlewood");
     EXPECT_FALSE(pf::IsLoaded<forms::frmMainMenu>());
     EXPECT_TRUE(boxes_.empty());
+}
+
+// A server that answers and closes at once leaves the link down by the time the request looks at
+// it; the answer, handled inside the send, is all the player is told.
+TEST_P(MenuRequestCaseTest, AnswerAndCloseInsideTheSendShowOnlyTheAnswer) {
+    const RequestCase& request = GetParam();
+    testsupport::ExpectBox("Refused.");
+    frontendtest::ReplyInsideSend reply(server_, ScriptedServer::Frame("alertmsg", {"Refused."}));
+    request.fill();
+
+    RunMenuRequest(request.state);
+
+    ASSERT_TRUE(reply.Replied());
+    EXPECT_FALSE(IsConnected());
+    EXPECT_EQ(testsupport::ShownBoxTexts(), std::vector<std::string>{"Refused."});
+    EXPECT_TRUE(frmMainMenu().Visible());
+    EXPECT_FALSE(frmSendGetData().Visible());
+    EXPECT_FALSE(request.askingWindow().Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MenuRequestCaseTest, ::testing::ValuesIn(RequestCases()),
