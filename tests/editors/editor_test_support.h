@@ -85,7 +85,7 @@ inline void DragBarToEnd(pf::ScrollBar& bar) {
 // the bar to that point.
 inline void ScrollHereFromTheBarsMenu(pf::ScrollBar& bar, QPoint at) {
     auto chosen = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [chosen] {
+    QTimer::singleShot(0, &bar, [chosen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions()) {
