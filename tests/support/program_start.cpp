@@ -26,6 +26,7 @@
 #include "platform/socket.h"
 #include "platform/web_browser.h"
 #include "support/page_server.h"
+#include "support/pump.h"
 
 namespace testsupport {
 
@@ -134,6 +135,7 @@ void ReturnProgramToStart() {
     // And for whatever was posted to the link's socket, which lasts from test to test: a close
     // settled late, a call queued on it.
     QCoreApplication::removePostedEvents(&LinkSocket(), 0);
+    pf::SetWaitWatch(BoundedWaits());
     SetWebFallbackOrigin(FallbackPages().Url(""));
     pf::SetFetchGate(OnlyLoopback);
     pf::SetConnectGate(OnlyLoopbackHost);

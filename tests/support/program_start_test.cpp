@@ -25,6 +25,7 @@
 #include "platform/controls.h"
 #include "platform/program.h"
 #include "platform/socket.h"
+#include "platform/wait_watch.h"
 #include "platform/web_browser.h"
 #include "support/page_server.h"
 #include "support/pump.h"
@@ -164,6 +165,19 @@ TEST(ProgramStart, TheReturnDropsWhatTheLastTestLeftToRun) {
         EXPECT_FALSE(testsupport::PumpUntil([] { return leftRan > 0; }, 100));
     }
     LinkSocket().removeEventFilter(&watch);
+}
+
+// Every test's waits that only something else ends (a modal window, a held clock's move) are
+// bounded, and past the bound the test fails naming what was waited for.
+TEST(ProgramStart, EveryWaitThatOnlySomethingElseEndsIsBounded) {
+    const pf::WaitWatch watch = pf::SetWaitWatch(nullptr);
+    ASSERT_TRUE(watch);
+    EXPECT_TRUE(watch("frmAnything, shown modal, to close", testsupport::kWaitLimit));
+    bool goesOn = true;
+    EXPECT_NONFATAL_FAILURE(goesOn = watch("frmAnything, shown modal, to close",
+                                           testsupport::kWaitLimit + std::chrono::milliseconds(1)),
+                            "for frmAnything, shown modal, to close");
+    EXPECT_FALSE(goesOn);
 }
 
 TEST(PopupCheck, AMenuNobodyStatedFailsTheTestNamingItAndChoosesNothing) {
