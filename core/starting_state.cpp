@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/socket.h"
 #include "platform/sound.h"
+#include "platform/wait_watch.h"
 #include "platform/web_browser.h"
 
 void StartingState::Reset(std::vector<std::string> names, std::function<void()> reset) {
@@ -70,6 +71,8 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
                 });
     // A page asked for by a window that is gone would still arrive, and its connection stay open.
     state.Reset({}, pf::DropFetches);
+    // The bound on the waits is the tests': they set it afresh after every return.
+    state.Reset({"wait_watch.cpp/pf::Watch::watch"}, [] { pf::SetWaitWatch(nullptr); });
     state.Reset({"control.cpp/pf::HeldKeys::held"}, [] {
         for (int key = 0; key < 256; ++key) pf::SetKeyHeld(key, false);
     });

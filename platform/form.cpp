@@ -15,6 +15,7 @@
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
+#include "platform/wait_watch.h"
 
 namespace pf {
 
@@ -142,7 +143,15 @@ void Form::ShowModal() {
     // An unloaded window is hidden at once: the wait ends then, while the object lives on for
     // the caller. The guard covers a window a test deletes.
     QPointer<Form> self(this);
-    while (self && self->isVisible()) WaitForEvents(50);
+    // Where a watch ends the wait (the tests bound theirs), the window is closed with it.
+    const std::string waitingFor = name_ + ", shown modal, to close";
+    const auto began = std::chrono::steady_clock::now();
+    while (self && self->isVisible()) {
+        if (WaitGoesOn(waitingFor, began))
+            WaitForEvents(50);
+        else
+            self->hide();
+    }
     if (self) self->setWindowModality(Qt::NonModal);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/held_timers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/wait_watch.h"
 
 namespace pf {
 
@@ -219,8 +220,13 @@ void AdvanceClock(std::uint32_t ms) {
     ProgramClock& clock = TheClock();
     if (!clock.held) return;
     const std::int64_t target = clock.heldAt + ms;
+    const std::string waitingFor = "the held clock to move on by " + std::to_string(ms) + " ms";
+    const auto began = std::chrono::steady_clock::now();
     // A tick may wait for events itself, which moves the clock on: it never goes back.
     while (std::optional<std::int64_t> due = heldtimers::FirstDue(target)) {
+        // Ticks that keep falling due (a timer set off again at once by its own tick) stop the
+        // move where the watch says, the clock where they left it.
+        if (!WaitGoesOn(waitingFor, began)) return;
         clock.heldAt = std::max(clock.heldAt, *due);
         heldtimers::RunFirstDue(target);
         DoEvents();

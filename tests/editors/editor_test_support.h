@@ -2,6 +2,8 @@
 // and mouse input into an editor's controls.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -19,7 +21,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "support/link_fixture.h"
-#include "support/program_start.h"
+#include "support/modal_window.h"
 
 namespace testsupport {
 
@@ -85,7 +87,7 @@ inline void DragBarToEnd(pf::ScrollBar& bar) {
 // the bar to that point.
 inline void ScrollHereFromTheBarsMenu(pf::ScrollBar& bar, QPoint at) {
     auto chosen = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [chosen] {
+    QTimer::singleShot(0, &bar, [chosen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions()) {
@@ -113,21 +115,6 @@ inline void ChooseEntry(pf::ComboBox& list, int position) {
 
 inline void Click(QWidget& button) {
     QTest::mouseClick(&button, Qt::LeftButton);
-}
-
-// Runs `act` once the window of that name is shown. A modal window holds up the click that opens
-// it, so what the person does inside it is set up before that click.
-inline void WhenShown(const char* name, std::function<void()> act) {
-    auto* timer = new QTimer(&TestLife());
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, name, act = std::move(act)] {
-        pf::Form* form = pf::FindLoadedForm(name);
-        if (!form || !form->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start();
 }
 
 // The colour a preview box shows at the centre of its 32 by 32 cell; 0 while it holds no picture.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -433,12 +432,11 @@ TEST_F(ItemEditorTest, TheServersRecordOpensTheEditorModally) {
     Items(kRow) = Weapon();
     EditRecordNum = kRow;
     ItemEditing = true;
-    QTimer::singleShot(50, [] {
-        EXPECT_TRUE(frmItemEditor().isVisible());
+    testsupport::InModal("frmItemEditor", OpenItemEditor, [] {
+        EXPECT_TRUE(frmItemEditor().isModal());
         EXPECT_EQ(frmItemEditor().txtName.Text(), "Iron sword");
         Click(frmItemEditor().cmdCancel);
     });
-    OpenItemEditor();
     EXPECT_FALSE(ItemEditing);
     EXPECT_FALSE(pf::IsLoaded<forms::frmItemEditor>());
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "frontend/startup.h"
 #include "support/link_fixture.h"
 #include "support/message_boxes.h"
+#include "support/modal_window.h"
 
 namespace {
 
@@ -67,8 +67,9 @@ std::string Lines(const pf::ListBox& list) {
 // Runs the editor's opening from the message with `drive` acting on the modal window.
 void OpenWith(const std::vector<std::string>& fields,
               const std::function<void(forms::frmShopEditor&)>& drive) {
-    QTimer::singleShot(0, [drive] { drive(frmShopEditor()); });
-    HandleServerMessage(Msg("editshop", fields));
+    testsupport::InModal(
+        "frmShopEditor", [&] { HandleServerMessage(Msg("editshop", fields)); },
+        [&] { drive(frmShopEditor()); });
 }
 
 class ShopEditor : public testsupport::LinkFixture {

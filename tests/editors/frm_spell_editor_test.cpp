@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -355,12 +354,11 @@ TEST_F(SpellEditorTest, TheServersRecordOpensTheEditorModally) {
     Spells(kRow) = GiveBread();
     EditRecordNum = kRow;
     SpellEditing = true;
-    QTimer::singleShot(50, [] {
-        EXPECT_TRUE(frmSpellEditor().isVisible());
+    testsupport::InModal("frmSpellEditor", OpenSpellEditor, [] {
+        EXPECT_TRUE(frmSpellEditor().isModal());
         EXPECT_EQ(frmSpellEditor().txtName.Text(), "Conjure bread");
         Click(frmSpellEditor().cmdCancel);
     });
-    OpenSpellEditor();
     EXPECT_FALSE(SpellEditing);
     EXPECT_FALSE(pf::IsLoaded<forms::frmSpellEditor>());
 }

@@ -21,8 +21,10 @@
 #include "platform/protection.h"
 #include "platform/runtime.h"
 #include "platform/timer.h"
+#include "platform/wait_watch.h"
 #include "support/message_boxes.h"
 #include "support/other_copy.h"
+#include "support/pump.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -145,6 +147,18 @@ TEST(Form, ShowModalRunsEventsUntilTheWindowIsUnloaded) {
     again.ShowModal();
     EXPECT_FALSE(again.Visible());
     EXPECT_EQ(again.windowModality(), Qt::NonModal);
+}
+
+// A modal window nobody closes would hold its test until the run's time limit, which names no
+// test: the tests' bound ends the wait, failing the test naming the window, and closes it.
+TEST(Form, AModalWindowNobodyClosesFailsTheTestNamingItAndIsClosed) {
+    pf::SetWaitWatch(testsupport::BoundedWaits(std::chrono::milliseconds(200)));
+    TestWindow& window = pf::Use<TestWindow>();
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_NONFATAL_FAILURE(window.ShowModal(), "for frmTest, shown modal, to close");
+    EXPECT_LT(MsSince(before), 5000u);
+    EXPECT_FALSE(window.Visible());
+    EXPECT_FALSE(window.isModal());
 }
 
 TEST(InputBox, AsksTheResponderInTests) {
@@ -389,12 +403,33 @@ TEST(HeldClock, WaitingMovesItOnByTheTimeWaitedAndTimersEndTheWait) {
     int ticks = 0;
     timer.Tick = [&] { ++ticks; };
     const std::uint32_t start = pf::TickCount();
-    // A wait the timer did not end would last this long, and move the clock on by all of it.
+    const auto before = std::chrono::steady_clock::now();
+    // A wait the timer did not end would last ten minutes: the limit wakes it long before, and
+    // the test fails in seconds rather than hold the run.
     constexpr std::uint32_t kLongWait = 10 * 60 * 1000;
-    for (int wait = 0; ticks == 0 && wait < 100; ++wait) pf::WaitForEvents(kLongWait);
-    EXPECT_EQ(ticks, 1);
-    EXPECT_GE(pf::TickCount() - start, 30u);
-    EXPECT_LT(pf::TickCount() - start, kLongWait);
+    testsupport::WaitLimit limit("tmrDue's tick to end a wait of ten minutes",
+                                 std::chrono::milliseconds(2000));
+    while (ticks == 0 && !limit.Passed()) pf::WaitForEvents(kLongWait);
+    const std::uint32_t moved = pf::TickCount() - start;
+    EXPECT_GE(ticks, 1);
+    EXPECT_EQ(ticks, static_cast<int>(moved / 30)) << "the ticks that fell due in the wait";
+    EXPECT_LE(moved, MsSince(before)) << "by the time waited";
+}
+
+// A move the ticks never let end (a timer every millisecond for a day) would hold its test
+// until the run's time limit, which names no test: the tests' bound ends it, naming the move.
+TEST(HeldClock, AMoveThatNeverEndsFailsTheTestNamingIt) {
+    ClockHold hold;
+    pf::SetWaitWatch(testsupport::BoundedWaits(std::chrono::milliseconds(200)));
+    QObject owner;
+    pf::Timer timer(&owner, "tmrEveryMs", 1, true);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_NONFATAL_FAILURE(pf::AdvanceClock(24 * 60 * 60 * 1000),
+                            "for the held clock to move on by 86400000 ms");
+    EXPECT_LT(MsSince(before), 5000u);
+    EXPECT_GT(ticks, 0);
 }
 
 // Timers made while the clock ran follow it when held and go back to the system's time after.

@@ -27,8 +27,18 @@ void SettleLink(ScriptedServer& server) {
     // What reaches the server makes no event on the program's side, so once the queue has run dry
     // and the server has read its side, the wire is caught up. A message that arrived meanwhile
     // may have had a reply that sets the program off again, hence another round.
+    // A program and a script that keep answering each other never settle: bounded, that fails
+    // the test instead of holding it.
+    const auto began = std::chrono::steady_clock::now();
     std::size_t before;
     do {
+        if (std::chrono::steady_clock::now() - began > kWaitLimit) {
+            ADD_FAILURE() << "waited " << kWaitLimit.count()
+                          << " ms of the system's time for the link to settle: messages kept "
+                             "reaching the server ("
+                          << server.ReceivedCount() << " so far)";
+            return;
+        }
         before = server.ReceivedCount();
         DrainEvents();
         if (!server.Sync()) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColor>
 #include <QHostAddress>
@@ -13,9 +14,11 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/link.h"
 #include "core/settings.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
@@ -23,6 +26,7 @@
 #include "platform/socket.h"
 #include "platform/web_browser.h"
 #include "support/page_server.h"
+#include "support/pump.h"
 
 namespace testsupport {
 
@@ -98,6 +102,18 @@ bool OnlyLoopbackHost(const std::string& host) {
     return false;
 }
 
+// A timer a test started with QTimer::singleShot and a delay would tick in a later test; one with
+// no object to end with, or with one that lasts (the application), no means of Qt's stops. Qt keeps
+// each such timer, until it ticks, as a child of the thread's event dispatcher: there it is ended.
+void DropPendingSingleShots() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return;
+    const QObjectList children = dispatcher->children();
+    for (QObject* child : children) {
+        if (std::strcmp(child->metaObject()->className(), "QSingleShotTimer") == 0) delete child;
+    }
+}
+
 }  // namespace
 
 void SetProgramState(void (*add)(StartingState& state, WindowsReturn windows)) {
@@ -108,6 +124,7 @@ void ReturnProgramToStart() {
     ++Number();
     // What the last test left to run with its life (its timers, its connections) ends here.
     Life() = std::make_unique<QObject>();
+    DropPendingSingleShots();
     ProgramStart().Return();
     // A handler the last test posted (a click that leads on once its event returns) belongs to a
     // test that has ended: run in the next one it would act on that test's program. It is
@@ -115,6 +132,10 @@ void ReturnProgramToStart() {
     QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     // The same for a handler posted with no object of its own, which goes to the thread's.
     QCoreApplication::removePostedEvents(QThread::currentThread(), QEvent::MetaCall);
+    // And for whatever was posted to the link's socket, which lasts from test to test: a close
+    // settled late, a call queued on it.
+    QCoreApplication::removePostedEvents(&LinkSocket(), 0);
+    pf::SetWaitWatch(BoundedWaits());
     SetWebFallbackOrigin(FallbackPages().Url(""));
     pf::SetFetchGate(OnlyLoopback);
     pf::SetConnectGate(OnlyLoopbackHost);

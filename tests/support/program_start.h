@@ -16,7 +16,9 @@ namespace testsupport {
 // unload handler (which for the game window ends the program), the link's socket closed, the
 // tables and flags back to their values at the start of the process, the stand-ins and listeners
 // of the platform layer taken back, the clock let go, every page fetch under way ended. Then what
-// is the tests' own: the handlers the last test posted dropped, the screen a test sees, every web
+// is the tests' own: what the last test left to run dropped (its single-shot timers, the handlers
+// it posted, what it posted to the link's socket), every wait that only something else ends
+// bounded (a modal window, a held clock's move), the screen a test sees, every web
 // address the program falls back on led to a page server of the process on 127.0.0.1, a page from
 // any host beyond the machine failing the test that asks for it (never fetched), and a fresh
 // program folder that holds a valid skin (the last test's one is removed).

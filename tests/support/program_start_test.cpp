@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/link.h"
 #include "core/settings.h"
 #include "engine/error_report.h"
 #include "frontend/frm_guide.h"
@@ -24,6 +25,7 @@
 #include "platform/controls.h"
 #include "platform/program.h"
 #include "platform/socket.h"
+#include "platform/wait_watch.h"
 #include "platform/web_browser.h"
 #include "support/page_server.h"
 #include "support/pump.h"
@@ -124,6 +126,58 @@ TEST(PostedHandlers, A_TestEndsWithAHandlerPosted) {
 TEST(PostedHandlers, B_TheNextTestNeverRunsIt) {
     testsupport::DrainEvents();
     EXPECT_FALSE(ranLater) << (posted ? "the handler of the last test ran in this one" : "");
+}
+
+// What the return must drop: each way a test leaves work that would act, in the next test, on a
+// program that has moved on. The count lies outside the test, as the next test's would.
+int leftRan = 0;
+
+// Sees what is posted to the object it watches, as the object would act on it.
+class PostedWatch : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::User) ++leftRan;
+        return false;
+    }
+};
+
+TEST(ProgramStart, TheReturnDropsWhatTheLastTestLeftToRun) {
+    PostedWatch watch;
+    LinkSocket().installEventFilter(&watch);
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"a timer with no object of its own", [] { QTimer::singleShot(20, [] { ++leftRan; }); }},
+        {"a timer on the application",
+         [] { QTimer::singleShot(20, QCoreApplication::instance(), [] { ++leftRan; }); }},
+        {"a handler with no object of its own", [] { QTimer::singleShot(0, [] { ++leftRan; }); }},
+        {"a call queued on the link's socket",
+         [] {
+             QMetaObject::invokeMethod(
+                 &LinkSocket(), [] { ++leftRan; }, Qt::QueuedConnection);
+         }},
+        {"an event posted to the link's socket",
+         [] { QCoreApplication::postEvent(&LinkSocket(), new QEvent(QEvent::User)); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        leftRan = 0;
+        leave();
+        testsupport::ReturnProgramToStart();
+        EXPECT_FALSE(testsupport::PumpUntil([] { return leftRan > 0; }, 100));
+    }
+    LinkSocket().removeEventFilter(&watch);
+}
+
+// Every test's waits that only something else ends (a modal window, a held clock's move) are
+// bounded, and past the bound the test fails naming what was waited for.
+TEST(ProgramStart, EveryWaitThatOnlySomethingElseEndsIsBounded) {
+    const pf::WaitWatch watch = pf::SetWaitWatch(nullptr);
+    ASSERT_TRUE(watch);
+    EXPECT_TRUE(watch("frmAnything, shown modal, to close", testsupport::kWaitLimit));
+    bool goesOn = true;
+    EXPECT_NONFATAL_FAILURE(goesOn = watch("frmAnything, shown modal, to close",
+                                           testsupport::kWaitLimit + std::chrono::milliseconds(1)),
+                            "for frmAnything, shown modal, to close");
+    EXPECT_FALSE(goesOn);
 }
 
 TEST(PopupCheck, AMenuNobodyStatedFailsTheTestNamingItAndChoosesNothing) {

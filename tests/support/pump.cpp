@@ -72,6 +72,27 @@ void DrainEvents() {
                                       : pending);
 }
 
+pf::WaitWatch BoundedWaits(std::chrono::milliseconds limit) {
+    return [limit](const std::string& waitingFor, std::chrono::milliseconds waited) {
+        if (waited <= limit) return true;
+        ADD_FAILURE() << "waited " << waited.count() << " ms of the system's time for "
+                      << waitingFor << ", beyond the tests' bound of " << limit.count()
+                      << " ms: the wait was ended there";
+        return false;
+    };
+}
+
+WaitLimit::WaitLimit(std::string waitingFor, std::chrono::milliseconds limit) {
+    // The system's timer, never the held clock's: the bound holds whatever the test does with it.
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this, waitingFor = std::move(waitingFor), limit] {
+        passed_ = true;
+        ADD_FAILURE() << "waited " << limit.count() << " ms of the system's time for " << waitingFor
+                      << ": woken there";
+    });
+    timer_.start(limit);
+}
+
 HeldClock::HeldClock() {
     pf::HoldClock();
 }

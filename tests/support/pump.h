@@ -2,10 +2,38 @@
 // queue runs until it is empty, and the program's clock is held and moved on by the test.
 #pragma once
 
+#include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include "platform/wait_watch.h"
 
 namespace testsupport {
+
+// How long, by the system's time, a test waits for what only something else ends: ample on a
+// machine loaded by a parallel build, and seconds rather than the run's time limit on a fault.
+inline constexpr std::chrono::milliseconds kWaitLimit{10000};
+
+// The tests' watch on the program's waits that only something else ends (a modal window, a held
+// clock's move): past `limit`, the test fails naming what was waited for, and the wait ends.
+pf::WaitWatch BoundedWaits(std::chrono::milliseconds limit = kWaitLimit);
+
+// The same bound for a test's own wait that nothing else bounds (one that waits as long as the
+// program asks): past `limit`, the test fails naming what it waited for, and the wait is woken.
+class WaitLimit {
+public:
+    WaitLimit(std::string waitingFor, std::chrono::milliseconds limit = kWaitLimit);
+    WaitLimit(const WaitLimit&) = delete;
+    WaitLimit& operator=(const WaitLimit&) = delete;
+
+    bool Passed() const { return passed_; }
+
+private:
+    QTimer timer_;
+    bool passed_ = false;
+};
 
 // True when `done` held within `limitMs` of the system's time; events keep running meanwhile, so
 // the program under test goes on. A held program clock moves on only by the time the waits take.

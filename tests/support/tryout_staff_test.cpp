@@ -15,6 +15,7 @@
 #include "editors/frm_shop_editor.h"
 #include "frontend/startup.h"
 #include "platform/form.h"
+#include "support/modal_window.h"
 #include "tryout/tryout_world.h"
 #include "windows/frm_vx.h"
 
@@ -76,28 +77,22 @@ TEST(TryoutWorld, TheShopRecordHoldsTheOffersOfTheShopPanel) {
     // The editor shows the record the chooser picked: its Ok leaves the shop's row and flag so.
     EditRecordNum = 1;
     ShopEditing = true;
-    bool opened = false;
-    QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&opened] {
-        auto* editor = dynamic_cast<forms::frmShopEditor*>(QApplication::activeModalWidget());
-        if (!editor) return;
-        opened = true;
-        EXPECT_EQ(editor->txtName.Text(), "Meadow Trader");
-        EXPECT_EQ(editor->chkFixesItems.Value(), 1);
-        ASSERT_EQ(editor->lstTradeItem.ListCount(), ShopTradeSlots);
-        for (long k = 1; k <= ShopTradeSlots; ++k) {
-            const std::string line = editor->lstTradeItem.List(k - 1);
-            if (testsupport::records::FindOffer(testsupport::records::kMeadowTrader, k))
-                EXPECT_EQ(line.rfind(std::to_string(k) + ": ", 0), 0u) << line;
-            else
-                EXPECT_EQ(line, "Empty Trade Slot") << k;
-        }
-        editor->cmdCancel.PerformClick();
-    });
-    reader.start(10);
-    Dispatch(testsupport::TryoutWorld::RecordLoad("editshop", 1));
-    reader.stop();
-    EXPECT_TRUE(opened) << "the shop editor never opened";
+    testsupport::InModal(
+        "frmShopEditor", [] { Dispatch(testsupport::TryoutWorld::RecordLoad("editshop", 1)); },
+        [] {
+            forms::frmShopEditor& editor = frmShopEditor();
+            EXPECT_EQ(editor.txtName.Text(), "Meadow Trader");
+            EXPECT_EQ(editor.chkFixesItems.Value(), 1);
+            ASSERT_EQ(editor.lstTradeItem.ListCount(), ShopTradeSlots);
+            for (long k = 1; k <= ShopTradeSlots; ++k) {
+                const std::string line = editor.lstTradeItem.List(k - 1);
+                if (testsupport::records::FindOffer(testsupport::records::kMeadowTrader, k))
+                    EXPECT_EQ(line.rfind(std::to_string(k) + ": ", 0), 0u) << line;
+                else
+                    EXPECT_EQ(line, "Empty Trade Slot") << k;
+            }
+            editor.cmdCancel.PerformClick();
+        });
     EXPECT_FALSE(ShopEditing) << "Cancel ends the editing";
     const Shop& shop = Shops(1);
     EXPECT_EQ(rt::Trim(shop.Name), "Meadow Trader");
