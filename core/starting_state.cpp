@@ -137,6 +137,8 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
         {"sound.cpp/pf::currentEffect", "sound.cpp/pf::halting", "sound.cpp/pf::playingGeneration"},
         "the sound device's own: the effect last loaded, freed by the next, and the "
         "generation that tells a finished piece from the one playing now");
+    state.Leave({"runtime.cpp/rt::NumberLocale::locale"},
+                "the fixed C locale the numbers are read with, the same for every start");
     state.Leave({"program.cpp/pf::Depth::depth"},
                 "how deep the handling runs: back at 0 whenever no event runs, as at every return");
     state.Leave(

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "frontend/frm_send_get_data.h"
 #include "frontend/socket_settings.h"
+#include "frontend/startup.h"
 #include "platform/clock.h"
 #include "platform/program.h"
 #include "support/loopback.h"
@@ -56,7 +57,12 @@ protected:
             frmVX().Socket_DataArrival(waiting);
         };
     }
-    void TearDown() override { SetMessageSink(nullptr); }
+    // The link lasts from test to test: its arrivals go back to the game window, as at the start,
+    // not to this test's counter once the test has ended.
+    void TearDown() override {
+        SetMessageSink(nullptr);
+        ConnectLinkToGame();
+    }
 
     static void WriteIniValue(const char* section, const char* key, const char* value);
 
