@@ -329,6 +329,21 @@ std::string ComboBox::Text() const {
     return FromQt(currentText());
 }
 
+// Qt gives the text field of an editable box a completer, which takes "Fi" typed for the entry
+// "Fire" it begins, and Enter then chooses that entry. The original box kept the text as typed.
+// The field is made whenever the window makes the box editable, and its completer just after:
+// the completer goes at the field's first event, which comes before any key can reach it.
+void ComboBox::childEvent(QChildEvent* event) {
+    Control<QComboBox>::childEvent(event);
+    if (event->added()) event->child()->installEventFilter(this);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (QLineEdit* field = lineEdit(); field == watched && field->completer())
+        field->setCompleter(nullptr);
+    return Control<QComboBox>::eventFilter(watched, event);
+}
+
 ScrollBar::ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int x, int y,
                      int width, int height)
     : Control<QScrollBar>(parent, name, x, y, width, height) {
