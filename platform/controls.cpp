@@ -167,26 +167,21 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-// The box's own menu, whose Paste goes through the same limits as the keys. Opening it is an event
-// of the box's window and its loop a wait within that: a window unloaded while the menu is open
-// lives until the handling has returned, the menu's box with it.
+// The box's own menu, whose Paste goes through the same limits as the keys. Its loop runs inside
+// the right click's handling, which WatchControlMenus counts as every control's menu.
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    const QPoint at = event->globalPos();
-    RunHandler(this, [this, at] {
-        std::unique_ptr<QMenu> menu(createStandardContextMenu());
-        for (QAction* action : menu->actions()) {
-            // Qt names the entry only from 6.5 on; before, it is known by the caption Qt gives
-            // it, in the same translation, before the tab that leads its shortcut.
-            if (action->objectName() != "edit-paste" &&
-                action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste"))
-                continue;
-            action->disconnect();
-            QObject::connect(action, &QAction::triggered, this,
-                             [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
-        }
-        EventLevel wait(EventLevel::Kind::Wait);
-        menu->exec(at);
-    });
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        // Qt names the entry only from 6.5 on; before, it is known by the caption Qt gives it, in
+        // the same translation, before the tab that leads its shortcut.
+        if (action->objectName() != "edit-paste" &&
+            action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        action->disconnect();
+        QObject::connect(action, &QAction::triggered, this,
+                         [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(event->globalPos());
 }
 
 // The middle button pastes nothing: the original platform had no such paste.
