@@ -69,6 +69,8 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
                     pf::SetSoundListener(nullptr);
                     pf::SetFaultListener(nullptr);
                 });
+    // Who decides whether a control's own menu may open, as who answers a popup menu.
+    state.Reset({"control.cpp/pf::MenuCheck::check"}, [] { pf::SetControlMenuCheck(nullptr); });
     // A page asked for by a window that is gone would still arrive, and its connection stay open.
     state.Reset({}, pf::DropFetches);
     // The bound on the waits is the tests': they set it afresh after every return.
@@ -145,7 +147,8 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",
          "surface.cpp/pf::Font::StyledShapeOf::key", "form.cpp/pf::OwnerWatcher::watcher",
-         "form_picture.cpp/pf::GrowthWatcher::watcher", "control.cpp/pf::InstallKeyRouter::router"},
+         "form_picture.cpp/pf::GrowthWatcher::watcher", "control.cpp/pf::InstallKeyRouter::router",
+         "control.cpp/pf::WatchControlMenus::watch"},
         "made once and the same for every start: the fallback font and the fonts that "
         "stand in for the system's, the folder listings (read again when a folder "
         "changes), the shapes of styled text, and the watchers every window shares");

@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <bitset>
+#include <optional>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -179,7 +184,90 @@ public:
     }
 };
 
+ControlMenuCheck& MenuCheck() {
+    static ControlMenuCheck check;
+    return check;
+}
+
+// The control a right click landed on, by its name: Qt's own parts of a control (a list's scroll
+// bars and their frame, a text area's viewport, a combo box's text field) carry none, or one of
+// Qt's.
+std::string ControlNameOf(const QWidget& widget) {
+    for (const QWidget* w = &widget; w; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith("qt_")) return name.toStdString();
+        if (w->isWindow()) break;
+    }
+    return {};
+}
+
+std::vector<std::string> EntriesOf(const QMenu& menu) {
+    std::vector<std::string> entries;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        entries.push_back(FromQt(action->text().section('\t', 0, 0).remove('&')));
+    }
+    return entries;
+}
+
+// Qt opens a control's own menu inside the right click's handling, a scroll bar's (and a text
+// box's, for its Paste) in a loop of its own. The handling is an event of the control's window and
+// the loop a wait within it, as for every other menu: a window unloaded while the menu is open
+// lives until the handling has returned. The menu is put to the check as it shows; one refused is
+// closed from inside its loop, which would otherwise wait for a player, or, for a menu that did
+// not wait, as soon as the handling returns.
+class ControlMenuWatch : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* menu = qobject_cast<QMenu*>(target); menu && opening_) Check(*menu);
+            return false;
+        }
+        if (event->type() != QEvent::ContextMenu || handling_) return false;
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget) return false;
+        // Qt passes the click on to the control's containers within this one delivery.
+        QScopedValueRollback<bool> handling(handling_, true);
+        RunHandler(widget, [&] {
+            QScopedValueRollback<std::optional<std::string>> opening(opening_,
+                                                                     ControlNameOf(*widget));
+            EventLevel wait(EventLevel::Kind::Wait);
+            QCoreApplication::sendEvent(widget, event);
+        });
+        if (QPointer<QMenu> refused = std::exchange(refused_, nullptr);
+            refused && refused->isVisible())
+            refused->close();
+        event->accept();
+        return true;
+    }
+
+private:
+    void Check(QMenu& menu) {
+        // Only the menu the click opened: its submenus are the same menu's.
+        const std::string control = *std::exchange(opening_, std::nullopt);
+        if (!MenuCheck() || MenuCheck()(ControlMenu{control, EntriesOf(menu)})) return;
+        refused_ = &menu;
+        QMetaObject::invokeMethod(
+            &menu, [&menu] { menu.close(); }, Qt::QueuedConnection);
+    }
+
+    bool handling_ = false;
+    std::optional<std::string> opening_;
+    QPointer<QMenu> refused_;
+};
+
 }  // namespace
+
+ControlMenuCheck SetControlMenuCheck(ControlMenuCheck check) {
+    return std::exchange(MenuCheck(), std::move(check));
+}
+
+void WatchControlMenus() {
+    static ControlMenuWatch* watch = nullptr;
+    if (watch || !QApplication::instance()) return;
+    watch = new ControlMenuWatch;
+    QApplication::instance()->installEventFilter(watch);
+}
 
 bool KeyHeld(int keyCode) {
     return keyCode > 0 && keyCode < 256 && HeldKeys().test(keyCode);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/program.h"
 
@@ -52,6 +53,23 @@ void RunHandler(QObject* origin, const std::function<void()>& body);
 // Lets moves with no button held reach the control's MouseMove, as on the original platform.
 void TrackMouse(QWidget& widget);
 
+// The menu Qt gives a control of its own on a right click (a text box's Undo to Select All, a
+// scroll bar's Scroll here), named by the control it opens on, with its entries as shown.
+struct ControlMenu {
+    std::string control;
+    std::vector<std::string> entries;
+};
+
+// Whether such a menu may open: one refused closes at once, chosen nothing, as if dismissed. With
+// no check every one opens; the tests hold them to what each test states. Returns the check it
+// replaces.
+using ControlMenuCheck = std::function<bool(const ControlMenu& menu)>;
+ControlMenuCheck SetControlMenuCheck(ControlMenuCheck check);
+
+// Runs every right click's menu as an event of the window it opens on, its loop a wait within
+// that, under the check above; made once, by the first control.
+void WatchControlMenus();
+
 // Fires a handler under the event wrapper when it is set.
 template <typename F, typename... Args>
 void Fire(const F& handler, Args&&... args) {
@@ -73,6 +91,7 @@ public:
         : Widget(parent) {
         Place(*this, name, x, y, width, height);
         TrackMouse(*this);
+        WatchControlMenus();
     }
 
     std::string Name() const { return this->objectName().toStdString(); }

@@ -167,26 +167,21 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-// The box's own menu, whose Paste goes through the same limits as the keys. Opening it is an event
-// of the box's window and its loop a wait within that: a window unloaded while the menu is open
-// lives until the handling has returned, the menu's box with it.
+// The box's own menu, whose Paste goes through the same limits as the keys. Its loop runs inside
+// the right click's handling, which WatchControlMenus counts as every control's menu.
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    const QPoint at = event->globalPos();
-    RunHandler(this, [this, at] {
-        std::unique_ptr<QMenu> menu(createStandardContextMenu());
-        for (QAction* action : menu->actions()) {
-            // Qt names the entry only from 6.5 on; before, it is known by the caption Qt gives
-            // it, in the same translation, before the tab that leads its shortcut.
-            if (action->objectName() != "edit-paste" &&
-                action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste"))
-                continue;
-            action->disconnect();
-            QObject::connect(action, &QAction::triggered, this,
-                             [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
-        }
-        EventLevel wait(EventLevel::Kind::Wait);
-        menu->exec(at);
-    });
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        // Qt names the entry only from 6.5 on; before, it is known by the caption Qt gives it, in
+        // the same translation, before the tab that leads its shortcut.
+        if (action->objectName() != "edit-paste" &&
+            action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        action->disconnect();
+        QObject::connect(action, &QAction::triggered, this,
+                         [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(event->globalPos());
 }
 
 // The middle button pastes nothing: the original platform had no such paste.
@@ -327,6 +322,21 @@ void ComboBox::SetListIndex(long index) {
 
 std::string ComboBox::Text() const {
     return FromQt(currentText());
+}
+
+// Qt gives the text field of an editable box a completer, which takes "Fi" typed for the entry
+// "Fire" it begins, and Enter then chooses that entry. The original box kept the text as typed.
+// The field is made whenever the window makes the box editable, and its completer just after:
+// the completer goes at the field's first event, which comes before any key can reach it.
+void ComboBox::childEvent(QChildEvent* event) {
+    Control<QComboBox>::childEvent(event);
+    if (event->added()) event->child()->installEventFilter(this);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (QLineEdit* field = lineEdit(); field == watched && field->completer())
+        field->setCompleter(nullptr);
+    return Control<QComboBox>::eventFilter(watched, event);
 }
 
 ScrollBar::ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int x, int y,

@@ -129,7 +129,7 @@ public:
     void SetCaption(std::string_view caption);
 };
 
-// Text typed into an editable box never becomes an entry.
+// Text typed into an editable box never becomes an entry, nor is it completed from the entries.
 class ComboBox : public Control<QComboBox> {
 public:
     ComboBox(QWidget* parent, const char* name, int x, int y, int width, int height);
@@ -144,6 +144,8 @@ public:
 
 protected:
     bool FiresOwnClick() const override { return false; }
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class ScrollBar : public Control<QScrollBar> {

@@ -52,7 +52,12 @@ void Repaint(QWidget& form) {
         QPainter painter(&canvas);
         painter.drawImage(0, 0, picture);
         painter.end();
-        palette.setBrush(QPalette::Window, QBrush(canvas));
+        // The brush carries the colour it was laid on, which the next laying (the window grown,
+        // the picture replaced or cleared) reads as the window's own where no call set one: a
+        // picture's brush tells black otherwise.
+        QBrush laid(colour);
+        laid.setTextureImage(canvas);
+        palette.setBrush(QPalette::Window, laid);
         form.installEventFilter(&GrowthWatcher());
     }
     form.setPalette(palette);

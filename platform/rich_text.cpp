@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/control.h"
 #include "platform/text_codec.h"
 
 namespace pf {
@@ -76,6 +77,7 @@ RichTextBox::RichTextBox(QWidget* parent, const char* name, int x, int y, int wi
     setAccessibleName(name);
     setGeometry(x, y, width, height);
     setAcceptRichText(false);
+    WatchControlMenus();
 }
 
 std::string RichTextBox::Text() const {

@@ -21,7 +21,9 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "support/link_fixture.h"
+#include "support/message_boxes.h"
 #include "support/modal_window.h"
+#include "support/program_start.h"
 
 namespace testsupport {
 
@@ -83,9 +85,10 @@ inline void DragBarToEnd(pf::ScrollBar& bar) {
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, past);
 }
 
-// Opens the bar's own right-click menu at `at` on the bar and clicks its "Scroll here", which moves
-// the bar to that point.
+// Opens the bar's own right-click menu at `at` on the bar, stating that the test expects it, and
+// clicks its "Scroll here", which moves the bar to that point.
 inline void ScrollHereFromTheBarsMenu(pf::ScrollBar& bar, QPoint at) {
+    ExpectMenuOf(bar.Name());
     auto chosen = std::make_shared<bool>(false);
     QTimer::singleShot(0, &bar, [chosen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -114,25 +114,31 @@ TEST_F(MapPropertiesTest, SetCopiesTheChoiceIntoEverySlotAndOnlyAChosenOne) {
 
 // Text typed into the box and Enter add no entry, so Set finds none to copy into the slots (an
 // added entry was once copied, an index the slots do not hold, and stopped with a run-time error).
-TEST_F(MapPropertiesTest, TypedTextAndEnterAddNoNpcAndSetLeavesTheSlots) {
-    forms::frmMapProperties& w = Window();
-    w.Show();
-    QApplication::setActiveWindow(&w);
-    const long entries = w.cmbAllNpcs.ListCount();
-    w.cmbAllNpcs.setFocus();
-    QLineEdit& typed = *w.cmbAllNpcs.lineEdit();
-    typed.selectAll();
-    QTest::keyClicks(&typed, "Wolf");
-    QTest::keyClick(&typed, Qt::Key_Return);
-    EXPECT_EQ(w.cmbAllNpcs.ListCount(), entries);
-    EXPECT_EQ(w.cmbAllNpcs.Text(), "Wolf");
-    QTest::mouseClick(&w.cmdSetAllNpcs, Qt::LeftButton);
-    EXPECT_EQ(w.cmbNpc(0).ListIndex(), 11);
-    EXPECT_EQ(w.cmbNpc(1).ListIndex(), 0);
-    EXPECT_TRUE(boxes_.empty());
-    QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
-    EXPECT_EQ(CurrentMap.Npc(1), 11);
-    EXPECT_EQ(CurrentMap.Npc(2), 0);
+// Nor is the text completed from the entries: Qt once made "1" the entry "1: Wolf", which Enter
+// chose and Set copied into every slot.
+TEST_F(MapPropertiesTest, TypedTextAndEnterChooseNoNpcAndSetLeavesTheSlots) {
+    Npcs(1).Name = rt::FixedText("Wolf", kNameLength);
+    for (const char* text : {"Wolf", "1"}) {
+        SCOPED_TRACE(text);
+        forms::frmMapProperties& w = Window();
+        w.Show();
+        QApplication::setActiveWindow(&w);
+        const long entries = w.cmbAllNpcs.ListCount();
+        w.cmbAllNpcs.setFocus();
+        QLineEdit& typed = *w.cmbAllNpcs.lineEdit();
+        typed.selectAll();
+        QTest::keyClicks(&typed, text);
+        QTest::keyClick(&typed, Qt::Key_Return);
+        EXPECT_EQ(w.cmbAllNpcs.ListCount(), entries);
+        EXPECT_EQ(w.cmbAllNpcs.Text(), text);
+        QTest::mouseClick(&w.cmdSetAllNpcs, Qt::LeftButton);
+        EXPECT_EQ(w.cmbNpc(0).ListIndex(), 11);
+        EXPECT_EQ(w.cmbNpc(1).ListIndex(), 0);
+        EXPECT_TRUE(boxes_.empty());
+        QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+        EXPECT_EQ(CurrentMap.Npc(1), 11);
+        EXPECT_EQ(CurrentMap.Npc(2), 0);
+    }
 }
 
 TEST_F(MapPropertiesTest, AShopBeyondTheFieldIsRefusedAndCancelWritesNothing) {

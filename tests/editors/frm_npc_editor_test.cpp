@@ -183,6 +183,17 @@ TEST_F(NpcEditorTest, EveryControlChangedAndSavedGoesOutAsTheRecord) {
     EXPECT_FALSE(pf::IsLoaded<forms::frmNpcEditor>());
 }
 
+// The beginning of an entry typed into the box names no element: Qt's completer once made "Fi"
+// Fire, and Save stored 1.
+TEST_F(NpcEditorTest, TheBeginningOfAnElementTypedIsNoElement) {
+    forms::frmNpcEditor& e = Open(Guard());
+    TypeCombo(e.cmbElement, "Fi");
+    EXPECT_EQ(e.cmbElement.Text(), "Fi");
+    Click(e.cmdOk);
+    ASSERT_EQ(Sent(1).size(), 1u);
+    EXPECT_EQ(Npcs(kRow).Element, -1);
+}
+
 TEST_F(NpcEditorTest, CancelAfterChangesSendsNothingAndLeavesTheRecord) {
     forms::frmNpcEditor& e = Open(Guard());
     TypeInto(e, e.txtName, "Other");

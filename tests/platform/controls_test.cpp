@@ -170,6 +170,36 @@ TEST(ComboBox, TypedTextAndEnterAddNoEntry) {
     EXPECT_EQ(clicks, 0);
 }
 
+// Qt completed the text typed into an editable box from the entries: "Fi" became "Fire", and
+// "1" became "1: Wolf", whose index Enter then chose. The text typed is the text meant, whether
+// the box was made editable before its entries or after them.
+TEST(ComboBox, TypedTextIsNeverCompletedFromTheEntries) {
+    const struct {
+        const char* typed;
+        bool enter;
+        bool editableFirst;
+    } cases[] = {{"Fi", false, true}, {"Fi", true, false}, {"1", true, true}, {"1", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.enter ? " and Enter" : "") +
+                     (c.editableFirst ? ", editable first" : ", editable after"));
+        QWidget parent;
+        pf::ComboBox combo(&parent, "cmbElement", 0, 0, 100, 20);
+        if (c.editableFirst) combo.setEditable(true);
+        for (const char* entry : {"None", "Fire", "Water", "1: Wolf", "11: Rat"})
+            combo.AddItem(entry);
+        if (!c.editableFirst) combo.setEditable(true);
+        parent.show();
+        QApplication::setActiveWindow(&parent);
+        combo.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &combo);
+        QTest::keyClicks(&combo, c.typed);
+        if (c.enter) QTest::keyClick(&combo, Qt::Key_Return);
+        EXPECT_EQ(combo.Text(), c.typed);
+        EXPECT_EQ(combo.ListIndex(), -1);
+        EXPECT_EQ(combo.ListCount(), 5);
+    }
+}
+
 TEST(Label, ShowsOutsideTextAsPlainTextWithItsCaptionAsAccessibleName) {
     QWidget parent;
     pf::Label label(&parent, "lblName", 0, 0, 100, 20, "<b>Aron</b>");

@@ -16,12 +16,15 @@
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/form_picture.h"
+#include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/program.h"
+#include "platform/rich_text.h"
 #include "platform/socket.h"
 #include "platform/timer.h"
 #include "support/loopback.h"
@@ -441,59 +444,83 @@ TEST(Form, ShowBringsTheWindowToTheFrontActiveWhetherItWasShownOrNot) {
     pf::Unload(first);
 }
 
-// A window with a text box whose own menu the player opens, and a timer that may unload it.
+// A window with controls whose own menus the player opens, and a timer that may unload it.
 class MenuWindow : public pf::Form {
 public:
     explicit MenuWindow(pf::FormKey)
         : pf::Form("frmMenu"),
           txtNote(this, "txtNote", 0, 0, 100, 20),
+          scrlVolume(this, "scrlVolume", Qt::Horizontal, 0, 24, 100, 16),
+          lstNames(this, "lstNames", 0, 44, 100, 40),
+          txtStory(this, "txtStory", 0, 88, 100, 40),
+          txtChat(this, "txtChat", 0, 132, 100, 40),
           tmrUnload(this, "tmrUnload", 1, false) {
-        SetClientSize(120, 40);
+        SetClientSize(120, 180);
         tmrUnload.Tick = [this] { pf::Unload(*this); };
     }
     pf::TextBox txtNote;
+    pf::ScrollBar scrlVolume;
+    pf::ListBox lstNames;
+    pf::MultiLineTextBox txtStory;
+    pf::RichTextBox txtChat;
     pf::Timer tmrUnload;
 };
 
-TEST(Form, AWindowUnloadedWhileATextBoxsOwnMenuIsOpenLivesUntilTheMenuHasClosed) {
-    struct Case {
+// Each menu runs a loop of its own: a text box's (for its Paste) and a scroll bar's, the bar a
+// control of its own or a list's or a text area's.
+TEST(Form, AWindowUnloadedWhileAControlsOwnMenuIsOpenLivesUntilTheMenuHasClosed) {
+    const struct {
+        const char* control;
+        std::function<QWidget&(MenuWindow&)> opensOn;
+    } menus[] = {
+        {"txtNote", [](MenuWindow& w) -> QWidget& { return w.txtNote; }},
+        {"scrlVolume", [](MenuWindow& w) -> QWidget& { return w.scrlVolume; }},
+        {"lstNames", [](MenuWindow& w) -> QWidget& { return *w.lstNames.verticalScrollBar(); }},
+        {"txtStory", [](MenuWindow& w) -> QWidget& { return *w.txtStory.verticalScrollBar(); }},
+        {"txtChat", [](MenuWindow& w) -> QWidget& { return *w.txtChat.verticalScrollBar(); }},
+    };
+    const struct {
         const char* way;
         std::function<void(MenuWindow&)> unload;
-    } cases[] = {
+    } ways[] = {
         {"its timer", [](MenuWindow& w) { w.tmrUnload.SetEnabled(true); }},
         {"a posted handler",
          [](MenuWindow&) { pf::PostEvent([] { pf::Unload(pf::Use<MenuWindow>()); }); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.way);
-        MenuWindow& window = pf::Use<MenuWindow>();
-        window.Show();
-        QPointer<MenuWindow> guard(&window);
-        bool menuOpened = false;
-        bool aliveWhenClosed = false;
-        // Once the window is unloaded under the open menu, the player closes the menu a moment
-        // later: long enough for anything queued meanwhile to have run.
-        QTimer closer;
-        int waited = 0;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu) menuOpened = true;
-            if (pf::IsLoaded<MenuWindow>() || ++waited < 10) return;
-            closer.stop();
-            aliveWhenClosed = !guard.isNull();
-            if (menu) menu->close();
-        });
-        closer.start(5);
-        c.unload(window);
-        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
-                               window.txtNote.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(&window.txtNote, &open);
-        EXPECT_TRUE(menuOpened);
-        EXPECT_TRUE(aliveWhenClosed);
-        EXPECT_FALSE(pf::IsLoaded<MenuWindow>());
-        // The handling that opened the menu has returned: the window goes, not left behind.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(guard.isNull());
+    for (const auto& menu : menus) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(menu.control) + ", unloaded by " + way.way);
+            testsupport::ExpectMenuOf(menu.control);
+            MenuWindow& window = pf::Use<MenuWindow>();
+            window.Show();
+            QPointer<MenuWindow> guard(&window);
+            bool menuOpened = false;
+            bool aliveWhenClosed = false;
+            // Once the window is unloaded under the open menu, the player closes the menu a
+            // moment later: long enough for anything queued meanwhile to have run.
+            QTimer closer;
+            int waited = 0;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (shown) menuOpened = true;
+                if (pf::IsLoaded<MenuWindow>() || ++waited < 10) return;
+                closer.stop();
+                aliveWhenClosed = !guard.isNull();
+                if (shown) shown->close();
+            });
+            closer.start(5);
+            way.unload(window);
+            QWidget& at = menu.opensOn(window);
+            QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                   at.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(&at, &open);
+            EXPECT_TRUE(menuOpened);
+            EXPECT_TRUE(aliveWhenClosed);
+            EXPECT_FALSE(pf::IsLoaded<MenuWindow>());
+            // The handling that opened the menu has returned: the window goes, not left behind.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(guard.isNull());
+        }
     }
 }
 

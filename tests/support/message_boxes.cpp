@@ -83,7 +83,39 @@ pf::Menu* UnexpectedPopup(pf::Menu& menu) {
     return nullptr;
 }
 
+struct MenuStatement {
+    std::string control;
+    int left;
+};
+
+std::vector<MenuStatement>& MenuStatements() {
+    static std::vector<MenuStatement> statements;
+    return statements;
+}
+
+std::string Listed(const std::vector<std::string>& entries) {
+    std::string listed;
+    for (const std::string& entry : entries) listed += (listed.empty() ? "" : ", ") + entry;
+    return listed;
+}
+
+// A control's own menu nobody stated would wait for a player as a popup menu would, or stand open
+// over the rest of the test: it fails the test at once and is closed.
+bool AllowControlMenu(const pf::ControlMenu& menu) {
+    for (MenuStatement& statement : MenuStatements()) {
+        if (statement.control != menu.control || statement.left == 0) continue;
+        if (statement.left > 0) --statement.left;
+        return true;
+    }
+    ADD_FAILURE() << "unexpected menu of " << menu.control << " (" << Listed(menu.entries) << ")";
+    return false;
+}
+
 }  // namespace
+
+void ExpectMenuOf(std::string control, int times) {
+    MenuStatements().push_back({std::move(control), times});
+}
 
 void ExpectBox(std::string text, pf::Answer answer, int times) {
     ExpectBox(
@@ -131,6 +163,8 @@ void StartBoxCheck() {
     pf::SetMsgBoxResponder(Respond);
     pf::SetInputBoxResponder(UnexpectedInputBox);
     pf::SetPopupResponder(UnexpectedPopup);
+    MenuStatements().clear();
+    pf::SetControlMenuCheck(AllowControlMenu);
 }
 
 void FinishBoxCheck() {
@@ -142,6 +176,14 @@ void FinishBoxCheck() {
                                   : std::string());
     }
     Statements().clear();
+    for (const MenuStatement& statement : MenuStatements()) {
+        if (statement.left > 0)
+            ADD_FAILURE() << "expected menu of " << statement.control << " never opened"
+                          << (statement.left > 1
+                                  ? " (" + std::to_string(statement.left) + " more times)"
+                                  : std::string());
+    }
+    MenuStatements().clear();
 }
 
 }  // namespace testsupport

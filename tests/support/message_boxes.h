@@ -32,6 +32,11 @@ void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)>
 void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)> matches,
                     std::function<pf::Answer(const pf::MsgBoxCall&)> answer, int times);
 
+// The test expects the menu Qt gives the control of that name of its own (a text box's, a scroll
+// bar's: pf::ControlMenu) to open `times` times, for the test to choose in or close as a player
+// would. Any other such menu fails the test with its name and entries, and closes at once.
+void ExpectMenuOf(std::string control, int times = 1);
+
 // While it lives, input boxes are answered by `answer`; then the responder it replaced answers
 // again (the box check's, which fails the test for an input box it did not expect), never none,
 // which would show a real box and wait for a player.
@@ -53,9 +58,10 @@ std::vector<pf::MsgBoxCall>& ShownBoxes();
 std::vector<std::string> ShownBoxTexts();
 
 // The harness's side: before each test, forgets what the last one stated and installs the
-// responder that holds boxes to the statements, and one that fails the test for any popup menu (a
-// test that expects one answers it with pf::SetPopupResponder); after it, fails the test for every
-// stated box that never showed.
+// responder that holds boxes to the statements, one that fails the test for any popup menu (a test
+// that expects one answers it with pf::SetPopupResponder), and the check that holds the controls'
+// own menus to the statements; after it, fails the test for every stated box or menu that never
+// showed.
 void StartBoxCheck();
 void FinishBoxCheck();
 

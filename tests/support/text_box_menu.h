@@ -9,10 +9,14 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "support/message_boxes.h"
+
 namespace testsupport {
 
-// Opens the box's menu and chooses Paste, the entry the player sees by its caption.
+// Opens the box's menu, stating that the test expects it, and chooses Paste, the entry the player
+// sees by its caption.
 inline void PasteFromTheBoxsMenu(QLineEdit& box) {
+    ExpectMenuOf(box.objectName().toStdString());
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
