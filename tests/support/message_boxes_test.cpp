@@ -16,21 +16,11 @@
 #include "platform/controls.h"
 #include "platform/list_box.h"
 #include "platform/rich_text.h"
+#include "support/failures_of.h"
 
 namespace {
 
-std::vector<std::string> FailuresOf(const std::function<void()>& body) {
-    ::testing::TestPartResultArray results;
-    {
-        ::testing::ScopedFakeTestPartResultReporter reporter(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-        body();
-    }
-    std::vector<std::string> failures;
-    for (int i = 0; i < results.size(); ++i)
-        failures.push_back(results.GetTestPartResult(i).message());
-    return failures;
-}
+using testsupport::FailuresOf;
 
 // A right click's menu on the control. A menu still open a moment later is closed, so that a
 // check that leaves one waiting for a player cannot hold the test up.

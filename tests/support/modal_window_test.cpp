@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "support/failures_of.h"
 
 namespace {
 
@@ -24,19 +25,7 @@ void OpenProbe() {
     pf::Use<ProbeWindow>().ShowModal();
 }
 
-// Every failure `body` adds, fatal or not, caught instead of failing this test.
-std::vector<std::string> FailuresOf(const std::function<void()>& body) {
-    ::testing::TestPartResultArray results;
-    {
-        ::testing::ScopedFakeTestPartResultReporter reporter(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-        body();
-    }
-    std::vector<std::string> failures;
-    for (int i = 0; i < results.size(); ++i)
-        failures.push_back(results.GetTestPartResult(i).message());
-    return failures;
-}
+using testsupport::FailuresOf;
 
 // A failed assertion returns from the callback before its click on Cancel; the window stayed open
 // and the suite hung in its wait.

@@ -27,6 +27,7 @@
 #include "platform/socket.h"
 #include "platform/wait_watch.h"
 #include "platform/web_browser.h"
+#include "support/failures_of.h"
 #include "support/page_server.h"
 #include "support/pump.h"
 #include "support/temp_folder.h"
@@ -38,19 +39,7 @@ bool OnTheMachine(const std::string& address) {
     return QHostAddress(QUrl(QString::fromStdString(address)).host()).isLoopback();
 }
 
-// The failures `body` adds, caught instead of failing this test.
-std::vector<std::string> FailuresOf(const std::function<void()>& body) {
-    ::testing::TestPartResultArray results;
-    {
-        ::testing::ScopedFakeTestPartResultReporter reporter(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-        body();
-    }
-    std::vector<std::string> failures;
-    for (int i = 0; i < results.size(); ++i)
-        failures.push_back(results.GetTestPartResult(i).message());
-    return failures;
-}
+using testsupport::FailuresOf;
 
 // Every web address the program falls back on, in a program folder that sets none of them (a
 // test's own folder as much as the start's): each leads to the machine, its path kept.
