@@ -381,41 +381,36 @@ TEST_F(Exchange, CombinePlacesClearsCombinesAndRefuses) {
     EXPECT_TRUE(NewlySent().empty());
 }
 
-// A double click that came while the program was busy: the second press reaches Combine inside
-// the first one's send, and would have the server consume a second set of items.
-TEST_F(Exchange, ASecondCombinePressQueuedBehindTheFirstSendsNothing) {
-    CombineSlot(0) = 3;
-    CombineSlot(1) = CombineSlot(2) = CombineSlot(3) = 0;
-    Serve("playercombine", {"0"});
-    ASSERT_TRUE(testsupport::PumpUntil([] { return frmRuneForge().Visible(); }));
-    forms::frmRuneForge& forge = frmRuneForge();
-    NewlySent();
-    testsupport::QueueClick(forge.cmdCombine);
-    Click(forge.cmdCombine);
-    QApplication::processEvents();
-    // A last request behind them: whatever the presses sent has reached the server before it.
-    SendToServer(BuildMessage("marker", {}));
-    EXPECT_EQ(NewlySent(2),
-              (std::vector<std::string>{Wire("SENDPLAYERCOMBINE", {"1", "3", "0", "0", "0"}),
-                                        Wire("marker", {})}));
-}
-
-// The same double click on a place's Clear: the second press reached a place still holding the
-// item inside the first one's send, and the server was asked to hand the item back twice.
-TEST_F(Exchange, ASecondClearPressQueuedBehindTheFirstSendsNothing) {
-    CombineSlot(0) = 3;
-    CombineSlot(1) = CombineSlot(2) = CombineSlot(3) = 0;
-    Serve("playercombine", {"0"});
-    ASSERT_TRUE(testsupport::PumpUntil([] { return frmRuneForge().Visible(); }));
-    forms::frmRuneForge& forge = frmRuneForge();
-    NewlySent();
-    testsupport::QueueClick(forge.cmdClear(0));
-    Click(forge.cmdClear(0));
-    QApplication::processEvents();
-    SendToServer(BuildMessage("marker", {}));
-    EXPECT_EQ(NewlySent(2), (std::vector<std::string>{Wire("REQUESTWITHDRAWCOMBINEITEM", {"3"}),
-                                                      Wire("marker", {})}));
-    EXPECT_EQ(CombineSlot(0), 0);
+// A double click that came while the program was busy: the second press reaches the button inside
+// the first one's send. On Combine it would have the server consume a second set of items; on a
+// place's Clear, hand the place's item back twice.
+TEST_F(Exchange, ASecondPressOfCombineOrClearQueuedBehindTheFirstSendsNothing) {
+    struct Case {
+        const char* button;
+        std::function<pf::CommandButton&(forms::frmRuneForge&)> of;
+        std::string sent;
+    } cases[] = {
+        {"Combine", [](forms::frmRuneForge& f) -> pf::CommandButton& { return f.cmdCombine; },
+         Wire("SENDPLAYERCOMBINE", {"1", "3", "0", "0", "0"})},
+        {"Clear", [](forms::frmRuneForge& f) -> pf::CommandButton& { return f.cmdClear(0); },
+         Wire("REQUESTWITHDRAWCOMBINEITEM", {"3"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CombineSlot(0) = 3;
+        CombineSlot(1) = CombineSlot(2) = CombineSlot(3) = 0;
+        Serve("playercombine", {"0"});
+        ASSERT_TRUE(testsupport::PumpUntil([] { return frmRuneForge().Visible(); }));
+        forms::frmRuneForge& forge = frmRuneForge();
+        NewlySent();
+        testsupport::QueueClick(c.of(forge));
+        Click(c.of(forge));
+        QApplication::processEvents();
+        // A last request behind them: whatever the presses sent has reached the server before it.
+        SendToServer(BuildMessage("marker", {}));
+        EXPECT_EQ(NewlySent(2), (std::vector<std::string>{c.sent, Wire("marker", {})}));
+        EXPECT_EQ(CombineSlot(0), std::string(c.button) == "Clear" ? 0 : 3);
+    }
 }
 
 TEST_F(Exchange, PurchaseOnASlotWithNothingOfferedSendsNothing) {
