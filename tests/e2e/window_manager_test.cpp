@@ -1,7 +1,8 @@
 // The real program under a window manager on the virtual screen: every window the game window
 // owns stays above it when the player goes back to the game window, as owned windows did on the
-// original; the game window opens maximised and can be maximised again once restored; each
-// window tells the manager which buttons it has.
+// original; the game window opens maximised, its skin once, and can be maximised again once
+// restored; F9 brings the admin panel back over it; each window tells the manager which buttons
+// it has.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -50,8 +51,9 @@ constexpr int kMapReportX = 56, kMapReportY = 272;
 constexpr int kAsideX = 1000;
 constexpr int kAsideY = 760;
 
-// The game window's design size.
+// The game window's design size and back colour, which a larger window shows beyond its skin.
 constexpr QSize kDesignSize(990, 717);
+constexpr QRgb kBackColour = qRgb(0, 0, 128);
 // The inventory panel's DROP and GIVE.
 constexpr int kDropX = 112, kDropY = 152;
 constexpr int kGiveX = 176, kGiveY = 120;
@@ -279,10 +281,28 @@ protected:
     std::string game_;
 };
 
-TEST_F(WindowManagerRoad, TheGameWindowOpensMaximised) {
+// Maximised, the game window is larger than its design: it shows its skin once at its top left
+// and its back colour beyond, never a copy of the skin.
+TEST_F(WindowManagerRoad, TheGameWindowOpensMaximisedWithItsSkinOnce) {
     game_ = PlayAsWren();
     ASSERT_FALSE(game_.empty());
     EXPECT_TRUE(Maximised(game_)) << Property(game_, "_NET_WM_STATE");
+    QImage shot = screen_.Screenshot(game_);
+    Keep(shot, "maximised_game_window");
+    ASSERT_GT(shot.width(), kDesignSize.width());
+    ASSERT_GT(shot.height(), kDesignSize.height());
+    int beyond = 0;
+    QPoint first;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (x < kDesignSize.width() && y < kDesignSize.height()) continue;
+            if ((shot.pixel(x, y) & 0xFFFFFF) == (kBackColour & 0xFFFFFF)) continue;
+            if (beyond++ == 0) first = QPoint(x, y);
+        }
+    }
+    EXPECT_EQ(beyond, 0)
+        << "pixels beyond the design size that are not the back colour, the first at " << first.x()
+        << "," << first.y();
 }
 
 // Restored, the game window keeps its design size, which the player's drag on its frame does not
@@ -307,6 +327,25 @@ TEST_F(WindowManagerRoad, TheRestoredGameWindowKeepsItsDesignSizeAndCanBeMaximis
     EXPECT_TRUE(WaitFor(
         [&] { return Maximised(game_) && ClientArea(game_).width() > kDesignSize.width(); }, 5s))
         << "the restored game window was not maximised again";
+}
+
+// The admin panel has no owner: a click on the game window puts it behind, and F9 in the game
+// window brings it back, in front and active.
+TEST_F(WindowManagerRoad, F9BringsTheAdminPanelBackAfterAClickOnTheGameWindow) {
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    std::string admin = OpenAdminPanel();
+    ASSERT_FALSE(admin.empty()) << "no admin panel";
+    screen_.Move(admin, kAsideX, 0);
+    // Beyond the design size, where nothing of the game lies.
+    screen_.Click(game_, kDesignSize.width() / 2, kDesignSize.height() + 100);
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == game_ && Above(game_, admin); }, 5s))
+        << "the click did not put the game window over the admin panel";
+    screen_.Key("F9");
+    EXPECT_TRUE(WaitFor([&] { return Above(admin, game_); }, 5s))
+        << "the admin panel stayed behind the game window";
+    EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == admin; }, 5s))
+        << "the admin panel was not made active";
 }
 
 // Each window tells the manager the buttons it has: the front end's windows and the amount dialogs
