@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -43,6 +44,26 @@ void Forget(Form& form) {
 }
 
 constexpr const char* kHiddenWithOwner = "hiddenWithOwner";
+
+// Steps of resizing larger than any screen: from its design size as the base, a window resized
+// by them can take no other size. The largest that Qt keeps, and as large as an X screen can be.
+constexpr int kStepBeyondAnyScreen = 32767;
+
+// The Motif hints' words, as window managers read them: which of the two words below count, the
+// functions, the decorations.
+constexpr std::uint32_t kHintFunctions = 1;
+constexpr std::uint32_t kHintDecorations = 2;
+constexpr std::uint32_t kFunctionResize = 2;
+constexpr std::uint32_t kFunctionMove = 4;
+constexpr std::uint32_t kFunctionMinimise = 8;
+constexpr std::uint32_t kFunctionMaximise = 16;
+constexpr std::uint32_t kFunctionClose = 32;
+constexpr std::uint32_t kDecorationBorder = 2;
+constexpr std::uint32_t kDecorationResizeHandles = 4;
+constexpr std::uint32_t kDecorationTitle = 8;
+constexpr std::uint32_t kDecorationMenu = 16;
+constexpr std::uint32_t kDecorationMinimise = 32;
+constexpr std::uint32_t kDecorationMaximise = 64;
 
 // Owned windows go out of sight with their owner and come back with it.
 class OwnerWatch : public QObject {
@@ -166,10 +187,39 @@ void Form::SetClientSize(int width, int height) {
 }
 
 bool Form::CloseBox() const {
-    Qt::WindowFlags flags = windowFlags();
-    if (flags & Qt::FramelessWindowHint) return false;
-    if (flags & Qt::CustomizeWindowHint) return (flags & Qt::WindowCloseButtonHint) != 0;
-    return true;
+    return (WindowManagerHints().functions & kFunctionClose) != 0;
+}
+
+bool Form::FixedSize() const {
+    return minimumSize() == maximumSize() || sizeIncrement().width() >= kStepBeyondAnyScreen;
+}
+
+// Qt completes the flags it is given: a window whose flags name no button of their own has all
+// of its kind (a dialog or tool window the close box, any other window the minimise and maximise
+// buttons too), so the flags it keeps name every button the window has.
+Form::FrameHints Form::WindowManagerHints() const {
+    const Qt::WindowFlags flags = windowFlags();
+    const bool sizable = !FixedSize();
+    // A window without a title bar has no frame at all; it moves by its own means (a drag bar).
+    FrameHints hints{kFunctionMove | (sizable ? kFunctionResize : 0), 0};
+    if ((flags & Qt::FramelessWindowHint) || !(flags & Qt::WindowTitleHint)) return hints;
+    hints.decorations = kDecorationBorder | kDecorationTitle;
+    if (sizable) hints.decorations |= kDecorationResizeHandles;
+    if (flags & Qt::WindowCloseButtonHint) {
+        hints.functions |= kFunctionClose;
+        hints.decorations |= kDecorationMenu;
+    }
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        hints.functions |= kFunctionMinimise;
+        hints.decorations |= kDecorationMinimise;
+    }
+    // Maximising resizes the window: a window manager maximises only a window it may resize,
+    // whatever its size hints leave to the player's own resizing.
+    if (flags & Qt::WindowMaximizeButtonHint) {
+        hints.functions |= kFunctionMaximise | kFunctionResize;
+        hints.decorations |= kDecorationMaximise;
+    }
+    return hints;
 }
 
 void Form::RunLoad() {
@@ -182,6 +232,7 @@ void Form::setVisible(bool visible) {
     // Shown, an unloaded window would stand deaf on the screen: no event reaches it.
     if (visible && unloaded_) return;
     if (visible && !placed_) PlaceForFirstShow();
+    if (visible && !isVisible()) TellFrame();
     QWidget::setVisible(visible);
     if (visible) TellOwner();
 }
@@ -206,39 +257,16 @@ void Form::PlaceForFirstShow() {
         }
     }
     if (startMaximised_) {
-        designMaximum_ = maximumSize();
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The window manager maximises only a window it may resize: a window of fixed size lifts
+        // its bound and is held at its design size by steps of resizing no screen can take, so
+        // that once restored it keeps its size and can be maximised again.
+        if (minimumSize() == maximumSize()) {
+            setBaseSize(minimumSize());
+            setSizeIncrement(kStepBeyondAnyScreen, kStepBeyondAnyScreen);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
     }
-}
-
-// The size the window manager gives a maximised window is not the design size; restored, the
-// window takes its design bounds again, so a window of fixed size cannot be resized.
-void Form::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !designMaximum_.isValid()) return;
-    if (isMaximized()) {
-        restoring_ = false;
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        return;
-    }
-    // Bounds set while the window still has its maximised size would shrink it where it stands,
-    // at the screen's corner, over the place the window manager restores it to: they wait for
-    // the restored size.
-    restoring_ = true;
-    if (width() <= designMaximum_.width() && height() <= designMaximum_.height())
-        KeepDesignBounds();
-}
-
-void Form::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    KeepDesignBounds();
-}
-
-void Form::KeepDesignBounds() {
-    if (!restoring_ || isMaximized()) return;
-    restoring_ = false;
-    setMaximumSize(designMaximum_);
 }
 
 // Qt tells the window manager the owner (WM_TRANSIENT_FOR) of dialogs and tool windows only, and
@@ -254,6 +282,30 @@ void Form::TellOwner() {
                         static_cast<xcb_window_t>(winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &ownerId);
     xcb_flush(x11->connection());
+}
+
+// Qt writes the hints itself, from the flags alone, whenever it makes the native window or its
+// flags change: it leaves out the decorations of a title bar without buttons, which leaves them to
+// the manager, and offers resizing on every window. So they are written here, before each
+// showing, from the window's border and boxes.
+void Form::TellFrame() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* connection = x11->connection();
+    constexpr std::string_view name = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr);
+    if (!reply) return;
+    const xcb_atom_t hintsAtom = reply->atom;
+    std::free(reply);
+    const FrameHints hints = WindowManagerHints();
+    const std::uint32_t words[5] = {kHintFunctions | kHintDecorations, hints.functions,
+                                    hints.decorations, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
+                        hintsAtom, hintsAtom, 32, 5, words);
+    xcb_flush(connection);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,14 +61,24 @@ public:
     enum class StartPosition { WindowsDefault, CentreScreen, CentreOwner };
     void SetStartPosition(StartPosition position) { startPosition_ = position; }
     // Opens maximised, as its design asks, from the place above as its place when restored. A
-    // window of fixed size keeps its design size as its least, and its design size whenever it
-    // is not maximised.
+    // window of fixed size keeps its design size whenever it is not maximised, and can be
+    // maximised again once restored.
     void SetStartMaximised(bool maximised) { startMaximised_ = maximised; }
 
     // Whether the window's title bar has a close box, as its window flags say. Without one, a
     // close asked for by the window manager runs the window's own way out (`CloseWithoutBox`),
     // or nothing.
     bool CloseBox() const;
+
+    // What the window manager is told of the window's frame, in the Motif hints that X window
+    // managers read: the functions it offers (move, resize, minimise, maximise, close) and the
+    // decorations it draws (border, resize handles, title, window menu, minimise and maximise
+    // buttons), from the window's border and boxes as its window flags and size give them.
+    struct FrameHints {
+        std::uint32_t functions = 0;
+        std::uint32_t decorations = 0;
+    };
+    FrameHints WindowManagerHints() const;
 
     // Unloaded: gone from the forms and deaf to events, its object waiting to be destroyed when
     // the handling that was running returns to the event loop.
@@ -96,8 +107,6 @@ protected:
     virtual void CloseWithoutBox() {}
 
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend void Unload(Form& form);
@@ -112,7 +121,8 @@ private:
     void TakeOwner(Form& owner);
     void PlaceForFirstShow();
     void TellOwner();
-    void KeepDesignBounds();
+    void TellFrame();
+    bool FixedSize() const;
     // Owned windows, unloaded with their owner, are let go first. At once where nothing beneath
     // resumes; else by Qt once its own event (the click that unloaded the window, say) has
     // returned.
@@ -124,9 +134,6 @@ private:
     bool placed_ = false;
     StartPosition startPosition_ = StartPosition::WindowsDefault;
     bool startMaximised_ = false;
-    // The bounds of the window's design, kept while it is maximised; invalid when never lifted.
-    QSize designMaximum_;
-    bool restoring_ = false;
     bool unloaded_ = false;
 };
 

@@ -137,13 +137,26 @@ protected:
         }
     }
 
-    // From the main menu through the login window: name and password typed unless saved.
-    void LogIn(bool typeCredentials) {
+    // From the main menu to the login window; empty when either did not come.
+    std::string OpenLogin() {
         std::string menu = screen_.FindWindow(kMainMenu);
-        ASSERT_FALSE(menu.empty()) << "no main menu";
+        EXPECT_FALSE(menu.empty()) << "no main menu";
+        if (menu.empty()) return "";
         screen_.Click(menu, 272, 283);  // Login
         std::string login = screen_.FindWindow(kLogin);
-        ASSERT_FALSE(login.empty()) << "no login window";
+        EXPECT_FALSE(login.empty()) << "no login window";
+        return login;
+    }
+
+    // From the main menu through the login window: name and password typed unless saved.
+    void LogIn(bool typeCredentials) {
+        std::string login = OpenLogin();
+        ASSERT_FALSE(login.empty());
+        Connect(login, typeCredentials);
+    }
+
+    // In the login window: name and password typed unless saved, the first server, Connect.
+    void Connect(const std::string& login, bool typeCredentials) {
         if (typeCredentials) {
             screen_.Click(login, 272, 162);
             screen_.Type("tester");

@@ -1,11 +1,14 @@
 // The real program under a window manager on the virtual screen: every window the game window
 // owns stays above it when the player goes back to the game window, as owned windows did on the
-// original, and the game window opens maximised.
+// original; the game window opens maximised, its skin once, and can be maximised again once
+// restored; F9 brings the admin panel back over it; each window tells the manager which buttons
+// it has.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +50,34 @@ constexpr int kMapReportX = 56, kMapReportY = 272;
 // Where a window is put once looked at: out of the way of the game window's controls.
 constexpr int kAsideX = 1000;
 constexpr int kAsideY = 760;
+
+// The game window's design size and back colour, which a larger window shows beyond its skin.
+constexpr QSize kDesignSize(990, 717);
+constexpr QRgb kBackColour = qRgb(0, 0, 128);
+// The inventory panel's DROP and GIVE.
+constexpr int kDropX = 112, kDropY = 152;
+constexpr int kGiveX = 176, kGiveY = 120;
+constexpr const char* kDropDialog = "Brindlewood 2D RPG (Drop Item)";
+constexpr const char* kGiveDialog = "Brindlewood 2D RPG (Give Gold)";
+
+// What a window tells the manager of its frame, in the words of its Motif hints: the functions
+// the manager offers and the decorations it draws.
+struct Frame {
+    unsigned long functions;
+    unsigned long decorations;
+};
+// Which of the hints' words count: both.
+constexpr unsigned long kFunctionsAndDecorations = 1 | 2;
+constexpr unsigned long kResize = 2, kMove = 4, kMinimise = 8, kMaximise = 16, kClose = 32;
+constexpr unsigned long kBorder = 2, kTitle = 8, kMenu = 16, kMinimiseButton = 32,
+                        kMaximiseButton = 64;
+// A fixed frame with a title and no button.
+constexpr Frame kNoBox{kMove, kBorder | kTitle};
+// A fixed frame with its close box alone.
+constexpr Frame kCloseBoxAlone{kMove | kClose, kBorder | kTitle | kMenu};
+// A fixed frame with all three buttons: maximising resizes it.
+constexpr Frame kAllButtons{kMove | kResize | kMinimise | kMaximise | kClose,
+                            kBorder | kTitle | kMenu | kMinimiseButton | kMaximiseButton};
 
 class WindowManagerRoad : public Road {
 protected:
@@ -166,17 +197,188 @@ protected:
         return screen_.FindWindow("Admin Panel");
     }
 
+    // An X property of a window as xprop writes it.
+    std::string Property(const std::string& window, const char* name) const {
+        return screen_.Tool("xprop", {"-id", QString::fromStdString(window), name});
+    }
+
+    // The numbers of a property, in their order; none when the window has no such property.
+    std::vector<unsigned long> Numbers(const std::string& window, const char* name) const {
+        std::string out = Property(window, name);
+        std::vector<unsigned long> numbers;
+        std::size_t at = out.find('=');
+        if (at == std::string::npos) return numbers;
+        const char* next = out.c_str() + at + 1;
+        for (char* end = nullptr;; next = end + 1) {
+            const unsigned long number = std::strtoul(next, &end, 0);
+            if (end == next) break;
+            numbers.push_back(number);
+            if (*end != ',') break;
+        }
+        return numbers;
+    }
+
+    // The window's frame as the program told it to the manager, and what the manager offers.
+    void ExpectFrame(const std::string& window, Frame frame, const std::string& what) {
+        ASSERT_FALSE(window.empty()) << "no " << what;
+        std::vector<unsigned long> hints = Numbers(window, "_MOTIF_WM_HINTS");
+        ASSERT_EQ(hints.size(), 5u) << "the " << what << " tells the manager nothing of its frame";
+        EXPECT_EQ(hints[0], kFunctionsAndDecorations) << "the " << what << "'s hints";
+        EXPECT_EQ(hints[1], frame.functions) << "the " << what << "'s functions";
+        EXPECT_EQ(hints[2], frame.decorations) << "the " << what << "'s decorations";
+        // This manager heeds whether it may resize the window, and so maximise it; it offers
+        // closing and minimising to every window with a title, whatever its hints say.
+        std::string actions = Property(window, "_NET_WM_ALLOWED_ACTIONS");
+        EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE_HORZ") != std::string::npos,
+                  (frame.functions & kMaximise) != 0)
+            << "the " << what << ": " << actions;
+    }
+
+    // The window's client area on the screen.
+    QRect ClientArea(const std::string& window) const {
+        std::string out = screen_.Tool("xwininfo", {"-id", QString::fromStdString(window)});
+        auto field = [&](const std::string& name) {
+            std::size_t at = out.find(name);
+            return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + name.size());
+        };
+        return QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
+                     field("Width:"), field("Height:"));
+    }
+
+    bool Maximised(const std::string& window) const {
+        std::string state = Property(window, "_NET_WM_STATE");
+        return state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos &&
+               state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos;
+    }
+
+    // A double click on the window's title bar, which maximises or restores it as its maximise
+    // button does.
+    void DoubleClickTitle(const std::string& window) const {
+        // Left, right, top and bottom.
+        std::vector<unsigned long> frame = Numbers(window, "_NET_FRAME_EXTENTS");
+        ASSERT_EQ(frame.size(), 4u) << "the manager gave the window no frame";
+        QRect client = ClientArea(window);
+        screen_.Tool("xdotool", {"mousemove", "--sync", QString::number(client.center().x()),
+                                 QString::number(client.top() - static_cast<int>(frame[2]) / 2),
+                                 "click", "--repeat", "2", "--delay", "80", "1"});
+    }
+
+    // The player drags the lower right corner of the window's frame outwards, a step at a time.
+    void DragCorner(const std::string& window) const {
+        QRect client = ClientArea(window);
+        QPoint at = client.bottomRight() + QPoint(0, 2);
+        auto moveTo = [&](QPoint point) {
+            screen_.Tool("xdotool", {"mousemove", "--sync", QString::number(point.x()),
+                                     QString::number(point.y())});
+        };
+        moveTo(at);
+        screen_.Tool("xdotool", {"mousedown", "1"});
+        for (int step = 0; step < 3; ++step) moveTo(at += QPoint(50, 30));
+        screen_.Tool("xdotool", {"mouseup", "1"});
+    }
+
     QProcess manager_;
     std::string game_;
 };
 
-TEST_F(WindowManagerRoad, TheGameWindowOpensMaximised) {
+// Maximised, the game window is larger than its design: it shows its skin once at its top left
+// and its back colour beyond, never a copy of the skin.
+TEST_F(WindowManagerRoad, TheGameWindowOpensMaximisedWithItsSkinOnce) {
     game_ = PlayAsWren();
     ASSERT_FALSE(game_.empty());
-    std::string state =
-        screen_.Tool("xprop", {"-id", QString::fromStdString(game_), "_NET_WM_STATE"});
-    EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_HORZ"), std::string::npos) << state;
-    EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_VERT"), std::string::npos) << state;
+    EXPECT_TRUE(Maximised(game_)) << Property(game_, "_NET_WM_STATE");
+    QImage shot = screen_.Screenshot(game_);
+    Keep(shot, "maximised_game_window");
+    ASSERT_GT(shot.width(), kDesignSize.width());
+    ASSERT_GT(shot.height(), kDesignSize.height());
+    int beyond = 0;
+    QPoint first;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (x < kDesignSize.width() && y < kDesignSize.height()) continue;
+            if ((shot.pixel(x, y) & 0xFFFFFF) == (kBackColour & 0xFFFFFF)) continue;
+            if (beyond++ == 0) first = QPoint(x, y);
+        }
+    }
+    EXPECT_EQ(beyond, 0)
+        << "pixels beyond the design size that are not the back colour, the first at " << first.x()
+        << "," << first.y();
+}
+
+// Restored, the game window keeps its design size, which the player's drag on its frame does not
+// change, and it can be maximised again.
+TEST_F(WindowManagerRoad, TheRestoredGameWindowKeepsItsDesignSizeAndCanBeMaximisedAgain) {
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    ASSERT_TRUE(Maximised(game_));
+    DoubleClickTitle(game_);
+    ASSERT_TRUE(WaitFor([&] { return !Maximised(game_); }, 5s))
+        << "the game window was not restored";
+    EXPECT_TRUE(WaitFor([&] { return ClientArea(game_).size() == kDesignSize; }, 5s))
+        << ClientArea(game_).width() << " by " << ClientArea(game_).height();
+    DragCorner(game_);
+    EXPECT_FALSE(WaitFor([&] { return ClientArea(game_).size() != kDesignSize; }, 2s))
+        << "the drag resized the game window to " << ClientArea(game_).width() << " by "
+        << ClientArea(game_).height();
+    EXPECT_NE(Property(game_, "_NET_WM_ALLOWED_ACTIONS").find("_NET_WM_ACTION_MAXIMIZE_HORZ"),
+              std::string::npos)
+        << "the manager does not offer to maximise the restored game window";
+    DoubleClickTitle(game_);
+    EXPECT_TRUE(WaitFor(
+        [&] { return Maximised(game_) && ClientArea(game_).width() > kDesignSize.width(); }, 5s))
+        << "the restored game window was not maximised again";
+}
+
+// The admin panel has no owner: a click on the game window puts it behind, and F9 in the game
+// window brings it back, in front and active.
+TEST_F(WindowManagerRoad, F9BringsTheAdminPanelBackAfterAClickOnTheGameWindow) {
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    std::string admin = OpenAdminPanel();
+    ASSERT_FALSE(admin.empty()) << "no admin panel";
+    screen_.Move(admin, kAsideX, 0);
+    // Beyond the design size, where nothing of the game lies.
+    screen_.Click(game_, kDesignSize.width() / 2, kDesignSize.height() + 100);
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == game_ && Above(game_, admin); }, 5s))
+        << "the click did not put the game window over the admin panel";
+    screen_.Key("F9");
+    EXPECT_TRUE(WaitFor([&] { return Above(admin, game_); }, 5s))
+        << "the admin panel stayed behind the game window";
+    EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == admin; }, 5s))
+        << "the admin panel was not made active";
+}
+
+// Each window tells the manager the buttons it has: the front end's windows and the amount dialogs
+// none, the admin panel its close box alone, the game window all three.
+TEST_F(WindowManagerRoad, EachWindowTellsTheManagerTheButtonsItHas) {
+    Start();
+    ExpectFrame(screen_.FindWindow(kTerms), kNoBox, "terms window");
+    AgreeToTheTerms();
+    ExpectFrame(screen_.FindWindow(kMainMenu), kNoBox, "main menu");
+    std::string login = OpenLogin();
+    ExpectFrame(login, kNoBox, "login window");
+    Connect(login, true);
+    ExpectFrame(screen_.FindWindow(kChars), kNoBox, "character list");
+    UseFirstCharacter();
+    game_ = EnterPlay();
+    ASSERT_FALSE(game_.empty());
+    ASSERT_TRUE(WaitFor([&] { return MapShown(screen_.Screenshot(game_)); }))
+        << "the map is not drawn";
+    ExpectFrame(game_, kAllButtons, "game window");
+
+    // The drop and give dialogs, from DROP and GIVE on the gold picked in the inventory.
+    screen_.Click(game_, kInventoryButtonX, kTopButtonY);
+    const long gold = TryoutWorld::kGoldSlot;
+    screen_.Click(game_, 32 + 32 * static_cast<int>((gold - 1) % 7),
+                  32 + 32 * static_cast<int>((gold - 1) / 7));
+    screen_.Click(game_, kDropX, kDropY);
+    ExpectFrame(screen_.FindWindow(kDropDialog), kNoBox, "drop dialog");
+    screen_.Focus(game_);
+    screen_.Click(game_, kGiveX, kGiveY);
+    AnswerYes();
+    ExpectFrame(screen_.FindWindow(kGiveDialog), kNoBox, "give dialog");
+
+    ExpectFrame(OpenAdminPanel(), kCloseBoxAlone, "admin panel");
 }
 
 TEST_F(WindowManagerRoad, ThePlayersOwnedWindowsStayAboveTheGameWindow) {

@@ -394,7 +394,10 @@ public:
     }
 };
 
-TEST(Form, AMaximisedWindowOfFixedSizeHasItsDesignSizeWheneverItIsNotMaximised) {
+// A window manager maximises only a window it may resize: restored, the window is told to it with
+// its design size as the least and as the base of steps of resizing no screen can take, and with
+// room beyond them, so that it keeps its design size and can be maximised again.
+TEST(Form, AMaximisedWindowOfFixedSizeHasItsDesignSizeWhenRestoredAndCanBeMaximisedAgain) {
     MaximisedWindow& window = pf::Use<MaximisedWindow>();
     window.Show();
     ASSERT_TRUE(window.isMaximized());
@@ -405,11 +408,66 @@ TEST(Form, AMaximisedWindowOfFixedSizeHasItsDesignSizeWheneverItIsNotMaximised) 
     window.showNormal();
     ASSERT_FALSE(window.isMaximized());
     EXPECT_TRUE(testsupport::PumpUntil([&] { return window.size() == QSize(300, 200); }));
-    EXPECT_EQ(window.maximumSize(), QSize(300, 200));
     EXPECT_EQ(window.minimumSize(), QSize(300, 200));
-    window.resize(500, 400);
-    EXPECT_EQ(window.size(), QSize(300, 200));
+    EXPECT_EQ(window.baseSize(), QSize(300, 200));
+    EXPECT_GT(window.sizeIncrement().width(), screen.width());
+    EXPECT_GT(window.sizeIncrement().height(), screen.height());
+    EXPECT_GT(window.maximumSize().width(), screen.width());
+    EXPECT_GT(window.maximumSize().height(), screen.height());
+    window.showMaximized();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return window.frameGeometry().size() == screen; }));
     pf::Unload(window);
+}
+
+class FramedWindow : public pf::Form {
+public:
+    explicit FramedWindow(pf::FormKey) : pf::Form("frmFramed") {}
+};
+
+// The window manager hears of each window's border and buttons as its flags and size give them,
+// in the words of the Motif hints: a window without a box offers no close, minimise or maximise,
+// and its title bar shows none; a window that can be maximised can be resized by the manager.
+TEST(Form, TellsTheWindowManagerTheBorderAndButtonsOfTheWindow) {
+    constexpr std::uint32_t kResize = 2, kMove = 4, kMinimise = 8, kMaximise = 16, kClose = 32;
+    constexpr std::uint32_t kBorder = 2, kHandles = 4, kTitle = 8, kMenu = 16, kMinimiseButton = 32,
+                            kMaximiseButton = 64;
+    const struct Case {
+        const char* window;
+        Qt::WindowFlags flags;
+        bool fixedSize;
+        std::uint32_t functions;
+        std::uint32_t decorations;
+    } cases[] = {
+        {"fixed, a title and no box", Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+         true, kMove, kBorder | kTitle},
+        {"a dialog without a box", Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, true,
+         kMove, kBorder | kTitle},
+        {"a tool window with its close box", Qt::Tool | Qt::WindowCloseButtonHint, true,
+         kMove | kClose, kBorder | kTitle | kMenu},
+        {"a tool window as it comes", Qt::Tool | Qt::MSWindowsFixedSizeDialogHint, true,
+         kMove | kClose, kBorder | kTitle | kMenu},
+        {"a window as it comes", Qt::Window | Qt::MSWindowsFixedSizeDialogHint, true,
+         kMove | kResize | kMinimise | kMaximise | kClose,
+         kBorder | kTitle | kMenu | kMinimiseButton | kMaximiseButton},
+        {"a sizable window with its close box",
+         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+         false, kMove | kResize | kClose, kBorder | kHandles | kTitle | kMenu},
+        {"without a frame", Qt::Tool | Qt::FramelessWindowHint, true, kMove, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        FramedWindow& window = pf::Use<FramedWindow>();
+        window.setWindowFlags(c.flags);
+        if (c.fixedSize)
+            window.SetClientSize(200, 100);
+        else
+            window.resize(200, 100);
+        const pf::Form::FrameHints hints = window.WindowManagerHints();
+        EXPECT_EQ(hints.functions, c.functions);
+        EXPECT_EQ(hints.decorations, c.decorations);
+        EXPECT_EQ(window.CloseBox(), (c.functions & kClose) != 0);
+        pf::Unload(window);
+    }
 }
 
 // The window the player or another window's show made active last.

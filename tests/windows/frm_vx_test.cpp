@@ -271,7 +271,8 @@ TEST_F(GameWindowTest, MaximisedTheWindowShowsItsSkinOnceAndItsBackColourBeyond)
     }
 }
 
-// Restored, it keeps the design size its fixed border gives it: the player cannot resize it.
+// Restored, it keeps the design size its fixed border gives it: the window manager is told that
+// the player's resizing reaches no other size.
 TEST_F(GameWindowTest, RestoredTheWindowKeepsItsDesignSize) {
     WriteIniValue("SETUP", "GUI", "1", SetupIniPath());
     forms::frmVX& vx = frmVX();
@@ -279,9 +280,11 @@ TEST_F(GameWindowTest, RestoredTheWindowKeepsItsDesignSize) {
     ASSERT_TRUE(vx.isMaximized());
     vx.showNormal();
     EXPECT_TRUE(PumpUntil([&] { return vx.size() == QSize(990, 717); }));
-    EXPECT_EQ(vx.maximumSize(), QSize(990, 717));
-    vx.resize(1200, 900);
-    EXPECT_EQ(vx.size(), QSize(990, 717));
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(vx.minimumSize(), QSize(990, 717));
+    EXPECT_EQ(vx.baseSize(), QSize(990, 717));
+    EXPECT_GT(vx.sizeIncrement().width(), screen.width());
+    EXPECT_GT(vx.sizeIncrement().height(), screen.height());
 }
 
 // A refusal or a kick sent just before the server closes was never shown: the arrival came while
