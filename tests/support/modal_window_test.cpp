@@ -48,9 +48,11 @@ TEST(ActInModal, AFaultInWhatTheTestDoesFailsItAndClosesTheWindowAtOnce) {
              OpenProbe();
          }},
     };
-    for (const auto& [helper, run] : helpers) {
+    for (const auto& helper : helpers) {
+        // Named apart, not bound: clang 14 lets no lambda capture a structured binding.
+        const std::function<void(const Case&)>& run = helper.second;
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(helper) + ", " + c.fault);
+            SCOPED_TRACE(std::string(helper.first) + ", " + c.fault);
             const auto before = std::chrono::steady_clock::now();
             std::vector<std::string> failures = FailuresOf([&] { run(c); });
             EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
