@@ -80,7 +80,9 @@ bool NotState(const std::string& name) {
 // not the read-only data nor what only relocation writes), by its normal name.
 std::set<std::string> WritableObjects(const std::string& library) {
     std::set<std::string> found;
-    std::string command = std::string(OBJDUMP) + " -t '" + library + "' 2>/dev/null";
+    // The listing is read by its English words, which objdump translates on other desktops.
+    std::string command =
+        "LC_ALL=C LANGUAGE=C " + std::string(OBJDUMP) + " -t '" + library + "' 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     if (!pipe) return found;
     std::string file;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -57,6 +59,16 @@ int RunTestProgram(int argc, char** argv, void (*startUp)()) {
     pf::SetProductName(kProgramName);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The toolkit has set the C library's locale from the environment by now. Told to run as on a
+    // decimal-comma desktop where the locale writes none, the run would try nothing of it.
+    if (const char* comma = std::getenv("BRINDLEWOOD_COMMA_LOCALE");
+        comma && std::string(std::localeconv()->decimal_point) != ",") {
+        std::fprintf(
+            stderr,
+            "told to run on a decimal-comma desktop (%s), but the locale writes no decimal comma\n",
+            comma);
+        return 1;
+    }
     StartingDeathTestStyle() = GTEST_FLAG_GET(death_test_style);
     if (startUp) startUp();
     // A death test's child run afresh (the "threadsafe" style) runs its one test, and hears none of
