@@ -7,9 +7,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +31,43 @@ QString ColourStyle(const char* property, const QColor& colour) {
         .arg(colour.alpha());
 }
 
+// Qt arms the drag of the selected text on a left press inside the selection that is not
+// shifted (a shifted press extends the selection); the selection goes before the press reaches
+// the text area.
+template <typename Area>
+class TextDragStop : public QObject {
+public:
+    explicit TextDragStop(Area& area) : QObject(&area), area_(area) {
+        area.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton || press->modifiers() == Qt::ShiftModifier)
+            return false;
+        const QTextCursor selection = area_.textCursor();
+        if (!selection.hasSelection()) return false;
+        QTextCursor at = area_.cursorForPosition(press->position().toPoint());
+        if (at.position() < selection.selectionStart() || at.position() > selection.selectionEnd())
+            return false;
+        area_.setTextCursor(at);
+        return false;
+    }
+
+private:
+    Area& area_;
+};
+
 }  // namespace
+
+void StartNoTextDrag(QTextEdit& area) {
+    new TextDragStop<QTextEdit>(area);
+}
+
+void StartNoTextDrag(QPlainTextEdit& area) {
+    new TextDragStop<QPlainTextEdit>(area);
+}
 
 Label::Label(QWidget* parent, const char* name, int x, int y, int width, int height,
              std::string_view caption)
@@ -198,6 +236,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 MultiLineTextBox::MultiLineTextBox(QWidget* parent, const char* name, int x, int y, int width,
                                    int height)
     : Control<QPlainTextEdit>(parent, name, x, y, width, height) {
+    StartNoTextDrag(*this);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Fire(Change); });
 }
 

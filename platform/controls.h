@@ -19,7 +19,17 @@
 
 #include "platform/control.h"
 
+class QTextEdit;
+
 namespace pf {
+
+// The original boxes started no drag of their text, and Qt's drag runs a loop of its own that no
+// event level counts: a window unloaded by its timer or a socket arrival during the drag would be
+// destroyed under it. A left press inside the selection of a text area places the caret there
+// instead, as a press anywhere else in the text does, so a move from it selects anew. (A
+// single-line box starts no drag unless asked to.)
+void StartNoTextDrag(QTextEdit& area);
+void StartNoTextDrag(QPlainTextEdit& area);
 
 // Caption-showing controls carry their caption as accessible name; outside text is plain text.
 class Label : public Control<QLabel> {

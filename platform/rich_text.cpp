@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/control.h"
+#include "platform/controls.h"
 #include "platform/text_codec.h"
 
 namespace pf {
@@ -77,6 +78,7 @@ RichTextBox::RichTextBox(QWidget* parent, const char* name, int x, int y, int wi
     setAccessibleName(name);
     setGeometry(x, y, width, height);
     setAcceptRichText(false);
+    StartNoTextDrag(*this);
     WatchControlMenus();
 }
 

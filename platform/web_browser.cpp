@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <utility>
 
+#include "platform/controls.h"
 #include "platform/runtime.h"
 #include "platform/text_codec.h"
 
@@ -76,6 +77,7 @@ WebBrowser::WebBrowser(QWidget* parent, const char* name, int x, int y, int widt
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
+    StartNoTextDrag(*this);
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { FollowLink(link); });
     deadline_.setSingleShot(true);

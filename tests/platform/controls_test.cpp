@@ -5,14 +5,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/rich_text.h"
+#include "platform/web_browser.h"
 #include "support/temp_folder.h"
 #include "support/text_box_menu.h"
 
@@ -294,6 +303,149 @@ TEST(KeyRouting, AKeyTheControlLeavesUnhandledReachesTheWindowOnlyOnce) {
     Focus(window, window.txtLine);
     QTest::keyClick(&window.txtLine, Qt::Key_F2);
     EXPECT_EQ(window.downs, std::vector<int>{113});
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kWords = "alpha beta gamma delta";
+const QString kShown = QString::fromStdString(kWords);
+
+int Start(std::string_view word) {
+    return static_cast<int>(kWords.find(word));
+}
+
+int End() {
+    return static_cast<int>(kWords.size());
+}
+
+// Every kind of box a player selects text in, each showing the same words.
+class TextWindow : public pf::Form {
+public:
+    explicit TextWindow(pf::FormKey)
+        : pf::Form("frmText"),
+          txtLine(this, "txtLine", 0, 0, 300, 24),
+          txtStory(this, "txtStory", 0, 30, 300, 60),
+          txtChat(this, "txtChat", 0, 96, 300, 60),
+          brwPage(this, "brwPage", 0, 162, 300, 60) {
+        SetClientSize(310, 230);
+        txtLine.SetText(kWords);
+        txtStory.SetText(kWords);
+        txtChat.SetText(kWords);
+        brwPage.setHtml("<table><tr><td>" + kShown + "</td></tr></table>");
+    }
+    pf::TextBox txtLine;
+    pf::MultiLineTextBox txtStory;
+    pf::RichTextBox txtChat;
+    pf::WebBrowser brwPage;
+};
+
+// Where a position of the text lies, in the coordinates of the widget that takes the mouse.
+template <typename TextArea>
+QPoint PointOf(TextArea& area, int position) {
+    QTextCursor cursor(area.document());
+    cursor.setPosition(position);
+    return area.cursorRect(cursor).center();
+}
+
+QPoint PointInLine(QLineEdit& box, int position) {
+    for (int x = 0; x < box.width(); ++x)
+        if (box.cursorPositionAt(QPoint(x, box.height() / 2)) == position)
+            return QPoint(x, box.height() / 2);
+    return {};
+}
+
+// A box as the mouse meets it: where its text lies, and what is selected. The multi-line boxes
+// take the mouse in their viewport; the single-line box is here to keep its drag off too.
+struct SelectingArea {
+    const char* name;
+    std::function<QWidget&(TextWindow&)> mouse;
+    std::function<QPoint(TextWindow&, int position)> at;
+    std::function<std::string(TextWindow&)> selected;
+};
+
+std::vector<SelectingArea> SelectingAreas() {
+    // The first word of the browser's page starts after the table's own position.
+    const auto page = [](TextWindow& w) {
+        return w.brwPage.document()->find(kShown).selectionStart();
+    };
+    return {
+        {"txtLine", [](TextWindow& w) -> QWidget& { return w.txtLine; },
+         [](TextWindow& w, int p) { return PointInLine(w.txtLine, p); },
+         [](TextWindow& w) { return w.txtLine.selectedText().toStdString(); }},
+        {"txtStory", [](TextWindow& w) -> QWidget& { return *w.txtStory.viewport(); },
+         [](TextWindow& w, int p) { return PointOf(w.txtStory, p); },
+         [](TextWindow& w) { return w.txtStory.textCursor().selectedText().toStdString(); }},
+        {"txtChat", [](TextWindow& w) -> QWidget& { return *w.txtChat.viewport(); },
+         [](TextWindow& w, int p) { return PointOf(w.txtChat, p); },
+         [](TextWindow& w) { return w.txtChat.textCursor().selectedText().toStdString(); }},
+        {"brwPage", [](TextWindow& w) -> QWidget& { return *w.brwPage.viewport(); },
+         [page](TextWindow& w, int p) { return PointOf(w.brwPage, page(w) + p); },
+         [](TextWindow& w) { return w.brwPage.textCursor().selectedText().toStdString(); }},
+    };
+}
+
+// The left button pressed at one position of the words, the mouse moved to another, let go there.
+void SweepMouse(TextWindow& window, const SelectingArea& area, int from, int to,
+                const std::function<void()>& beforeTheMove = nullptr) {
+    QWidget& mouse = area.mouse(window);
+    QTest::mousePress(&mouse, Qt::LeftButton, {}, area.at(window, from));
+    if (beforeTheMove) beforeTheMove();
+    QTest::mouseMove(&mouse, area.at(window, to));
+    QTest::mouseRelease(&mouse, Qt::LeftButton, {}, area.at(window, to));
+}
+
+// The original boxes started no drag of their text: a press inside the selection and a move
+// select anew from the press, as they do anywhere else in the text.
+TEST(TextAreas, APressInsideTheSelectionThenAMoveSelectsAnew) {
+    TextWindow& window = pf::Use<TextWindow>();
+    window.Show();
+    for (const SelectingArea& area : SelectingAreas()) {
+        SCOPED_TRACE(area.name);
+        SweepMouse(window, area, 0, End());
+        EXPECT_EQ(area.selected(window), kWords);
+        SweepMouse(window, area, Start("gamma"), End());
+        EXPECT_EQ(area.selected(window), "gamma delta");
+        SweepMouse(window, area, Start("delta"), Start("beta"));
+        EXPECT_EQ(area.selected(window), "beta gamma ");
+    }
+}
+
+// A drag runs a loop of its own on X, which no event level counts: a window unloaded by its
+// timer or by a socket arrival during it would be destroyed under the drag. No loop runs: a timer
+// due while the mouse moves inside the selection runs once the move has been handled.
+TEST(TextAreasOnX, APressInsideTheSelectionThenAMoveRunsNoLoopOfItsOwn) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    TextWindow& window = pf::Use<TextWindow>();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const SelectingArea& area : SelectingAreas()) {
+        SCOPED_TRACE(area.name);
+        SweepMouse(window, area, 0, End());
+        bool moving = false;
+        bool ran = false;
+        bool ranInTheMove = false;
+        bool dragging = false;
+        QTimer due;
+        due.setSingleShot(true);
+        QObject::connect(&due, &QTimer::timeout, &window, [&] {
+            ran = true;
+            if (!moving) return;
+            ranInTheMove = true;
+            dragging = window.findChild<QDrag*>() != nullptr;
+            QDrag::cancel();
+        });
+        SweepMouse(window, area, Start("gamma"), End(), [&] {
+            due.start(20);
+            moving = true;
+        });
+        moving = false;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }));
+        EXPECT_FALSE(ranInTheMove);
+        EXPECT_FALSE(dragging);
+        EXPECT_EQ(area.selected(window), "gamma delta");
+    }
 }
 
 }  // namespace
