@@ -101,6 +101,4 @@ void AddProgramState(StartingState& state, WindowsReturn windows) {
                  "text_drawing.cpp/ItalicFont::font", "text_drawing.cpp/UpperSmallFont::font"},
                 "made once and the same for every start: the dispatcher's table and the fonts of "
                 "the information text");
-    state.Leave({"menu_request.cpp/serverMessages"},
-                "a count that a menu request only compares with itself across the request");
 }

@@ -29,9 +29,6 @@ namespace {
 
 constexpr const char* kDefaultStatusSite = "http://www.brindlewood.example/status";
 
-// Server messages handed to the dispatcher so far.
-std::uint64_t serverMessages = 0;
-
 // The slot of the entry selected in the character list, 1 to 3.
 std::int32_t SelectedSlot() {
     return static_cast<std::int32_t>(frmChars().lstChars.ListIndex() + 1);
@@ -89,10 +86,6 @@ void CloseConnection() {
     HideIfShown<forms::frmNewChar>();
 }
 
-void NoteServerMessage() {
-    ++serverMessages;
-}
-
 std::string StatusSiteAddress() {
     return WebAddressSetting("StatusSite", kDefaultStatusSite);
 }
@@ -103,7 +96,6 @@ void RunMenuRequest(int State) {
     // for the look, which would otherwise fail after the window is gone.
     if (State == kRequestAddChar && !NewCharacterSprite()) return;
 
-    const std::uint64_t messagesBefore = serverMessages;
     frmSendGetData().tmrLoad.SetEnabled(true);
     frmSendGetData().Show();
     SetStatusCaption("Connecting to server...");
@@ -174,9 +166,12 @@ void RunMenuRequest(int State) {
             break;
     }
 
-    // A link that is down after an answer was handled is one the server closed behind its answer
-    // (a refusal, say): the answer has told the player where they are, and the server was found.
-    if (IsConnected() || serverMessages != messagesBefore) return;
+    // Every answer that takes the player on puts the progress window away (the main menu with the
+    // server's reason, the character list, the new-character window, the game): a link that is
+    // down after that is one the server closed behind its answer, and the server was found. With
+    // the progress window still up, whatever came (a broadcast, a line that answers no request,
+    // a character accepted whose game data never followed) leaves the player nothing to wait for.
+    if (IsConnected() || !frmSendGetData().Visible()) return;
 
     frmMainMenu().Show();
     frmSendGetData().Hide();

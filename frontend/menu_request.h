@@ -17,14 +17,10 @@ enum MenuRequestState : int {
 
 // Puts up the progress window, hides the asking window, connects (except for the class list,
 // which goes over the open link) and sends the request. Without a connection, or when the link
-// drops before any answer was handled, the main menu comes back with an apology. Yields while
-// connecting and sending, so the answer may already have been handled when it returns.
+// is down while the progress window still waits for an answer, the main menu comes back with an
+// apology. Yields while connecting and sending, so the answer may already have been handled (and
+// the link closed behind it) when it returns.
 void RunMenuRequest(int State);
-
-// Counts a server message that the link hands to the dispatcher; start-up's link calls it for
-// every one. A server that answers and closes at once leaves the link down when the request looks
-// at it, and only the count tells that the server was there and has answered.
-void NoteServerMessage();
 
 // Closes the link and hides the front end's windows that belong to an account: the character
 // list and the new-character window, the credits, login, new and delete account.

@@ -20,7 +20,6 @@
 #include "frontend/frm_agreement.h"
 #include "frontend/frm_main_menu.h"
 #include "frontend/frm_send_get_data.h"
-#include "frontend/menu_request.h"
 #include "frontend/socket_settings.h"
 #include "frontend/status.h"
 #include "platform/program.h"
@@ -116,10 +115,7 @@ void ConnectLinkToGame() {
     LinkSocket().DataArrival = [](std::size_t bytesTotal) {
         frmVX().Socket_DataArrival(bytesTotal);
     };
-    SetReceivedMessageHandler([](std::string_view message) {
-        NoteServerMessage();
-        HandleServerMessage(message);
-    });
+    SetReceivedMessageHandler(HandleServerMessage);
 }
 
 void Main() {

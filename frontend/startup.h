@@ -29,8 +29,7 @@ extern std::int16_t EditRecordNum;
 void ResetPlayData();
 
 // Ties the link to the game: the game window's data-arrival handler reads it, and the dispatcher
-// handles what it receives, each message counted for the menu requests. Main does this first; a
-// test program does it at its start.
+// handles what it receives. Main does this first; a test program does it at its start.
 void ConnectLinkToGame();
 
 // Runs once, before any window is shown. Ends the program at once, touching no file, when another

@@ -187,7 +187,7 @@ TEST_F(frmLoginTest, RefusalWithTheLinkClosedAtOnceIsTheOnlyBox) {
 }
 
 // Until an answer has been handled, a link that drops inside the send is a server that could not
-// be reached; part of a message is no answer.
+// be reached; part of a message is no answer, nor is a line that answers nothing.
 TEST_F(frmLoginTest, LinkDroppedBeforeAnyAnswerGivesTheApology) {
     const struct {
         const char* what;
@@ -195,6 +195,8 @@ TEST_F(frmLoginTest, LinkDroppedBeforeAnyAnswerGivesTheApology) {
     } cases[] = {
         {"closed without a word", ""},
         {"closed in the middle of the refusal", std::string("alertmsg") + '\0' + "Wrong pass"},
+        {"closed after a broadcast",
+         ScriptedServer::Frame("broadcastmsg", {"Ann: anyone for the caves?", "14"})},
     };
     testsupport::ExpectBoxWhere(
         "the apology for a server that cannot be reached",

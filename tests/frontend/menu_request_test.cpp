@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/content.h"
@@ -206,6 +207,124 @@ TEST_P(MenuRequestCaseTest, AnswerAndCloseInsideTheSendShowOnlyTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(States, MenuRequestCaseTest, ::testing::ValuesIn(RequestCases()),
                          [](const auto& info) { return std::string(info.param.what); });
+
+bool IsApology(const pf::MsgBoxCall& call) {
+    return call.text == kApology + StatusSiteAddress();
+}
+
+// Lines a server may send before its answer that answer no request.
+struct NonAnswer {
+    const char* what;
+    std::string line;
+};
+
+std::vector<NonAnswer> NonAnswers() {
+    return {
+        {"Broadcast", ScriptedServer::Frame("broadcastmsg", {"Ann: anyone for the caves?", "14"})},
+        {"WorldState", ScriptedServer::Frame("weather", {"2", "3"})},
+        {"UnknownName", ScriptedServer::Frame("serverfps", {"60"})},
+    };
+}
+
+void PrintTo(const NonAnswer& nonAnswer, std::ostream* out) {
+    *out << nonAnswer.what;
+}
+
+class MenuRequestNonAnswerTest
+    : public MenuRequestTest,
+      public ::testing::WithParamInterface<std::tuple<RequestCase, NonAnswer>> {};
+
+// Such a line, then the close, leaves the request unanswered: the player is not left on the
+// progress window with the link down, but brought back to the main menu with the apology.
+TEST_P(MenuRequestNonAnswerTest, AndTheCloseInsideTheSendGiveTheApologyAndTheMainMenu) {
+    const auto& [request, nonAnswer] = GetParam();
+    testsupport::ExpectBoxWhere("the apology for a server that cannot be reached", IsApology);
+    frontendtest::ReplyInsideSend reply(server_, nonAnswer.line);
+    request.fill();
+
+    RunMenuRequest(request.state);
+
+    ASSERT_TRUE(reply.Replied());
+    EXPECT_FALSE(IsConnected());
+    EXPECT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(frmMainMenu().Visible());
+    EXPECT_FALSE(frmSendGetData().Visible());
+    EXPECT_FALSE(request.askingWindow().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuRequestNonAnswerTest,
+                         ::testing::Combine(::testing::ValuesIn(RequestCases()),
+                                            ::testing::ValuesIn(NonAnswers())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).what) +
+                                    std::get<1>(info.param).what;
+                         });
+
+// The answers that take the player on to a window of the account leave them there when the server
+// closes behind them, as the refusal leaves them on the main menu.
+TEST_F(MenuRequestTest, AnswerWithItsWindowAndTheCloseInsideTheSendShowNoApology) {
+    std::vector<std::string> slots = {"Ann", "Elf", "3"};
+    slots.resize(48, "0");
+    slots[16] = slots[32] = "";
+    std::vector<std::string> classes = {"0", "Human"};
+    classes.resize(1 + 33, "5");
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        std::string answer;
+        std::function<pf::Form&()> next;
+    } cases[] = {
+        {"character list after a login",
+         [] {
+             frmLogin().txtName.SetText("Ann");
+             frmLogin().txtPassword.SetText("pw");
+             frmLogin().Show();
+             RunMenuRequest(kRequestLogin);
+         },
+         ScriptedServer::Frame("allchars", slots), []() -> pf::Form& { return frmChars(); }},
+        {"new-character window after the class list",
+         [] {
+             ASSERT_TRUE(ConnectToServer());
+             frmChars().Show();
+             RunMenuRequest(kRequestClasses);
+         },
+         ScriptedServer::Frame("newcharclasses", classes),
+         []() -> pf::Form& { return frmNewChar(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frontendtest::ReplyInsideSend reply(server_, c.answer);
+
+        c.ask();
+
+        ASSERT_TRUE(reply.Replied());
+        EXPECT_FALSE(IsConnected());
+        EXPECT_TRUE(c.next().Visible());
+        EXPECT_FALSE(frmSendGetData().Visible());
+        EXPECT_FALSE(pf::IsLoaded<forms::frmMainMenu>() && frmMainMenu().Visible());
+        EXPECT_TRUE(boxes_.empty());
+        c.next().Hide();
+    }
+}
+
+// The acceptance of a character keeps the progress window up for the game data; a server that
+// closes behind it has left the player nothing to wait for, and the main menu comes back.
+TEST_F(MenuRequestTest, AcceptedCharacterAndTheCloseInsideTheSendGiveTheApology) {
+    testsupport::ExpectBoxWhere("the apology for a server that cannot be reached", IsApology);
+    frontendtest::ReplyInsideSend reply(server_, ScriptedServer::Frame("loginok", {"1"}));
+    SelectSlot(0);
+    frmChars().Show();
+
+    RunMenuRequest(kRequestUseChar);
+
+    ASSERT_TRUE(reply.Replied());
+    EXPECT_FALSE(IsConnected());
+    EXPECT_EQ(frmSendGetData().Caption(), "Receiving game data...- Brindlewood");
+    EXPECT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(frmMainMenu().Visible());
+    EXPECT_FALSE(frmSendGetData().Visible());
+    EXPECT_FALSE(frmChars().Visible());
+}
 
 TEST_F(MenuRequestTest, ClassListGoesOverTheOpenLinkWithoutConnectingAgain) {
     ASSERT_TRUE(ConnectToServer());
