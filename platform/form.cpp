@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -269,17 +270,26 @@ void Form::PlaceForFirstShow() {
     }
 }
 
+// Reached through the window's QWindow, made now if need be: QWidget::winId() would mark the
+// window native, and Qt makes every control of an owner an X window of its own once a window so
+// marked is given to it.
+std::uint32_t Form::XWindow() {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+    return windowHandle() ? static_cast<std::uint32_t>(windowHandle()->winId()) : 0;
+}
+
 // Qt tells the window manager the owner (WM_TRANSIENT_FOR) of dialogs and tool windows only, and
 // clears it whenever it shows any other kind: so it is written here, after Qt's show, for every
 // window shown with an owner, which the manager then keeps above its owner.
 void Form::TellOwner() {
-    QWidget* owner = parentWidget();
+    auto* owner = parentWidget() ? dynamic_cast<Form*>(parentWidget()->window()) : nullptr;
     if (!owner || !isWindow()) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
-    const auto ownerId = static_cast<xcb_window_t>(owner->window()->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+    const xcb_window_t ownerId = owner->XWindow();
+    const xcb_window_t window = XWindow();
+    if (!ownerId || !window) return;
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &ownerId);
     xcb_flush(x11->connection());
 }
@@ -292,6 +302,8 @@ void Form::TellFrame() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
     xcb_connection_t* connection = x11->connection();
+    const xcb_window_t window = XWindow();
+    if (!window) return;
     constexpr std::string_view name = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection,
@@ -303,8 +315,8 @@ void Form::TellFrame() {
     const FrameHints hints = WindowManagerHints();
     const std::uint32_t words[5] = {kHintFunctions | kHintDecorations, hints.functions,
                                     hints.decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
-                        hintsAtom, hintsAtom, 32, 5, words);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hintsAtom, hintsAtom, 32, 5,
+                        words);
     xcb_flush(connection);
 }
 

@@ -122,6 +122,8 @@ private:
     void PlaceForFirstShow();
     void TellOwner();
     void TellFrame();
+    // The window's native window (its X window on X), made if it is not yet.
+    std::uint32_t XWindow();
     bool FixedSize() const;
     // Owned windows, unloaded with their owner, are let go first. At once where nothing beneath
     // resumes; else by Qt once its own event (the click that unloaded the window, say) has

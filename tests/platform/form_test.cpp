@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,9 +15,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -640,6 +643,81 @@ TEST(Form, AnOwnerUnloadedWithinAHandlingUnloadsItsOwnedWindowsAtOnce) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(owner);
     EXPECT_FALSE(owned);
+}
+
+// A window of the size of the game's, with a few of its kinds of control.
+class PanelWindow : public pf::Form {
+public:
+    explicit PanelWindow(pf::FormKey)
+        : pf::Form("frmPanel"),
+          lblName(this, "lblName", 0, 0, 100, 20, "Name"),
+          txtChat(this, "txtChat", 0, 24, 100, 20),
+          picScreen(this, "picScreen", 0, 48, 100, 60) {
+        SetClientSize(200, 120);
+    }
+    pf::Label lblName;
+    pf::TextBox txtChat;
+    pf::PictureBox picScreen;
+};
+
+// A property of an X window as 32-bit words; none when the window has no such property.
+std::vector<std::uint32_t> XWords(xcb_connection_t* connection, xcb_window_t window,
+                                  xcb_atom_t property) {
+    std::vector<std::uint32_t> words;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 16),
+        nullptr);
+    if (!reply) return words;
+    if (reply->format == 32) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        words.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return words;
+}
+
+xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+// A window the manager was told of while shown on its own, then shown owned: Qt makes every
+// control of an owner an X window of its own once it is given an owned window that was marked
+// native, and then flushes each drawing into dozens of windows.
+TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfTheirOwn) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    PanelWindow& owner = pf::Use<PanelWindow>();
+    OwnedWindow& owned = pf::Use<OwnedWindow>();
+    owned.Show();
+    owned.Hide();
+    owner.Show();
+    owned.Show(owner);
+    for (QWidget* control : owner.findChildren<QWidget*>()) {
+        if (control->isWindow()) continue;
+        EXPECT_FALSE(control->testAttribute(Qt::WA_NativeWindow))
+            << control->objectName().toStdString();
+        EXPECT_EQ(control->internalWinId(), 0u) << control->objectName().toStdString();
+    }
+    // The manager still hears of the owner and of the frame.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* connection = x11->connection();
+    ASSERT_NE(owned.windowHandle(), nullptr);
+    ASSERT_NE(owner.windowHandle(), nullptr);
+    const auto ownedId = static_cast<xcb_window_t>(owned.windowHandle()->winId());
+    EXPECT_EQ(
+        XWords(connection, ownedId, XCB_ATOM_WM_TRANSIENT_FOR),
+        std::vector<std::uint32_t>{static_cast<std::uint32_t>(owner.windowHandle()->winId())});
+    const pf::Form::FrameHints hints = owned.WindowManagerHints();
+    EXPECT_EQ(XWords(connection, ownedId, XAtom(connection, "_MOTIF_WM_HINTS")),
+              (std::vector<std::uint32_t>{1 | 2, hints.functions, hints.decorations, 0, 0}));
+    pf::Unload(owner);
 }
 
 }  // namespace
