@@ -66,11 +66,15 @@ constexpr std::uint32_t kDecorationMenu = 16;
 constexpr std::uint32_t kDecorationMinimise = 32;
 constexpr std::uint32_t kDecorationMaximise = 64;
 
-// Owned windows go out of sight with their owner and come back with it.
+// Owned windows go out of sight with their owner and come back with it. The window manager's
+// minimise and restore come as spontaneous events: the manager minimises and restores the owned
+// windows with their owner itself, and an owned window hidden here would leave its modal wait and
+// be taken from the manager, to be shown again apart from its family.
 class OwnerWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Hide && event->type() != QEvent::Show) return false;
+        if (event->spontaneous()) return false;
         auto* owner = dynamic_cast<Form*>(watched);
         if (!owner) return false;
         for (QObject* child : owner->children()) {
@@ -139,8 +143,10 @@ void Form::TakeOwner(Form& owner) {
 // front and takes the focus: an unowned window lies behind whatever the player clicked last.
 void Form::Show() {
     if (unloaded_) return;
-    // A window that comes into sight comes on top; one in sight already is raised.
+    // A window that comes into sight comes on top; one in sight already is raised, and comes
+    // back if the player minimised it.
     const bool shown = isVisible();
+    if (shown) Unminimise();
     show();
     if (shown) raise();
     activateWindow();
@@ -232,6 +238,9 @@ void Form::RunLoad() {
 void Form::setVisible(bool visible) {
     // Shown, an unloaded window would stand deaf on the screen: no event reaches it.
     if (visible && unloaded_) return;
+    // Qt keeps the state a window was hidden in: one hidden while minimised would be shown
+    // minimised, and the window manager would minimise its owner with it.
+    if (visible && !isVisible()) Unminimise();
     if (visible && !placed_) PlaceForFirstShow();
     if (visible && !isVisible()) TellFrame();
     QWidget::setVisible(visible);
@@ -318,6 +327,24 @@ void Form::TellFrame() {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hintsAtom, hintsAtom, 32, 5,
                         words);
     xcb_flush(connection);
+}
+
+// Maximised, it stays so.
+void Form::Unminimise() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+// A window manager may offer to minimise a window that has no minimise button: that minimise is
+// undone, as the window has no way back of its own. An owned window minimised with its owner (the
+// manager minimises the whole family, the owner first) comes back with it.
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || !isVisible()) return;
+    if (WindowManagerHints().functions & kFunctionMinimise) return;
+    for (QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner->isMinimized()) return;
+    }
+    Unminimise();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -322,11 +322,12 @@ public:
 };
 
 TEST(Form, TheWindowManagersCloseTakesTheWindowsOwnWayOutOrNone) {
+    const int cancelsBefore = CancelWindow::cancels;
     CancelWindow& cancel = pf::Use<CancelWindow>();
     cancel.Show();
     EXPECT_FALSE(cancel.CloseBox());
     cancel.close();
-    EXPECT_EQ(CancelWindow::cancels, 1);
+    EXPECT_EQ(CancelWindow::cancels, cancelsBefore + 1);
     EXPECT_FALSE(pf::IsLoaded<CancelWindow>());
 
     NoWayOutWindow& none = pf::Use<NoWayOutWindow>();
@@ -643,6 +644,78 @@ TEST(Form, AnOwnerUnloadedWithinAHandlingUnloadsItsOwnedWindowsAtOnce) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(owner);
     EXPECT_FALSE(owned);
+}
+
+// A window manager may offer a minimise the window has no button for (one draws all three buttons
+// on every window with a title): the window comes back at once, unless its owner went down with
+// it. Such a manager minimises and restores the whole family, so an owner's minimise leaves its
+// owned windows shown, for the manager to take down and bring back with it.
+TEST(Form, AMinimiseTheWindowHasNoButtonForIsUndoneUnlessItsOwnerWentWithIt) {
+    PlainWindow& owner = pf::Use<PlainWindow>();
+    CancelWindow& noButton = pf::Use<CancelWindow>();
+    StretchWindow& withButton = pf::Use<StretchWindow>();
+    owner.Show();
+    noButton.Show();
+    withButton.Show();
+    const struct Case {
+        const char* window;
+        pf::Form* form;
+        bool ownerDown;
+        bool staysMinimised;
+    } cases[] = {
+        {"without a minimise button", &noButton, false, false},
+        {"with its minimise button", &withButton, false, true},
+        {"without a button, its owner minimised", &noButton, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (c.ownerDown) {
+            noButton.Show(owner);
+            owner.setWindowState(Qt::WindowMinimized);
+        }
+        c.form->setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(c.form->isMinimized(), c.staysMinimised);
+        EXPECT_TRUE(c.form->Visible());
+        c.form->setWindowState(Qt::WindowNoState);
+    }
+    pf::Unload(withButton);
+    pf::Unload(owner);
+}
+
+// Shown by the program, or with its owner, a window comes back from the minimised state Qt kept
+// for it, as it was before: the window manager would minimise a window shown minimised, and its
+// owner with it.
+TEST(Form, AMinimisedWindowShownByTheProgramOrWithItsOwnerComesBackAsItWasBefore) {
+    PlainWindow& owner = pf::Use<PlainWindow>();
+    StretchWindow& window = pf::Use<StretchWindow>();
+    owner.Show();
+    const struct Case {
+        const char* show;
+        std::function<void()> minimise;
+        std::function<void()> bringBack;
+        Qt::WindowStates before;
+    } cases[] = {
+        {"Show on the minimised window", [&] {}, [&] { window.Show(); }, Qt::WindowMaximized},
+        {"Show once it was hidden", [&] { window.Hide(); }, [&] { window.Show(); },
+         Qt::WindowNoState},
+        {"its owner's show",
+         [&] {
+             window.Show(owner);
+             owner.Hide();
+         },
+         [&] { owner.Show(); }, Qt::WindowNoState},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        window.setWindowState(c.before);
+        window.Show();
+        window.setWindowState(c.before | Qt::WindowMinimized);
+        c.minimise();
+        c.bringBack();
+        EXPECT_TRUE(window.Visible());
+        EXPECT_EQ(window.windowState() & ~Qt::WindowActive, c.before);
+    }
+    pf::Unload(owner);
 }
 
 // A window of the size of the game's, with a few of its kinds of control.
