@@ -1,13 +1,16 @@
 // The real program under a window manager on the virtual screen: every window the game window
 // owns stays above it when the player goes back to the game window, as owned windows did on the
 // original; the game window opens maximised, its skin once, and can be maximised again once
-// restored; F9 brings the admin panel back over it; each window tells the manager which buttons
-// it has.
+// restored; F9 brings the admin panel back over it, minimised or not; each window tells the
+// manager which buttons it has; a minimised game window comes back with the windows it owns, and
+// a minimise a window has no button for is undone.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -287,6 +290,41 @@ protected:
     }
     bool Minimised(const std::string& window) const {
         return Property(window, "WM_STATE").find("window state: Iconic") != std::string::npos;
+    }
+
+    // The states (WM_STATE) the manager gave the window while a step was taken and for a while
+    // after, in their order, the first the one it had before.
+    std::vector<std::string> StatesThrough(const std::string& window,
+                                           const std::function<void()>& step,
+                                           std::chrono::milliseconds after) const {
+        QProcess spy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(screen_.Display()));
+        spy.setProcessEnvironment(env);
+        spy.start("xprop", {"-spy", "-id", QString::fromStdString(window), "WM_STATE"});
+        std::string out;
+        auto read = [&] {
+            spy.waitForReadyRead(50);
+            out += spy.readAllStandardOutput().toStdString();
+        };
+        // It writes the state the window has, then each change.
+        WaitFor(
+            [&] {
+                read();
+                return out.find("window state:") != std::string::npos;
+            },
+            5s);
+        step();
+        for (auto end = std::chrono::steady_clock::now() + after;
+             std::chrono::steady_clock::now() < end;)
+            read();
+        spy.kill();
+        spy.waitForFinished();
+        std::vector<std::string> states;
+        QRegularExpression state("window state: (\\w+)");
+        for (auto match = state.globalMatch(QString::fromStdString(out)); match.hasNext();)
+            states.push_back(match.next().captured(1).toStdString());
+        return states;
     }
 
     // The minimise the manager's button does (WM_CHANGE_STATE Iconic).
@@ -571,8 +609,12 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
     EXPECT_FALSE(WaitFor([&] { return !ShownNormal(admin); }, 2s))
         << "the admin panel went back: " << Property(admin, "WM_STATE");
 
-    Minimise(admin);
-    EXPECT_TRUE(WaitFor([&] { return ShownNormal(admin) && Above(admin, game_); }, 2s))
+    std::vector<std::string> states = StatesThrough(
+        admin, [&] { Minimise(admin); }, 2s);
+    EXPECT_NE(std::find(states.begin(), states.end(), "Iconic"), states.end())
+        << "the manager did not minimise the admin panel";
+    EXPECT_TRUE(!states.empty() && states.back() == "Normal" && ShownNormal(admin) &&
+                Above(admin, game_))
         << "the admin panel's minimise, which it has no button for, was not undone: "
         << Property(admin, "WM_STATE");
 }
