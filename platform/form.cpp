@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -65,11 +66,15 @@ constexpr std::uint32_t kDecorationMenu = 16;
 constexpr std::uint32_t kDecorationMinimise = 32;
 constexpr std::uint32_t kDecorationMaximise = 64;
 
-// Owned windows go out of sight with their owner and come back with it.
+// Owned windows go out of sight with their owner and come back with it. The window manager's
+// minimise and restore come as spontaneous events: the manager minimises and restores the owned
+// windows with their owner itself, and an owned window hidden here would leave its modal wait and
+// be taken from the manager, to be shown again apart from its family.
 class OwnerWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Hide && event->type() != QEvent::Show) return false;
+        if (event->spontaneous()) return false;
         auto* owner = dynamic_cast<Form*>(watched);
         if (!owner) return false;
         for (QObject* child : owner->children()) {
@@ -138,8 +143,10 @@ void Form::TakeOwner(Form& owner) {
 // front and takes the focus: an unowned window lies behind whatever the player clicked last.
 void Form::Show() {
     if (unloaded_) return;
-    // A window that comes into sight comes on top; one in sight already is raised.
+    // A window that comes into sight comes on top; one in sight already is raised, and comes
+    // back if the player minimised it.
     const bool shown = isVisible();
+    if (shown) Unminimise();
     show();
     if (shown) raise();
     activateWindow();
@@ -231,6 +238,9 @@ void Form::RunLoad() {
 void Form::setVisible(bool visible) {
     // Shown, an unloaded window would stand deaf on the screen: no event reaches it.
     if (visible && unloaded_) return;
+    // Qt keeps the state a window was hidden in: one hidden while minimised would be shown
+    // minimised, and the window manager would minimise its owner with it.
+    if (visible && !isVisible()) Unminimise();
     if (visible && !placed_) PlaceForFirstShow();
     if (visible && !isVisible()) TellFrame();
     QWidget::setVisible(visible);
@@ -269,17 +279,26 @@ void Form::PlaceForFirstShow() {
     }
 }
 
+// Reached through the window's QWindow, made now if need be: QWidget::winId() would mark the
+// window native, and Qt makes every control of an owner an X window of its own once a window so
+// marked is given to it.
+std::uint32_t Form::XWindow() {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+    return windowHandle() ? static_cast<std::uint32_t>(windowHandle()->winId()) : 0;
+}
+
 // Qt tells the window manager the owner (WM_TRANSIENT_FOR) of dialogs and tool windows only, and
 // clears it whenever it shows any other kind: so it is written here, after Qt's show, for every
 // window shown with an owner, which the manager then keeps above its owner.
 void Form::TellOwner() {
-    QWidget* owner = parentWidget();
+    auto* owner = parentWidget() ? dynamic_cast<Form*>(parentWidget()->window()) : nullptr;
     if (!owner || !isWindow()) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
-    const auto ownerId = static_cast<xcb_window_t>(owner->window()->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+    const xcb_window_t ownerId = owner->XWindow();
+    const xcb_window_t window = XWindow();
+    if (!ownerId || !window) return;
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &ownerId);
     xcb_flush(x11->connection());
 }
@@ -292,6 +311,8 @@ void Form::TellFrame() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
     xcb_connection_t* connection = x11->connection();
+    const xcb_window_t window = XWindow();
+    if (!window) return;
     constexpr std::string_view name = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection,
@@ -303,9 +324,27 @@ void Form::TellFrame() {
     const FrameHints hints = WindowManagerHints();
     const std::uint32_t words[5] = {kHintFunctions | kHintDecorations, hints.functions,
                                     hints.decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
-                        hintsAtom, hintsAtom, 32, 5, words);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hintsAtom, hintsAtom, 32, 5,
+                        words);
     xcb_flush(connection);
+}
+
+// Maximised, it stays so.
+void Form::Unminimise() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+// A window manager may offer to minimise a window that has no minimise button: that minimise is
+// undone, as the window has no way back of its own. An owned window minimised with its owner (the
+// manager minimises the whole family, the owner first) comes back with it.
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || !isVisible()) return;
+    if (WindowManagerHints().functions & kFunctionMinimise) return;
+    for (QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner->isMinimized()) return;
+    }
+    Unminimise();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -38,8 +38,9 @@ public:
     void SetCaption(std::string_view caption);
     std::string Caption() const;
 
-    // Shows the window and brings it to the front, active, whether it was shown or not. An
-    // unloaded window is never shown: no event would reach it.
+    // Shows the window and brings it to the front, active, whether it was shown or not, and out of
+    // the minimised state (maximised, it stays so). An unloaded window is never shown: no event
+    // would reach it.
     void Show();
     // Shows the window owned by `owner`: it stays above its owner and is hidden with it. A plain
     // Show leaves the window with the owner it has.
@@ -107,6 +108,7 @@ protected:
     virtual void CloseWithoutBox() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend void Unload(Form& form);
@@ -119,9 +121,13 @@ private:
     void RunLoad();
 
     void TakeOwner(Form& owner);
+    // Out of the minimised state, into the one it had before.
+    void Unminimise();
     void PlaceForFirstShow();
     void TellOwner();
     void TellFrame();
+    // The window's native window (its X window on X), made if it is not yet.
+    std::uint32_t XWindow();
     bool FixedSize() const;
     // Owned windows, unloaded with their owner, are let go first. At once where nothing beneath
     // resumes; else by Qt once its own event (the click that unloaded the window, say) has

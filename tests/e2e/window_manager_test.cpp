@@ -1,16 +1,20 @@
 // The real program under a window manager on the virtual screen: every window the game window
 // owns stays above it when the player goes back to the game window, as owned windows did on the
 // original; the game window opens maximised, its skin once, and can be maximised again once
-// restored; F9 brings the admin panel back over it; each window tells the manager which buttons
-// it has.
+// restored; F9 brings the admin panel back over it, minimised or not; each window tells the
+// manager which buttons it has; a minimised game window comes back with the windows it owns, and
+// a minimise a window has no button for is undone.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/road_fixture.h"
@@ -59,6 +63,7 @@ constexpr int kDropX = 112, kDropY = 152;
 constexpr int kGiveX = 176, kGiveY = 120;
 constexpr const char* kDropDialog = "Brindlewood 2D RPG (Drop Item)";
 constexpr const char* kGiveDialog = "Brindlewood 2D RPG (Give Gold)";
+constexpr const char* kGuildPanel = "Brindlewood Guild Panel";
 
 // What a window tells the manager of its frame, in the words of its Motif hints: the functions
 // the manager offers and the decorations it draws.
@@ -277,6 +282,93 @@ protected:
         screen_.Tool("xdotool", {"mouseup", "1"});
     }
 
+    // Shown, as the manager keeps it: neither minimised (WM_STATE Iconic, or hidden) nor taken
+    // from it (no WM_STATE).
+    bool ShownNormal(const std::string& window) const {
+        return Property(window, "WM_STATE").find("window state: Normal") != std::string::npos &&
+               Property(window, "_NET_WM_STATE").find("_NET_WM_STATE_HIDDEN") == std::string::npos;
+    }
+    bool Minimised(const std::string& window) const {
+        return Property(window, "WM_STATE").find("window state: Iconic") != std::string::npos;
+    }
+
+    // The states (WM_STATE) the manager gave the window while a step was taken and for a while
+    // after, in their order, the first the one it had before.
+    std::vector<std::string> StatesThrough(const std::string& window,
+                                           const std::function<void()>& step,
+                                           std::chrono::milliseconds after) const {
+        QProcess spy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(screen_.Display()));
+        spy.setProcessEnvironment(env);
+        spy.start("xprop", {"-spy", "-id", QString::fromStdString(window), "WM_STATE"});
+        std::string out;
+        auto read = [&] {
+            spy.waitForReadyRead(50);
+            out += spy.readAllStandardOutput().toStdString();
+        };
+        // It writes the state the window has, then each change.
+        WaitFor(
+            [&] {
+                read();
+                return out.find("window state:") != std::string::npos;
+            },
+            5s);
+        step();
+        for (auto end = std::chrono::steady_clock::now() + after;
+             std::chrono::steady_clock::now() < end;)
+            read();
+        spy.kill();
+        spy.waitForFinished();
+        std::vector<std::string> states;
+        QRegularExpression state("window state: (\\w+)");
+        for (auto match = state.globalMatch(QString::fromStdString(out)); match.hasNext();)
+            states.push_back(match.next().captured(1).toStdString());
+        return states;
+    }
+
+    // The minimise the manager's button does (WM_CHANGE_STATE Iconic).
+    void Minimise(const std::string& window) const {
+        screen_.Tool("xdotool", {"windowminimize", QString::fromStdString(window)});
+    }
+
+    // The player took the game window back, as the window list or Alt+Tab do; it comes back,
+    // the owned windows with it, above it, and they stay so.
+    void ExpectFamilyBack(const std::vector<std::pair<std::string, std::string>>& owned) {
+        screen_.Tool("xdotool", {"windowactivate", QString::fromStdString(game_)});
+        auto allShown = [&] {
+            if (!ShownNormal(game_)) return false;
+            for (const auto& [window, what] : owned) {
+                if (!ShownNormal(window)) return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(WaitFor(allShown, 5s))
+            << "the game window did not come back with its owned windows: game window "
+            << Property(game_, "WM_STATE") << Property(game_, "_NET_WM_STATE");
+        EXPECT_FALSE(WaitFor([&] { return !allShown(); }, 2s))
+            << "the game window or an owned window went back: game window "
+            << Property(game_, "WM_STATE") << Property(game_, "_NET_WM_STATE");
+        for (const auto& [window, what] : owned) {
+            EXPECT_TRUE(ShownNormal(window))
+                << "the " << what << " did not come back: " << Property(window, "WM_STATE")
+                << Property(window, "_NET_WM_STATE");
+            EXPECT_TRUE(Above(window, game_))
+                << "the " << what << " came back behind the game window";
+        }
+    }
+
+    // The give dialog, from GIVE on the gold picked in the inventory.
+    std::string OpenGiveDialog() {
+        screen_.Click(game_, kInventoryButtonX, kTopButtonY);
+        const long gold = TryoutWorld::kGoldSlot;
+        screen_.Click(game_, 32 + 32 * static_cast<int>((gold - 1) % 7),
+                      32 + 32 * static_cast<int>((gold - 1) / 7));
+        screen_.Click(game_, kGiveX, kGiveY);
+        AnswerYes();
+        return screen_.FindWindow(kGiveDialog);
+    }
+
     QProcess manager_;
     std::string game_;
 };
@@ -389,7 +481,7 @@ TEST_F(WindowManagerRoad, ThePlayersOwnedWindowsStayAboveTheGameWindow) {
     screen_.Click(game_, kGuideButtonX, kTopButtonY);
     ExpectOwned("Brindlewood Guide V2.1");
     screen_.Click(game_, kGuildsButtonX, kTopButtonY);
-    ExpectOwned("Brindlewood Guild Panel");
+    ExpectOwned(kGuildPanel);
 
     // The buddy list, from Buddy on a player picked in the player list; the list fills once
     // play has begun, so the pick is made again until Buddy has someone to add.
@@ -464,6 +556,67 @@ TEST_F(WindowManagerRoad, TheStaffToolsOwnedWindowsStayAboveTheGameWindow) {
     ExpectOwned("Map List");
     clickAdmin(kMapEditorX, kMapEditorY);
     ExpectOwned("Map Editor");
+}
+
+// The manager draws a minimise button on every window with a title, and minimises an owned
+// window with its whole family, the game window first. The game window, taken back, comes back
+// with its owned windows, all in the normal state, and stays.
+TEST_F(WindowManagerRoad, TheGameWindowComesBackWithItsFamilyMinimisedFromAnOwnedWindow) {
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    std::string give = OpenGiveDialog();
+    ASSERT_FALSE(give.empty()) << "no give dialog";
+    Minimise(give);
+    // The manager takes the whole family down, the game window first.
+    WaitFor([&] { return Minimised(game_); }, 2s);
+    ExpectFamilyBack({{give, "give dialog"}});
+}
+
+TEST_F(WindowManagerRoad, TheGameWindowMinimisedWithOwnedWindowsComesBackWithThem) {
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    std::string give = OpenGiveDialog();
+    ASSERT_FALSE(give.empty()) << "no give dialog";
+    screen_.Move(give, kAsideX, kAsideY);
+    screen_.Click(game_, kGuildsButtonX, kTopButtonY);
+    std::string guilds = screen_.FindWindow(kGuildPanel);
+    ASSERT_FALSE(guilds.empty()) << "no guild panel";
+    Minimise(game_);
+    ASSERT_TRUE(WaitFor([&] { return Minimised(game_); }, 5s))
+        << "the game window was not minimised";
+    EXPECT_FALSE(WaitFor([&] { return !Minimised(game_); }, 1s))
+        << "the game window's own minimise was undone";
+    ExpectFamilyBack({{give, "give dialog"}, {guilds, "guild panel"}});
+}
+
+// The admin panel has no minimise button of its own: minimised through the manager's, F9 brings
+// it back to the front, active, and it comes back by itself at once.
+TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItselfToo) {
+    game_ = PlayAsWren();
+    ASSERT_FALSE(game_.empty());
+    std::string admin = OpenAdminPanel();
+    ASSERT_FALSE(admin.empty()) << "no admin panel";
+    screen_.Move(admin, kAsideX, 0);
+    Minimise(admin);
+    WaitFor([&] { return Minimised(admin); }, 1s);
+    screen_.Focus(game_);
+    screen_.Key("F9");
+    EXPECT_TRUE(WaitFor([&] { return ShownNormal(admin) && Above(admin, game_); }, 5s))
+        << "the admin panel did not come back: " << Property(admin, "WM_STATE")
+        << Property(admin, "_NET_WM_STATE");
+    EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == admin; }, 5s))
+        << "the admin panel was not made active";
+    EXPECT_FALSE(WaitFor([&] { return !ShownNormal(admin); }, 2s))
+        << "the admin panel went back: " << Property(admin, "WM_STATE");
+
+    std::vector<std::string> states = StatesThrough(
+        admin, [&] { Minimise(admin); }, 2s);
+    EXPECT_NE(std::find(states.begin(), states.end(), "Iconic"), states.end())
+        << "the manager did not minimise the admin panel";
+    EXPECT_TRUE(!states.empty() && states.back() == "Normal" && ShownNormal(admin) &&
+                Above(admin, game_))
+        << "the admin panel's minimise, which it has no button for, was not undone: "
+        << Property(admin, "WM_STATE");
 }
 
 }  // namespace

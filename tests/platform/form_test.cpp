@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,9 +15,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -319,11 +322,12 @@ public:
 };
 
 TEST(Form, TheWindowManagersCloseTakesTheWindowsOwnWayOutOrNone) {
+    const int cancelsBefore = CancelWindow::cancels;
     CancelWindow& cancel = pf::Use<CancelWindow>();
     cancel.Show();
     EXPECT_FALSE(cancel.CloseBox());
     cancel.close();
-    EXPECT_EQ(CancelWindow::cancels, 1);
+    EXPECT_EQ(CancelWindow::cancels, cancelsBefore + 1);
     EXPECT_FALSE(pf::IsLoaded<CancelWindow>());
 
     NoWayOutWindow& none = pf::Use<NoWayOutWindow>();
@@ -640,6 +644,153 @@ TEST(Form, AnOwnerUnloadedWithinAHandlingUnloadsItsOwnedWindowsAtOnce) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(owner);
     EXPECT_FALSE(owned);
+}
+
+// A window manager may offer a minimise the window has no button for (one draws all three buttons
+// on every window with a title): the window comes back at once, unless its owner went down with
+// it. Such a manager minimises and restores the whole family, so an owner's minimise leaves its
+// owned windows shown, for the manager to take down and bring back with it.
+TEST(Form, AMinimiseTheWindowHasNoButtonForIsUndoneUnlessItsOwnerWentWithIt) {
+    PlainWindow& owner = pf::Use<PlainWindow>();
+    CancelWindow& noButton = pf::Use<CancelWindow>();
+    StretchWindow& withButton = pf::Use<StretchWindow>();
+    owner.Show();
+    noButton.Show();
+    withButton.Show();
+    const struct Case {
+        const char* window;
+        pf::Form* form;
+        bool ownerDown;
+        bool staysMinimised;
+    } cases[] = {
+        {"without a minimise button", &noButton, false, false},
+        {"with its minimise button", &withButton, false, true},
+        {"without a button, its owner minimised", &noButton, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (c.ownerDown) {
+            noButton.Show(owner);
+            owner.setWindowState(Qt::WindowMinimized);
+        }
+        c.form->setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(c.form->isMinimized(), c.staysMinimised);
+        EXPECT_TRUE(c.form->Visible());
+        c.form->setWindowState(Qt::WindowNoState);
+    }
+    pf::Unload(withButton);
+    pf::Unload(owner);
+}
+
+// Shown by the program, or with its owner, a window comes back from the minimised state Qt kept
+// for it, as it was before: the window manager would minimise a window shown minimised, and its
+// owner with it.
+TEST(Form, AMinimisedWindowShownByTheProgramOrWithItsOwnerComesBackAsItWasBefore) {
+    PlainWindow& owner = pf::Use<PlainWindow>();
+    StretchWindow& window = pf::Use<StretchWindow>();
+    owner.Show();
+    const struct Case {
+        const char* show;
+        std::function<void()> minimise;
+        std::function<void()> bringBack;
+        Qt::WindowStates before;
+    } cases[] = {
+        {"Show on the minimised window", [&] {}, [&] { window.Show(); }, Qt::WindowMaximized},
+        {"Show once it was hidden", [&] { window.Hide(); }, [&] { window.Show(); },
+         Qt::WindowNoState},
+        {"its owner's show",
+         [&] {
+             window.Show(owner);
+             owner.Hide();
+         },
+         [&] { owner.Show(); }, Qt::WindowNoState},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        window.setWindowState(c.before);
+        window.Show();
+        window.setWindowState(c.before | Qt::WindowMinimized);
+        c.minimise();
+        c.bringBack();
+        EXPECT_TRUE(window.Visible());
+        EXPECT_EQ(window.windowState() & ~Qt::WindowActive, c.before);
+    }
+    pf::Unload(owner);
+}
+
+// A window of the size of the game's, with a few of its kinds of control.
+class PanelWindow : public pf::Form {
+public:
+    explicit PanelWindow(pf::FormKey)
+        : pf::Form("frmPanel"),
+          lblName(this, "lblName", 0, 0, 100, 20, "Name"),
+          txtChat(this, "txtChat", 0, 24, 100, 20),
+          picScreen(this, "picScreen", 0, 48, 100, 60) {
+        SetClientSize(200, 120);
+    }
+    pf::Label lblName;
+    pf::TextBox txtChat;
+    pf::PictureBox picScreen;
+};
+
+// A property of an X window as 32-bit words; none when the window has no such property.
+std::vector<std::uint32_t> XWords(xcb_connection_t* connection, xcb_window_t window,
+                                  xcb_atom_t property) {
+    std::vector<std::uint32_t> words;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 16),
+        nullptr);
+    if (!reply) return words;
+    if (reply->format == 32) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        words.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return words;
+}
+
+xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+// A window the manager was told of while shown on its own, then shown owned: Qt makes every
+// control of an owner an X window of its own once it is given an owned window that was marked
+// native, and then flushes each drawing into dozens of windows.
+TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfTheirOwn) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    PanelWindow& owner = pf::Use<PanelWindow>();
+    OwnedWindow& owned = pf::Use<OwnedWindow>();
+    owned.Show();
+    owned.Hide();
+    owner.Show();
+    owned.Show(owner);
+    for (QWidget* control : owner.findChildren<QWidget*>()) {
+        if (control->isWindow()) continue;
+        EXPECT_FALSE(control->testAttribute(Qt::WA_NativeWindow))
+            << control->objectName().toStdString();
+        EXPECT_EQ(control->internalWinId(), 0u) << control->objectName().toStdString();
+    }
+    // The manager still hears of the owner and of the frame.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* connection = x11->connection();
+    ASSERT_NE(owned.windowHandle(), nullptr);
+    ASSERT_NE(owner.windowHandle(), nullptr);
+    const auto ownedId = static_cast<xcb_window_t>(owned.windowHandle()->winId());
+    EXPECT_EQ(
+        XWords(connection, ownedId, XCB_ATOM_WM_TRANSIENT_FOR),
+        std::vector<std::uint32_t>{static_cast<std::uint32_t>(owner.windowHandle()->winId())});
+    const pf::Form::FrameHints hints = owned.WindowManagerHints();
+    EXPECT_EQ(XWords(connection, ownedId, XAtom(connection, "_MOTIF_WM_HINTS")),
+              (std::vector<std::uint32_t>{1 | 2, hints.functions, hints.decorations, 0, 0}));
+    pf::Unload(owner);
 }
 
 }  // namespace
