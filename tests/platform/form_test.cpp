@@ -319,6 +319,8 @@ public:
 };
 
 TEST(Form, TheWindowManagersCloseTakesTheWindowsOwnWayOutOrNone) {
+    // The count lasts the process: a repeated run would find the last run's.
+    CancelWindow::cancels = 0;
     CancelWindow& cancel = pf::Use<CancelWindow>();
     cancel.Show();
     EXPECT_FALSE(cancel.CloseBox());
