@@ -223,17 +223,17 @@ class ControlMenuWatch : public QObject {
 public:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            if (auto* menu = qobject_cast<QMenu*>(target); menu && handling_ && !handling_->menu)
+            if (auto* menu = qobject_cast<QMenu*>(target); menu && handling_ && !handling_->shown)
                 Check(*menu);
             return false;
         }
         if (event->type() != QEvent::ContextMenu) return false;
         // Qt passes the click on to the control's containers within this one delivery, until one
         // opens its menu.
-        if (handling_ && !handling_->menu) return false;
+        if (handling_ && !handling_->shown) return false;
         auto* widget = qobject_cast<QWidget*>(target);
         if (!widget) return false;
-        Handling handling{ControlNameOf(*widget), {}, false};
+        Handling handling{ControlNameOf(*widget), {}, false, false};
         QScopedValueRollback<Handling*> current(handling_, &handling);
         // The loop waits for a choice, which only someone else makes: the watch on such waits
         // may end it (the tests bound theirs), and the menu is closed with it.
@@ -257,16 +257,19 @@ public:
     }
 
 private:
-    // One right click's handling: the control it landed on and the menu it opened, once shown.
+    // One right click's handling: the control it landed on and the menu it opened, once shown
+    // (and while it lives).
     struct Handling {
         std::string control;
         QPointer<QMenu> menu;
+        bool shown;
         bool refused;
     };
 
     void Check(QMenu& menu) {
         // Only the menu the click opened: its submenus are the same menu's.
         handling_->menu = &menu;
+        handling_->shown = true;
         if (!MenuCheck() || MenuCheck()(ControlMenu{handling_->control, EntriesOf(menu)})) return;
         handling_->refused = true;
         QMetaObject::invokeMethod(
