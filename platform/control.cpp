@@ -8,14 +8,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QToolTip>
 #include <bitset>
-#include <optional>
+#include <chrono>
 #include <utility>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/text_codec.h"
+#include "platform/wait_watch.h"
 
 namespace pf {
 
@@ -215,45 +217,66 @@ std::vector<std::string> EntriesOf(const QMenu& menu) {
 // the loop a wait within it, as for every other menu: a window unloaded while the menu is open
 // lives until the handling has returned. The menu is put to the check as it shows; one refused is
 // closed from inside its loop, which would otherwise wait for a player, or, for a menu that did
-// not wait, as soon as the handling returns.
+// not wait, as soon as the handling returns. A right click while a menu is open (its loop runs
+// every event) is a click of its own, handled and checked the same way within the first.
 class ControlMenuWatch : public QObject {
 public:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            if (auto* menu = qobject_cast<QMenu*>(target); menu && opening_) Check(*menu);
+            if (auto* menu = qobject_cast<QMenu*>(target); menu && handling_ && !handling_->shown)
+                Check(*menu);
             return false;
         }
-        if (event->type() != QEvent::ContextMenu || handling_) return false;
+        if (event->type() != QEvent::ContextMenu) return false;
+        // Qt passes the click on to the control's containers within this one delivery, until one
+        // opens its menu.
+        if (handling_ && !handling_->shown) return false;
         auto* widget = qobject_cast<QWidget*>(target);
         if (!widget) return false;
-        // Qt passes the click on to the control's containers within this one delivery.
-        QScopedValueRollback<bool> handling(handling_, true);
+        Handling handling{ControlNameOf(*widget), {}, false, false};
+        QScopedValueRollback<Handling*> current(handling_, &handling);
+        // The loop waits for a choice, which only someone else makes: the watch on such waits
+        // may end it (the tests bound theirs), and the menu is closed with it.
+        const std::string waitingFor = "the menu of " + handling.control + " to close";
+        const auto began = std::chrono::steady_clock::now();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!handling.menu || !handling.menu->isVisible() || WaitGoesOn(waitingFor, began))
+                return;
+            watch.stop();
+            handling.menu->close();
+        });
+        watch.start(50);
         RunHandler(widget, [&] {
-            QScopedValueRollback<std::optional<std::string>> opening(opening_,
-                                                                     ControlNameOf(*widget));
             EventLevel wait(EventLevel::Kind::Wait);
             QCoreApplication::sendEvent(widget, event);
         });
-        if (QPointer<QMenu> refused = std::exchange(refused_, nullptr);
-            refused && refused->isVisible())
-            refused->close();
+        if (handling.refused && handling.menu && handling.menu->isVisible()) handling.menu->close();
         event->accept();
         return true;
     }
 
 private:
+    // One right click's handling: the control it landed on and the menu it opened, once shown
+    // (and while it lives).
+    struct Handling {
+        std::string control;
+        QPointer<QMenu> menu;
+        bool shown;
+        bool refused;
+    };
+
     void Check(QMenu& menu) {
         // Only the menu the click opened: its submenus are the same menu's.
-        const std::string control = *std::exchange(opening_, std::nullopt);
-        if (!MenuCheck() || MenuCheck()(ControlMenu{control, EntriesOf(menu)})) return;
-        refused_ = &menu;
+        handling_->menu = &menu;
+        handling_->shown = true;
+        if (!MenuCheck() || MenuCheck()(ControlMenu{handling_->control, EntriesOf(menu)})) return;
+        handling_->refused = true;
         QMetaObject::invokeMethod(
             &menu, [&menu] { menu.close(); }, Qt::QueuedConnection);
     }
 
-    bool handling_ = false;
-    std::optional<std::string> opening_;
-    QPointer<QMenu> refused_;
+    Handling* handling_ = nullptr;
 };
 
 }  // namespace

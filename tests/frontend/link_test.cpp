@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "frontend/frm_send_get_data.h"
 #include "frontend/socket_settings.h"
-#include "frontend/startup.h"
 #include "platform/clock.h"
 #include "platform/program.h"
 #include "support/loopback.h"
@@ -57,13 +56,6 @@ protected:
             frmVX().Socket_DataArrival(waiting);
         };
     }
-    // The link lasts from test to test: its arrivals go back to the game window, as at the start,
-    // not to this test's counter once the test has ended.
-    void TearDown() override {
-        SetMessageSink(nullptr);
-        ConnectLinkToGame();
-    }
-
     static void WriteIniValue(const char* section, const char* key, const char* value);
 
     virtual void OnMessage(const std::string& message) { dispatched_.push_back(message); }

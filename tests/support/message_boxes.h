@@ -34,7 +34,9 @@ void ExpectBoxWhere(std::string what, std::function<bool(const pf::MsgBoxCall&)>
 
 // The test expects the menu Qt gives the control of that name of its own (a text box's, a scroll
 // bar's: pf::ControlMenu) to open `times` times, for the test to choose in or close as a player
-// would. Any other such menu fails the test with its name and entries, and closes at once.
+// would; one nobody closes within the tests' bound on waits fails the test naming the control, and
+// is closed there. Any other such menu, opened while another is open among them, fails the test
+// with its name and entries, and closes at once.
 void ExpectMenuOf(std::string control, int times = 1);
 
 // While it lives, input boxes are answered by `answer`; then the responder it replaced answers

@@ -12,9 +12,11 @@
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,8 @@ bool OnlyLoopbackHost(const std::string& host) {
 // A timer a test started with QTimer::singleShot and a delay would tick in a later test; one with
 // no object to end with, or with one that lasts (the application), no means of Qt's stops. Qt keeps
 // each such timer, until it ticks, as a child of the thread's event dispatcher: there it is ended.
+// Qt's widgets start such timers of their own too, and nothing tells them from a test's: they are
+// dropped, never a fault.
 void DropPendingSingleShots() {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return;
@@ -114,7 +118,56 @@ void DropPendingSingleShots() {
     }
 }
 
+// Whatever is still posted once the windows have gone is aimed at an object that lasts (the
+// application, the thread, the link's socket, an object of the tests' own): a call queued or a
+// handler posted (the program posts its handlers after a click, and a test may end right after
+// one), an event of any other type, Qt's own tidying. None can be told a test's fault, and each
+// would run in the next test: all are dropped. Deferred deletes are run instead: they only free
+// what a test or Qt let go, which dropped would stay for the rest of the run.
+void DropPostedEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::removePostedEvents(nullptr);
+}
+
+std::string Described(const QObject& object) {
+    const QString name = object.objectName();
+    return std::string(object.metaObject()->className()) +
+           (name.isEmpty() ? "" : " \"" + name.toStdString() + "\"");
+}
+
+void (*&LinkReturn())() {
+    static void (*connect)() = nullptr;
+    return connect;
+}
+
 }  // namespace
+
+// Unlike what is posted, a timer object running here can be told a test's fault: the program's
+// timers are controls of its windows, which go with them, or locals of its waits, and Qt gives
+// these objects none of its own. It fails the test that left it, and is stopped, not deleted: a
+// test's own object may still hold it.
+void StopTimersLeftRunning() {
+    // The objects that last from test to test, and that a test may give a timer to. The test's
+    // life is not among them: it ends before the next test.
+    for (QObject* lasting : std::initializer_list<QObject*>{
+             QCoreApplication::instance(), &LinkSocket(), QThread::currentThread()}) {
+        if (!lasting) continue;
+        for (QTimer* timer : lasting->findChildren<QTimer*>()) {
+            if (!timer->isActive()) continue;
+            ADD_FAILURE() << "a timer was left running on " << Described(*timer->parent())
+                          << ", every " << timer->interval() << " ms"
+                          << (timer->objectName().isEmpty()
+                                  ? std::string()
+                                  : " (" + timer->objectName().toStdString() + ")")
+                          << ": stopped, as it would tick in the next test";
+            timer->stop();
+        }
+    }
+}
+
+void SetLinkReturn(void (*connect)()) {
+    LinkReturn() = connect;
+}
 
 void SetProgramState(void (*add)(StartingState& state, WindowsReturn windows)) {
     AddState() = add;
@@ -125,16 +178,17 @@ void ReturnProgramToStart() {
     // What the last test left to run with its life (its timers, its connections) ends here.
     Life() = std::make_unique<QObject>();
     DropPendingSingleShots();
+    StopTimersLeftRunning();
     ProgramStart().Return();
-    // A handler the last test posted (a click that leads on once its event returns) belongs to a
-    // test that has ended: run in the next one it would act on that test's program. It is
-    // dropped, as the windows it would act on were.
-    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
-    // The same for a handler posted with no object of its own, which goes to the thread's.
-    QCoreApplication::removePostedEvents(QThread::currentThread(), QEvent::MetaCall);
-    // And for whatever was posted to the link's socket, which lasts from test to test: a close
-    // settled late, a call queued on it.
-    QCoreApplication::removePostedEvents(&LinkSocket(), 0);
+    // What the last test left to run belongs to a test that has ended: run in the next one it
+    // would act on that test's program. It is dropped, as the windows it would act on were.
+    DropPostedEvents();
+    // The link lasts from test to test: what a test made of it (its arrivals counted, its
+    // messages heard) goes, and it is given back as the test program starts it.
+    LinkSocket().DataArrival = nullptr;
+    SetMessageSink(nullptr);
+    SetReceivedMessageHandler(nullptr);
+    if (LinkReturn()) LinkReturn()();
     pf::SetWaitWatch(BoundedWaits());
     SetWebFallbackOrigin(FallbackPages().Url(""));
     pf::SetFetchGate(OnlyLoopback);

@@ -16,13 +16,25 @@ namespace testsupport {
 // unload handler (which for the game window ends the program), the link's socket closed, the
 // tables and flags back to their values at the start of the process, the stand-ins and listeners
 // of the platform layer taken back, the clock let go, every page fetch under way ended. Then what
-// is the tests' own: what the last test left to run dropped (its single-shot timers, the handlers
-// it posted, what it posted to the link's socket), every wait that only something else ends
-// bounded (a modal window, a held clock's move), the screen a test sees, every web
-// address the program falls back on led to a page server of the process on 127.0.0.1, a page from
-// any host beyond the machine failing the test that asks for it (never fetched), and a fresh
-// program folder that holds a valid skin (the last test's one is removed).
+// is the tests' own: what the last test left to run dropped (its single-shot timers, the calls it
+// queued and everything it posted), a timer object it left running on an object that lasts
+// failing the test and stopped, the link given back as the test program starts it (SetLinkReturn),
+// every wait that only something else ends bounded (a modal window, a held clock's move), the
+// screen a test sees, every web address the program falls back on led to a page server of the
+// process on 127.0.0.1, a page from any host beyond the machine failing the test that asks for it
+// (never fetched), and a fresh program folder that holds a valid skin (the last test's one is
+// removed).
 void ReturnProgramToStart();
+
+// Fails the test for every timer object left running on an object that lasts from test to test
+// (the application, the link's socket, the thread), naming it, and stops it. The return does it,
+// and the end of every test, so that the test that left it fails, not the next.
+void StopTimersLeftRunning();
+
+// How the link is given back at every return, after a test's arrival handler and listener are
+// taken off: to nothing unless the test program names its own way (the game's test programs give
+// it to the game window and its dispatcher, as the program's start-up does).
+void SetLinkReturn(void (*connect)());
 
 // What the return covers: the platform layer's and the core's state unless the test program names
 // the whole program's (AddProgramState) before any test runs.

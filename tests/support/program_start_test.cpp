@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHostAddress>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -23,6 +24,7 @@
 #include "frontend/frm_main_menu.h"
 #include "frontend/menu_request.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/program.h"
 #include "platform/socket.h"
 #include "platform/wait_watch.h"
@@ -121,7 +123,7 @@ TEST(PostedHandlers, B_TheNextTestNeverRunsIt) {
 // program that has moved on. The count lies outside the test, as the next test's would.
 int leftRan = 0;
 
-// Sees what is posted to the object it watches, as the object would act on it.
+// Sees what is posted to any object, as the object would act on it.
 class PostedWatch : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -130,10 +132,33 @@ protected:
     }
 };
 
+// An object that lasts from test to test, as the application and the link's socket do.
+QObject& Lasting() {
+    static QObject* lasting = new QObject;
+    return *lasting;
+}
+
+// A timer a test made on an object that lasts, and left running.
+std::vector<QPointer<QTimer>> leftTimers;
+
+void LeaveTimerRunningOn(QObject& parent) {
+    auto* timer = new QTimer(&parent);
+    QObject::connect(timer, &QTimer::timeout, [] { ++leftRan; });
+    timer->start(20);
+    leftTimers.emplace_back(timer);
+}
+
 TEST(ProgramStart, TheReturnDropsWhatTheLastTestLeftToRun) {
     PostedWatch watch;
-    LinkSocket().installEventFilter(&watch);
-    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+    QCoreApplication::instance()->installEventFilter(&watch);
+    const struct {
+        std::string way;
+        std::function<void()> leave;
+        // What the return fails the test with, where what was left can be told a test's fault.
+        std::string fails = {};
+        // What the next test would do that would meet what was left.
+        std::function<void()> meet = {};
+    } ways[] = {
         {"a timer with no object of its own", [] { QTimer::singleShot(20, [] { ++leftRan; }); }},
         {"a timer on the application",
          [] { QTimer::singleShot(20, QCoreApplication::instance(), [] { ++leftRan; }); }},
@@ -145,15 +170,58 @@ TEST(ProgramStart, TheReturnDropsWhatTheLastTestLeftToRun) {
          }},
         {"an event posted to the link's socket",
          [] { QCoreApplication::postEvent(&LinkSocket(), new QEvent(QEvent::User)); }},
+        {"a call queued on a lasting object",
+         [] {
+             QMetaObject::invokeMethod(
+                 &Lasting(), [] { ++leftRan; }, Qt::QueuedConnection);
+         }},
+        {"a handler on a lasting object",
+         [] { QTimer::singleShot(0, &Lasting(), [] { ++leftRan; }); }},
+        {"an event posted to the application",
+         [] {
+             QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
+         }},
+        {"an event posted to a lasting object",
+         [] { QCoreApplication::postEvent(&Lasting(), new QEvent(QEvent::User)); }},
+        {"a timer object on the application, running",
+         [] { LeaveTimerRunningOn(*QCoreApplication::instance()); },
+         "a timer was left running on QApplication, every 20 ms"},
+        {"a timer object on the link's socket, running", [] { LeaveTimerRunningOn(LinkSocket()); },
+         "a timer was left running on QObject \"Socket\", every 20 ms"},
+        {"the link's arrivals counted by the test",
+         [] { LinkSocket().DataArrival = [](std::size_t) { ++leftRan; }; }, "",
+         [] {
+             // An arrival reaches the game window, as at the program's start.
+             ASSERT_TRUE(LinkSocket().DataArrival);
+             LinkSocket().DataArrival(0);
+             EXPECT_TRUE(pf::IsLoaded<forms::frmVX>()) << "the arrival missed the game window";
+         }},
+        {"the link's messages heard by the test",
+         [] { SetMessageSink([](const std::string&) { ++leftRan; }); }, "",
+         [] {
+             // The next test's own handler hears them, not the last test's listener.
+             SetReceivedMessageHandler([](std::string_view) {});
+             ReceiveText("probe" + SEP + END);
+         }},
     };
-    for (const auto& [way, leave] : ways) {
-        SCOPED_TRACE(way);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
         leftRan = 0;
-        leave();
-        testsupport::ReturnProgramToStart();
+        way.leave();
+        const std::vector<std::string> failures =
+            FailuresOf([] { testsupport::ReturnProgramToStart(); });
+        if (way.fails.empty()) {
+            EXPECT_TRUE(failures.empty()) << failures[0];
+        } else {
+            EXPECT_EQ(failures.size(), 1u);
+            for (const std::string& failure : failures)
+                EXPECT_NE(failure.find(way.fails), std::string::npos) << failure;
+        }
+        if (way.meet) way.meet();
         EXPECT_FALSE(testsupport::PumpUntil([] { return leftRan > 0; }, 100));
     }
-    LinkSocket().removeEventFilter(&watch);
+    for (QPointer<QTimer>& timer : leftTimers) delete timer.data();
+    QCoreApplication::instance()->removeEventFilter(&watch);
 }
 
 // Every test's waits that only something else ends (a modal window, a held clock's move) are

@@ -8,8 +8,9 @@
 
 int main(int argc, char** argv) {
     return testsupport::RunTestProgram(argc, argv, [] {
-        // The game window reads the link, and the dispatcher handles what it receives.
-        ConnectLinkToGame();
+        // The game window reads the link, and the dispatcher handles what it receives, at the
+        // start of every test.
+        testsupport::SetLinkReturn(ConnectLinkToGame);
         testsupport::SetLinkSetUp(InitSocketSettings);
         testsupport::SetProgramState(AddProgramState);
     });

@@ -26,7 +26,8 @@ void FailTheTest(const std::string& line) {
 
 // Runs around each test: before it (and before its fixture is made) the program goes back to its
 // start; after it (its fixture gone, before the result is printed) a stated box that never
-// showed fails it, and the program folder made for it is removed.
+// showed fails it, and so does a timer it left running on an object that lasts, and the program
+// folder made for it is removed.
 // The death test style the program was started with; a test that needs its child run afresh sets
 // its own, for itself only.
 std::string& StartingDeathTestStyle() {
@@ -45,6 +46,7 @@ class ProgramStartListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { StartTest(); }
     void OnTestEnd(const ::testing::TestInfo&) override {
         testsupport::FinishBoxCheck();
+        testsupport::StopTimersLeftRunning();
         testsupport::RemoveStartFolder();
     }
 };

@@ -14,10 +14,11 @@
 namespace testsupport {
 
 // Opens the box's menu, stating that the test expects it, and chooses Paste, the entry the player
-// sees by its caption.
+// sees by its caption. The choice goes with the box: a box gone before it runs leaves nothing to
+// act in a later test.
 inline void PasteFromTheBoxsMenu(QLineEdit& box) {
     ExpectMenuOf(box.objectName().toStdString());
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, &box, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
             ADD_FAILURE() << "the box's menu did not open";
