@@ -182,6 +182,23 @@ QImage VirtualScreen::Steady(const std::string& window, const QRect& area,
     return steady;
 }
 
+WindowManager::WindowManager(const VirtualScreen& screen) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(screen.Display()));
+    process_.setProcessEnvironment(env);
+    process_.start("openbox", {"--sm-disable"});
+    running_ =
+        process_.waitForStarted() && WaitFor([&] {
+            return screen.Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                   std::string::npos;
+        });
+}
+
+WindowManager::~WindowManager() {
+    process_.kill();
+    process_.waitForFinished();
+}
+
 ProgramRun::ProgramRun(const VirtualScreen& screen, const std::filesystem::path& folder,
                        const std::filesystem::path& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

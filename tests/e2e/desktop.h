@@ -67,6 +67,22 @@ private:
     std::string display_;
 };
 
+// openbox, the window manager the README names, on a virtual screen, ended with the object.
+class WindowManager {
+public:
+    explicit WindowManager(const VirtualScreen& screen);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // Whether it came up: it names itself on the root window once it manages the screen.
+    bool Running() const { return running_; }
+
+private:
+    QProcess process_;
+    bool running_ = false;
+};
+
 // The real program in a folder of its own, on a virtual screen, killed if still running when the
 // object goes.
 class ProgramRun {

@@ -21,33 +21,25 @@ constexpr const char* kOnXFilter = "--gtest_filter=*OnX.*";
 TEST(OnX, ThePlatformTestsThatNeedAnXScreenPassOnOne) {
     VirtualScreen screen;
     ASSERT_FALSE(screen.Display().empty()) << "the virtual screen could not be started";
+    WindowManager manager(screen);
+    ASSERT_TRUE(manager.Running()) << "the window manager did not come up";
+
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", QString::fromStdString(screen.Display()));
-    QProcess manager;
-    manager.setProcessEnvironment(env);
-    manager.start("openbox", {"--sm-disable"});
-    ASSERT_TRUE(manager.waitForStarted()) << "openbox could not be started";
-    ASSERT_TRUE(WaitFor([&] {
-        return screen.Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
-               std::string::npos;
-    })) << "the window manager did not come up";
-
     env.insert("QT_QPA_PLATFORM", "xcb");
     QProcess tests;
     tests.setProcessEnvironment(env);
     tests.setProcessChannelMode(QProcess::MergedChannels);
     tests.start(PLATFORM_TESTS_BINARY, {kOnXFilter});
     ASSERT_TRUE(tests.waitForStarted()) << PLATFORM_TESTS_BINARY;
-    const bool ended = tests.waitForFinished(300'000);
+    const bool ended = tests.waitForFinished(100'000);
     if (!ended) {
         tests.kill();
         tests.waitForFinished();
     }
     const std::string out = tests.readAll().toStdString();
-    manager.kill();
-    manager.waitForFinished();
 
-    ASSERT_TRUE(ended) << "the tests did not end within five minutes:\n" << out;
+    ASSERT_TRUE(ended) << "the tests did not end within 100 s:\n" << out;
     EXPECT_EQ(tests.exitStatus(), QProcess::NormalExit) << out;
     EXPECT_EQ(tests.exitCode(), 0) << out;
     const QRegularExpressionMatch passed =

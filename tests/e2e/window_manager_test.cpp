@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,21 +89,13 @@ class WindowManagerRoad : public Road {
 protected:
     void SetUp() override {
         Road::SetUp();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromStdString(screen_.Display()));
-        manager_.setProcessEnvironment(env);
-        manager_.start("openbox", {"--sm-disable"});
-        ASSERT_TRUE(manager_.waitForStarted()) << "openbox could not be started";
-        ASSERT_TRUE(WaitFor([&] {
-            return screen_.Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
-                   std::string::npos;
-        })) << "the window manager did not come up";
+        manager_.emplace(screen_);
+        ASSERT_TRUE(manager_->Running()) << "the window manager did not come up";
     }
 
     void TearDown() override {
         Road::TearDown();
-        manager_.kill();
-        manager_.waitForFinished();
+        manager_.reset();
     }
 
     // The window the manager made active, as its id.
@@ -369,7 +362,7 @@ protected:
         return screen_.FindWindow(kGiveDialog);
     }
 
-    QProcess manager_;
+    std::optional<WindowManager> manager_;
     std::string game_;
 };
 
