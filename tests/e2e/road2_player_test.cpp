@@ -32,14 +32,6 @@ constexpr int kTraderY = 5;
 constexpr long kCopperRing = 5;
 constexpr int kTradeLine = 14;
 
-// The centre of an inventory slot's picture, slots from 1, seven to a row.
-int SlotX(long slot) {
-    return 32 + 32 * static_cast<int>((slot - 1) % 7);
-}
-int SlotY(long slot) {
-    return 32 + 32 * static_cast<int>((slot - 1) / 7);
-}
-
 class MainRoadPlayer : public Road {
 protected:
     // The inventory's top button, which opens or closes the panel; returns once the panel shows

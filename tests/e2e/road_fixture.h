@@ -285,6 +285,10 @@ protected:
         return count;
     }
 
+    // The centre of an inventory slot's picture in the game window, slots from 1, seven to a row.
+    static int SlotX(long slot) { return 32 + 32 * static_cast<int>((slot - 1) % 7); }
+    static int SlotY(long slot) { return 32 + 32 * static_cast<int>((slot - 1) / 7); }
+
     // The centre pixel of a tile of the generated tile sheet, as a place drawn with it shows.
     static QRgb TileCentre(int value) {
         static const QImage sheet = testsupport::TryoutTileSheet();

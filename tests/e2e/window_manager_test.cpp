@@ -354,9 +354,7 @@ protected:
     // The give dialog, from GIVE on the gold picked in the inventory.
     std::string OpenGiveDialog() {
         screen_.Click(game_, kInventoryButtonX, kTopButtonY);
-        const long gold = TryoutWorld::kGoldSlot;
-        screen_.Click(game_, 32 + 32 * static_cast<int>((gold - 1) % 7),
-                      32 + 32 * static_cast<int>((gold - 1) / 7));
+        screen_.Click(game_, SlotX(TryoutWorld::kGoldSlot), SlotY(TryoutWorld::kGoldSlot));
         screen_.Click(game_, kGiveX, kGiveY);
         AnswerYes();
         return screen_.FindWindow(kGiveDialog);
@@ -453,9 +451,7 @@ TEST_F(WindowManagerRoad, EachWindowTellsTheManagerTheButtonsItHas) {
 
     // The drop and give dialogs, from DROP and GIVE on the gold picked in the inventory.
     screen_.Click(game_, kInventoryButtonX, kTopButtonY);
-    const long gold = TryoutWorld::kGoldSlot;
-    screen_.Click(game_, 32 + 32 * static_cast<int>((gold - 1) % 7),
-                  32 + 32 * static_cast<int>((gold - 1) / 7));
+    screen_.Click(game_, SlotX(TryoutWorld::kGoldSlot), SlotY(TryoutWorld::kGoldSlot));
     screen_.Click(game_, kDropX, kDropY);
     ExpectFrame(screen_.FindWindow(kDropDialog), kNoBox, "drop dialog");
     screen_.Focus(game_);
@@ -489,15 +485,11 @@ TEST_F(WindowManagerRoad, ThePlayersOwnedWindowsStayAboveTheGameWindow) {
     // backpack, from USE on it.
     screen_.Click(game_, kInventoryButtonX, kTopButtonY);
     const long herb = TryoutBelongings::kHerbSlot;
-    ExpectOwned(NewWindow([&] {
-                    screen_.Click(game_, 32 + 32 * static_cast<int>((herb - 1) % 7),
-                                  32 + 32 * static_cast<int>((herb - 1) / 7), 3);
-                }),
+    ExpectOwned(NewWindow([&] { screen_.Click(game_, SlotX(herb), SlotY(herb), 3); }),
                 "item popup");
     const long pack = TryoutBelongings::kBackpackSlot;
     screen_.Focus(game_);
-    screen_.Click(game_, 32 + 32 * static_cast<int>((pack - 1) % 7),
-                  32 + 32 * static_cast<int>((pack - 1) / 7));
+    screen_.Click(game_, SlotX(pack), SlotY(pack));
     screen_.Click(game_, kUseX, kUseY);
     ExpectOwned("Brindlewood Backpack");
 
