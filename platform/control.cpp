@@ -152,16 +152,21 @@ public:
         Form* form = FormOf(target);
         if (!form || (target != QApplication::focusWidget() && target != form)) return false;
         // A key the focused control leaves unhandled travels on to its window: routed already.
-        if (target == form && form->isAncestorOf(QApplication::focusWidget())) return false;
+        // A window with no control that takes the focus holds it itself (isAncestorOf counts a
+        // widget as its own ancestor): its keys are its own.
+        QWidget* focus = QApplication::focusWidget();
+        if (target == form && focus != form && form->isAncestorOf(focus)) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         int code = KeyCodeOf(key->key());
         int shift = ShiftStateOf(key->modifiers());
         ControlEvents* control = target == form ? nullptr : EventsOf(target);
+        // The window's own handlers see every key it previews, and the keys it receives itself.
+        const bool formSees = form->KeyPreview() || target == form;
 
         if (event->type() == QEvent::KeyRelease) {
             if (key->isAutoRepeat()) return true;
             SetKeyHeld(code, false);
-            if (form->KeyPreview()) RunHandler(form, [&] { form->Form_KeyUp(code, shift); });
+            if (formSees) RunHandler(form, [&] { form->Form_KeyUp(code, shift); });
             if (control && control->KeyUp && code != 0)
                 FireFrom(target, control->KeyUp, code, shift);
             return false;
@@ -169,7 +174,7 @@ public:
 
         SetKeyHeld(code, true);
         int downCode = code;
-        if (form->KeyPreview()) RunHandler(form, [&] { form->Form_KeyDown(downCode, shift); });
+        if (formSees) RunHandler(form, [&] { form->Form_KeyDown(downCode, shift); });
         if (control && control->KeyDown && downCode != 0)
             FireFrom(target, control->KeyDown, downCode, shift);
 
@@ -178,7 +183,7 @@ public:
         if (typed.size() != 1) return false;
         int ascii = static_cast<unsigned char>(typed[0]);
         int original = ascii;
-        if (form->KeyPreview()) RunHandler(form, [&] { form->Form_KeyPress(ascii); });
+        if (formSees) RunHandler(form, [&] { form->Form_KeyPress(ascii); });
         if (control && control->KeyPress && ascii != 0) FireFrom(target, control->KeyPress, ascii);
         if (ascii == original) return false;
         if (ascii != 0 && ascii >= 32) TypeInto(target, ascii);

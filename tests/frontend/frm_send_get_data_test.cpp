@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "frontend/sheet_files.h"
@@ -24,6 +25,21 @@ std::vector<long> VisibleSegments() {
     for (long i = 0; i < 12; ++i)
         if (frmSendGetData().imgBar(i).VisibleFlag()) shown.push_back(i);
     return shown;
+}
+
+// The window shown and active as on a desktop: it has no control that takes the focus, so it holds
+// the focus itself, and keys are pressed where the focus is.
+void ShowFocusedOnItself() {
+    forms::frmSendGetData& window = frmSendGetData();
+    window.Show();
+    QApplication::setActiveWindow(&window);
+    window.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &window);
+}
+
+void PressKey(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
 }
 
 // Every test runs in an empty program folder, where the game window's skin warnings are answered.
@@ -108,19 +124,18 @@ TEST_F(ProgressWindowTest, TimerStopsOnceTheGameWindowIsShownAfterOneLastTick) {
 }
 
 TEST_F(ProgressWindowTest, OtherKeysAreIgnored) {
-    frmSendGetData().Show();
-    QTest::keyClick(&frmSendGetData(), Qt::Key_A);
-    QTest::keyClick(&frmSendGetData(), Qt::Key_Return);
+    ShowFocusedOnItself();
+    PressKey(Qt::Key_A);
+    PressKey(Qt::Key_Return);
     EXPECT_TRUE(frmSendGetData().Visible());
 }
 
 TEST_F(ProgressWindowTest, EscapeEndsTheProgramWithTheSheetsMaskedAgain) {
     testsupport::WriteSheets(folder_.Path(), false);
-    frmSendGetData().Show();
+    ShowFocusedOnItself();
     SetStatusCaption("Connecting to server...");
 
-    EXPECT_EXIT(QTest::keyClick(&frmSendGetData(), Qt::Key_Escape), ::testing::ExitedWithCode(0),
-                "");
+    EXPECT_EXIT(PressKey(Qt::Key_Escape), ::testing::ExitedWithCode(0), "");
 
     for (const char* sheet : testsupport::kSheetFiles)
         EXPECT_FALSE(testsupport::SheetUnmasked(folder_.Path() / "graphics" / sheet)) << sheet;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "support/pump.h"
 
 namespace {
 
@@ -83,6 +86,97 @@ TEST(KeyRouting, EditingKeysEditTheBoxWithoutAKeyPress) {
     PressCtrlV(window.txtAmount);
     QTest::keyClick(&window.txtAmount, Qt::Key_Backspace);
     EXPECT_EQ(window.presses, (std::vector<int>{22, 8}));
+}
+
+// A window that logs what its own key handlers and its box's handlers see.
+class KeyLogWindow : public pf::Form {
+public:
+    explicit KeyLogWindow(pf::FormKey)
+        : pf::Form("frmKeyLog"), txtLine(this, "txtLine", 0, 0, 100, 20) {
+        SetClientSize(200, 60);
+        // A window whose controls take no focus holds it itself on a desktop.
+        setFocusPolicy(Qt::StrongFocus);
+        txtLine.KeyDown = [this](int& code, int) {
+            log.push_back("box down " + std::to_string(code));
+        };
+        txtLine.KeyPress = [this](int& ascii) {
+            log.push_back("box press " + std::to_string(ascii));
+        };
+        txtLine.KeyUp = [this](int& code, int) { log.push_back("box up " + std::to_string(code)); };
+    }
+    void Form_KeyDown(int& code, int) override {
+        log.push_back("form down " + std::to_string(code));
+    }
+    void Form_KeyPress(int& ascii) override {
+        log.push_back("form press " + std::to_string(ascii));
+    }
+    void Form_KeyUp(int& code, int) override { log.push_back("form up " + std::to_string(code)); }
+    pf::TextBox txtLine;
+    std::vector<std::string> log;
+};
+
+// Keys as a desktop gives them: the window active, pressed where the focus is, the window itself
+// or its box. The window's own handlers see what it previews and what it receives itself, once.
+TEST(KeyRouting, TheWindowsOwnHandlersGetItsKeysOnceWhereverItsFocusIs) {
+    const std::vector<std::string> window = {"form down 27", "form press 27", "form up 27"};
+    const std::vector<std::string> box = {"box down 27", "box press 27", "box up 27"};
+    const std::vector<std::string> both = {"form down 27", "box down 27", "form press 27",
+                                           "box press 27", "form up 27",  "box up 27"};
+    struct Case {
+        const char* what;
+        bool preview;
+        bool onWindow;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"the window itself, no preview", false, true, window},
+        {"the window itself, previewing", true, true, window},
+        {"its box, no preview", false, false, box},
+        {"its box, previewing", true, false, both},
+    };
+    KeyLogWindow& form = pf::Use<KeyLogWindow>();
+    form.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.SetKeyPreview(c.preview);
+        QWidget& focus = c.onWindow ? static_cast<QWidget&>(form) : form.txtLine;
+        QApplication::setActiveWindow(&form);
+        focus.setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), &focus);
+        form.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(form.log, c.expected);
+    }
+    pf::Unload(form);
+}
+
+// A window of labels only, as the progress window is: nothing in it takes the focus.
+class LabelsOnlyWindow : public pf::Form {
+public:
+    explicit LabelsOnlyWindow(pf::FormKey)
+        : pf::Form("frmLabelsOnly"), lblNote(this, "lblNote", 0, 0, 180, 20, "press ESC to exit") {
+        SetClientSize(200, 60);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    void Form_KeyPress(int& ascii) override { presses.push_back(ascii); }
+    pf::Label lblNote;
+    std::vector<int> presses;
+};
+
+// On a desktop the window manager activates the window and the window takes the focus itself; a
+// key the X server sends it reaches its own key-press handler.
+TEST(KeyRoutingOnX, AWindowWithNoFocusableControlGetsTheKeysTheDesktopSendsIt) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    LabelsOnlyWindow& window = pf::Use<LabelsOnlyWindow>();
+    window.Show();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return QApplication::activeWindow() == &window && window.hasFocus(); }, 5000))
+        << "the window manager did not activate the window";
+    EXPECT_EQ(QApplication::focusWidget(), &window);
+    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "Escape"}), 0);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !window.presses.empty(); }, 5000));
+    EXPECT_EQ(window.presses, std::vector<int>{27});
+    pf::Unload(window);
 }
 
 TEST(TextBox, PastedTextKeepsToTheMaximumLengthAndTheFirstLine) {
