@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
@@ -33,7 +34,9 @@ QString ColourStyle(const char* property, const QColor& colour) {
 
 // Qt arms the drag of the selected text on a left press inside the selection that is not
 // shifted (a shifted press extends the selection); the selection goes before the press reaches
-// the text area.
+// the text area. Setting the caret brings it into view, which on a line cut by the box's edge
+// scrolls the text under the mouse before the press is handled at the same point: the view is
+// put back, so the press lands on the text it was made over.
 template <typename Area>
 class TextDragStop : public QObject {
 public:
@@ -51,7 +54,13 @@ public:
         QTextCursor at = area_.cursorForPosition(press->position().toPoint());
         if (at.position() < selection.selectionStart() || at.position() > selection.selectionEnd())
             return false;
+        QScrollBar& vertical = *area_.verticalScrollBar();
+        QScrollBar& horizontal = *area_.horizontalScrollBar();
+        const int top = vertical.value();
+        const int left = horizontal.value();
         area_.setTextCursor(at);
+        vertical.setValue(top);
+        horizontal.setValue(left);
         return false;
     }
 

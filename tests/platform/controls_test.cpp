@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -409,6 +411,90 @@ TEST(TextAreas, APressInsideTheSelectionThenAMoveSelectsAnew) {
         EXPECT_EQ(area.selected(window), "gamma delta");
         SweepMouse(window, area, Start("delta"), Start("beta"));
         EXPECT_EQ(area.selected(window), "beta gamma ");
+    }
+}
+
+// Forty lines in each box a player reads long text in, locked as the game's windows have them.
+class LongTextWindow : public pf::Form {
+public:
+    explicit LongTextWindow(pf::FormKey)
+        : pf::Form("frmLongText"),
+          txtStory(this, "txtStory", 0, 0, 300, 60),
+          txtChat(this, "txtChat", 0, 66, 300, 60),
+          brwPage(this, "brwPage", 0, 132, 300, 60) {
+        SetClientSize(310, 200);
+        QStringList lines;
+        for (int line = 0; line < 40; ++line)
+            lines << QString("line %1 of the long text").arg(line);
+        txtStory.SetText(lines.join('\n').toStdString());
+        txtStory.SetLocked(true);
+        txtChat.SetText(lines.join('\n').toStdString());
+        txtChat.setReadOnly(true);
+        brwPage.setHtml(lines.join("<br>"));
+    }
+    pf::MultiLineTextBox txtStory;
+    pf::RichTextBox txtChat;
+    pf::WebBrowser brwPage;
+};
+
+// Selects all the text, then scrolls the box until the line at the foot of its view is cut by
+// the edge; returns a point on that line, inside the view.
+template <typename TextArea>
+QPoint ScrollToACutLine(TextArea& area) {
+    QTextCursor all(area.document());
+    all.select(QTextCursor::Document);
+    area.setTextCursor(all);
+    const QPoint foot(20, area.viewport()->height() - 2);
+    QScrollBar& bar = *area.verticalScrollBar();
+    for (int value = bar.maximum() / 3; value < bar.maximum(); ++value) {
+        bar.setValue(value);
+        if (area.cursorRect(area.cursorForPosition(foot)).bottom() > area.viewport()->height() + 2)
+            return foot;
+    }
+    ADD_FAILURE() << "no line is cut by the edge";
+    return foot;
+}
+
+// The press inside the selection that keeps the drag off must not bring the caret into view
+// first: on a line cut by the edge the view would scroll, and the press would land on other text.
+template <typename TextArea>
+void PressOnACutLineInsideTheSelection(TextArea& area) {
+    const QPoint press = ScrollToACutLine(area);
+    const QPoint move(40, area.viewport()->height() / 3);
+    const int vertical = area.verticalScrollBar()->value();
+    const int horizontal = area.horizontalScrollBar()->value();
+    const int pressed = area.cursorForPosition(press).position();
+    const int moved = area.cursorForPosition(move).position();
+    ASSERT_TRUE(area.textCursor().hasSelection());
+    ASSERT_NE(pressed, moved);
+
+    QTest::mousePress(area.viewport(), Qt::LeftButton, {}, press);
+    EXPECT_EQ(area.verticalScrollBar()->value(), vertical);
+    EXPECT_EQ(area.horizontalScrollBar()->value(), horizontal);
+    EXPECT_EQ(area.textCursor().position(), pressed);
+    EXPECT_FALSE(area.textCursor().hasSelection());
+
+    QTest::mouseMove(area.viewport(), move);
+    EXPECT_EQ(area.textCursor().anchor(), pressed);
+    EXPECT_EQ(area.textCursor().position(), moved);
+    QTest::mouseRelease(area.viewport(), Qt::LeftButton, {}, move);
+    EXPECT_EQ(area.verticalScrollBar()->value(), vertical);
+}
+
+TEST(TextAreas, APressInsideTheSelectionOnALineCutByTheEdgeLeavesTheViewWhereItWas) {
+    LongTextWindow& window = pf::Use<LongTextWindow>();
+    window.Show();
+    {
+        SCOPED_TRACE("txtStory");
+        PressOnACutLineInsideTheSelection(window.txtStory);
+    }
+    {
+        SCOPED_TRACE("txtChat");
+        PressOnACutLineInsideTheSelection(window.txtChat);
+    }
+    {
+        SCOPED_TRACE("brwPage");
+        PressOnACutLineInsideTheSelection(window.brwPage);
     }
 }
 
