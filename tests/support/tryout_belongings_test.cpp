@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/trade_messages.h"
+#include "core/world_messages.h"
+#include "support/tryout_play.h"
 #include "tryout/scripted_server.h"
+#include "windows/frm_drop.h"
+#include "windows/inventory_panel.h"
 
 namespace testsupport {
 namespace {
@@ -53,6 +60,57 @@ TEST(TryoutBelongings, AnswersTheInventoryAndSpellBookCommands) {
     EXPECT_EQ(forgotten.rfind("spells", 0), 0u);
     EXPECT_TRUE(TryoutBelongings::Handles("giveitem"));
     EXPECT_FALSE(TryoutBelongings::Handles("attack"));
+}
+
+using TryoutBelongingsRound = TryoutPlay;
+
+// Every change of the carried gold reaches the program's gold slot, so the slot machine and the
+// caravans read the figure the server holds. The server's own figure is its count of the coins,
+// which it answers after the change's messages.
+TEST_F(TryoutBelongingsRound, TheGoldSlotHoldsTheServersFigureAfterEveryChange) {
+    SendRequestWithdrawBankGold(100);
+    ASSERT_TRUE(PumpUntil([] { return ValueIn(TryoutWorld::kGoldSlot) == 100; }));
+    // Coins dropped through the drop window, as a player does: the typed amount with Drop, or the
+    // whole stack with Drop All; the window asks first.
+    auto dropCoins = [](const char* typed, const std::string& question) {
+        SelectedInvIndex = TryoutWorld::kGoldSlot - 1;
+        forms::frmDrop& drop = frmDrop();
+        drop.Show();
+        ExpectBox(question, pf::Answer::Yes);
+        if (typed) drop.GoldAmmount.SetText(typed);
+        Click(typed ? drop.cmdOk : drop.Command1);
+        Click(drop.cmdCancel);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        const char* said;
+        long gold;
+    };
+    const Case cases[] = {
+        {"a drop of coins", [&] { dropCoins("10", "Are you sure you want to drop 10 Gold?"); },
+         "You drop 10 coins in the grass.", 90},
+        {"a sale through SELL",
+         [] {
+             SelectedInvIndex = TryoutBelongings::kArrowSlot - 1;
+             ExpectBox("Are you sure you wish to sell?", pf::Answer::Yes);
+             Click(frmVX().lblSellItem);
+         },
+         "You sell the Arrows for 5 coins.", 95},
+        {"a drop of every coin, which empties the slot",
+         [&] { dropCoins(nullptr, "Are you sure you want to drop 95 Gold?"); },
+         "You drop 95 coins in the grass.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.play();
+        ASSERT_TRUE(ChatSays(c.said));
+        SendUseItem(TryoutWorld::kGoldSlot);
+        ASSERT_TRUE(ChatSays("You count " + std::to_string(c.gold) + " coins."))
+            << "the server holds another figure";
+        EXPECT_EQ(ItemIn(TryoutWorld::kGoldSlot), c.gold > 0 ? TryoutWorld::kGoldItem : 0);
+        EXPECT_EQ(ValueIn(TryoutWorld::kGoldSlot), c.gold);
+    }
 }
 
 }  // namespace
