@@ -97,7 +97,33 @@ OwnerWatch& OwnerWatcher() {
     return watcher;
 }
 
+// A window manager may offer to minimise a window that has no minimise button: that minimise is
+// undone, as the window has no way back of its own. An owned window minimised with its owner (the
+// manager minimises the whole family, the owner first) comes back with it.
+void UndoMinimise(QWidget& window) {
+    if (!window.isMinimized() || !window.isVisible()) return;
+    for (QWidget* owner = window.parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner->isMinimized()) return;
+    }
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+}
+
+class MinimiseUndo : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            if (auto* window = qobject_cast<QWidget*>(watched)) UndoMinimise(*window);
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void UndoMinimisesOf(QWidget& window) {
+    static MinimiseUndo undo;
+    window.installEventFilter(&undo);
+}
 
 Form* FormOf(QObject* origin) {
     for (QObject* o = origin; o; o = o->parent()) {
@@ -334,17 +360,10 @@ void Form::Unminimise() {
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
-// A window manager may offer to minimise a window that has no minimise button: that minimise is
-// undone, as the window has no way back of its own. An owned window minimised with its owner (the
-// manager minimises the whole family, the owner first) comes back with it.
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !isMinimized() || !isVisible()) return;
-    if (WindowManagerHints().functions & kFunctionMinimise) return;
-    for (QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
-        if (owner->isMinimized()) return;
-    }
-    Unminimise();
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (!(WindowManagerHints().functions & kFunctionMinimise)) UndoMinimise(*this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

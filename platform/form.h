@@ -192,6 +192,12 @@ void Unload(Form& form);
 // passes, where nothing runs above it and nothing beneath it will resume.
 void DestroyUnloadedForms();
 
+// From now on a minimise of `window`, a window of the layer's own that is not a form (a message or
+// input box), is undone at once, as a form's without a minimise button is: a window manager may
+// offer one on every window with a title, and a modal box left minimised leaves every window deaf.
+// A box has no owner, so the manager minimises it alone, never with the window under it.
+void UndoMinimisesOf(QWidget& window);
+
 // The window that `origin` is, or lies on; null for objects outside every window.
 Form* FormOf(QObject* origin);
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "platform/form.h"
 #include "platform/program.h"
 #include "platform/text_codec.h"
 
@@ -84,6 +85,7 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
                     ToQt(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(pf::ToQt(title));
+    UndoMinimisesOf(box);
     EventLevel wait(EventLevel::Kind::Wait);
     return FromQt(box.exec());
 }
@@ -100,6 +102,7 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     box.setAccessibleName(pf::ToQt(title));
     box.setLabelText(pf::ToQt(prompt));
     box.setTextValue(pf::ToQt(defaultAnswer));
+    UndoMinimisesOf(box);
     EventLevel wait(EventLevel::Kind::Wait);
     if (box.exec() != QDialog::Accepted) return "";
     return pf::FromQt(box.textValue());

@@ -544,16 +544,21 @@ TEST_F(WindowManagerRoad, TheStaffToolsOwnedWindowsStayAboveTheGameWindow) {
 }
 
 // The manager draws a minimise button on every window with a title, and minimises an owned
-// window with its whole family, the game window first. The game window, taken back, comes back
-// with its owned windows, all in the normal state, and stays.
+// window with its whole family, the game window first: both go down, and the dialog, whose owner
+// went with it, stays down. The game window, taken back, comes back with its owned windows, all
+// in the normal state, and stays.
 TEST_F(WindowManagerRoad, TheGameWindowComesBackWithItsFamilyMinimisedFromAnOwnedWindow) {
     game_ = PlayAsWren();
     ASSERT_FALSE(game_.empty());
     std::string give = OpenGiveDialog();
     ASSERT_FALSE(give.empty()) << "no give dialog";
     Minimise(give);
-    // The manager takes the whole family down, the game window first.
-    WaitFor([&] { return Minimised(game_); }, 2s);
+    ASSERT_TRUE(WaitFor([&] { return Minimised(game_) && Minimised(give); }, 5s))
+        << "the family did not go down: game window " << Property(game_, "WM_STATE")
+        << "give dialog " << Property(give, "WM_STATE");
+    EXPECT_FALSE(WaitFor([&] { return !Minimised(game_) || !Minimised(give); }, 1s))
+        << "the family came back by itself: game window " << Property(game_, "WM_STATE")
+        << "give dialog " << Property(give, "WM_STATE");
     ExpectFamilyBack({{give, "give dialog"}});
 }
 

@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -25,6 +28,7 @@
 #include "platform/controls.h"
 #include "platform/form_picture.h"
 #include "platform/list_box.h"
+#include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "platform/program.h"
 #include "platform/rich_text.h"
@@ -791,6 +795,112 @@ TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfT
     EXPECT_EQ(XWords(connection, ownedId, XAtom(connection, "_MOTIF_WM_HINTS")),
               (std::vector<std::uint32_t>{1 | 2, hints.functions, hints.decorations, 0, 0}));
     pf::Unload(owner);
+}
+
+// The minimise the manager's button asks for: WM_CHANGE_STATE Iconic, sent to the root window.
+void AskTheManagerToMinimise(xcb_connection_t* connection, xcb_window_t window) {
+    constexpr std::uint32_t kIconic = 3;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = XAtom(connection, "WM_CHANGE_STATE");
+    event.data.data32[0] = kIconic;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// The state the manager keeps the window in (WM_STATE): 1 normal, 3 minimised, 0 none.
+std::uint32_t ManagerState(xcb_connection_t* connection, xcb_window_t window) {
+    std::vector<std::uint32_t> words = XWords(connection, window, XAtom(connection, "WM_STATE"));
+    return words.empty() ? 0 : words.front();
+}
+
+// A box is modal: left minimised, it would leave every window of the program deaf. The manager
+// offers a minimise on it all the same; it is undone at once, and the box is answered as before.
+// Shown alone, as nothing else of the program could take the focus back to it.
+TEST(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* connection = x11->connection();
+    constexpr std::uint32_t kNormal = 1;
+    constexpr std::uint32_t kMinimised = 3;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // Real boxes, shown to the player, not the tests' answers.
+    pf::MsgBoxResponder boxes = pf::SetMsgBoxResponder(nullptr);
+    pf::InputBoxResponder inputs = pf::SetInputBoxResponder(nullptr);
+    const struct Case {
+        const char* box;
+        std::function<bool()> show;
+        std::function<void(QWidget&)> answer;
+    } cases[] = {
+        {"message box",
+         [] {
+             return pf::MsgBox("Give more then one gold?", pf::Buttons::YesNo,
+                               pf::Icon::Question) == pf::Answer::Yes;
+         },
+         [](QWidget& box) {
+             QTest::mouseClick(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Yes),
+                               Qt::LeftButton);
+         }},
+        {"input box", [] { return pf::InputBox("How many?", "", "7") == "7"; },
+         [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        bool shown = false;
+        bool wentDown = false;
+        bool cameBack = false;
+        bool stayed = false;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            xcb_window_t id = 0;
+            // Once the manager has made it active, it heeds a minimise.
+            shown = testsupport::PumpUntil([&] {
+                if (!box || !box->windowHandle()) return false;
+                id = static_cast<xcb_window_t>(box->windowHandle()->winId());
+                return ManagerState(connection, id) == kNormal &&
+                       XWords(connection, root, XAtom(connection, "_NET_ACTIVE_WINDOW")) ==
+                           std::vector<std::uint32_t>{id};
+            });
+            if (shown) {
+                QObject::connect(box->windowHandle(), &QWindow::windowStateChanged, box,
+                                 [&](Qt::WindowState state) {
+                                     if (state == Qt::WindowMinimized) wentDown = true;
+                                 });
+                AskTheManagerToMinimise(connection, id);
+                testsupport::PumpUntil(
+                    [&] {
+                        wentDown = wentDown || ManagerState(connection, id) == kMinimised;
+                        return wentDown;
+                    },
+                    3000);
+                cameBack = testsupport::PumpUntil(
+                    [&] {
+                        return box && !box->isMinimized() &&
+                               ManagerState(connection, id) == kNormal;
+                    },
+                    3000);
+                stayed = !testsupport::PumpUntil(
+                    [&] { return !box || ManagerState(connection, id) != kNormal; }, 500);
+                modal = box && QApplication::activeModalWidget() == box;
+            }
+            if (box) c.answer(*box);
+        });
+        EXPECT_TRUE(c.show()) << "the box's answer was lost";
+        EXPECT_TRUE(shown) << "the box was not shown, or not made active";
+        EXPECT_TRUE(wentDown) << "the manager did not minimise the box";
+        EXPECT_TRUE(cameBack) << "the box stayed minimised";
+        EXPECT_TRUE(stayed) << "the box went down again";
+        EXPECT_TRUE(modal) << "the box was no longer the modal window";
+    }
+    pf::SetMsgBoxResponder(std::move(boxes));
+    pf::SetInputBoxResponder(std::move(inputs));
 }
 
 }  // namespace
