@@ -6,6 +6,7 @@
 #include "core/content.h"
 #include "frontend/frm_new_char.h"
 #include "frontend/frm_send_get_data.h"
+#include "frontend/menu_request.h"
 #include "frontend/status.h"
 #include "platform/runtime.h"
 
@@ -50,6 +51,7 @@ Next HandleNewCharClasses(const Fields& fields) {
         ReadClass(fields, 2 + kClassFieldsWithSprite * i, Classes(i), true);
     }
     forms::frmNewChar& window = frmNewChar();
+    MenuRequestAnswered();
     window.Show();
     frmSendGetData().Hide();
     window.cmbClass.Clear();

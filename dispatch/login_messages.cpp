@@ -43,6 +43,7 @@ std::string Text(std::int32_t value) {
 
 // The player goes back to the main menu from wherever the request was made, the game included.
 Next HandleAlertMsg(const Fields& fields) {
+    MenuRequestAnswered();
     if (frmVX().Visible()) frmVX().Hide();
     frmSendGetData().Hide();
     frmMainMenu().Show();
@@ -54,6 +55,7 @@ Next HandleAlertMsg(const Fields& fields) {
 // slot k of the list shown, however many lists the server sends in a row.
 Next HandleAllChars(const Fields& fields) {
     forms::frmChars& window = frmChars();
+    MenuRequestAnswered();
     window.Show();
     frmSendGetData().Hide();
     window.lstChars.Clear();

@@ -16,6 +16,7 @@
 #include "engine/surfaces.h"
 #include "engine/text_drawing.h"
 #include "engine/weather.h"
+#include "frontend/menu_request.h"
 #include "frontend/startup.h"
 #include "platform/form.h"
 #include "windows/buddy_list.h"
@@ -42,6 +43,9 @@ void AddProgramState(StartingState& state, WindowsReturn windows) {
     });
     AddCoreState(state, std::move(windows));
 
+    // A request the last start left waiting waits no more, and its watch on the link stops.
+    state.Reset({"menu_request.cpp/awaitingAnswer", "menu_request.cpp/LinkWatch::watch"},
+                MenuRequestAnswered);
     state.Keep("Buddies", Buddies);
     state.Keep("BuddyListRead", BuddyListRead);
     state.Keep("GameActive", GameActive);

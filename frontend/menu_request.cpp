@@ -23,11 +23,32 @@
 #include "frontend/status.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/timer.h"
 #include "windows/frm_vx.h"
 
 namespace {
 
 constexpr const char* kDefaultStatusSite = "http://www.brindlewood.example/status";
+
+// How often a request that waits on an open link looks whether the link is still there.
+constexpr int kLinkWatchMs = 100;
+
+// A request has gone out and no answer has yet taken the player on to a window. The progress
+// window's visibility cannot tell: the player may close it while the request waits.
+bool awaitingAnswer = false;
+
+void LinkWatchTick();
+
+// A link dropped behind a sent request raises no event of its own: while the answer is awaited
+// over an open link, the link is looked at. Lives as long as the process, as the link does.
+pf::Timer& LinkWatch() {
+    static pf::Timer* watch = [] {
+        auto* timer = new pf::Timer(nullptr, "LinkWatch", kLinkWatchMs, false);
+        timer->Tick = LinkWatchTick;
+        return timer;
+    }();
+    return *watch;
+}
 
 // The slot of the entry selected in the character list, 1 to 3.
 std::int32_t SelectedSlot() {
@@ -56,6 +77,7 @@ void RequestNewCharacter() {
     // meanwhile, and then the player is given the window back rather than left waiting.
     std::optional<std::int32_t> sprite = NewCharacterSprite();
     if (!sprite) {
+        MenuRequestAnswered();
         frmSendGetData().Hide();
         window.Show();
         return;
@@ -74,7 +96,36 @@ void HideIfShown() {
     if (pf::IsLoaded<Window>() && pf::Use<Window>().Visible()) pf::Use<Window>().Hide();
 }
 
+// The request is lost: the player is brought back to the main menu and told so, once.
+void Apologise() {
+    MenuRequestAnswered();
+    frmMainMenu().Show();
+    // A progress window the player closed is not made again only to be hidden.
+    HideIfShown<forms::frmSendGetData>();
+    pf::MsgBox(
+        "Sorry, the server you are trying to connect seems unable to be found and/or connected "
+        "too.  Please try reconnecting to a different server or try again in a few minutes.\r\n"
+        "\r\nTo check server status visit " +
+            StatusSiteAddress(),
+        pf::Buttons::Ok, pf::Icon::Information, "Brindlewood");
+}
+
+// A server that goes away after it took the request (a crash, a restart) would otherwise leave
+// the player on the progress window for good.
+void LinkWatchTick() {
+    if (!awaitingAnswer) {
+        LinkWatch().SetEnabled(false);
+        return;
+    }
+    if (!IsConnected()) Apologise();
+}
+
 }  // namespace
+
+void MenuRequestAnswered() {
+    awaitingAnswer = false;
+    LinkWatch().SetEnabled(false);
+}
 
 void CloseConnection() {
     LinkSocket().Close();
@@ -96,6 +147,8 @@ void RunMenuRequest(int State) {
     // for the look, which would otherwise fail after the window is gone.
     if (State == kRequestAddChar && !NewCharacterSprite()) return;
 
+    // Before the first yield, which may already bring the answer.
+    awaitingAnswer = true;
     frmSendGetData().tmrLoad.SetEnabled(true);
     frmSendGetData().Show();
     SetStatusCaption("Connecting to server...");
@@ -166,24 +219,21 @@ void RunMenuRequest(int State) {
             break;
     }
 
-    // Every answer that takes the player on puts the progress window away (the main menu with the
-    // server's reason, the character list, the new-character window, the game): a link that is
-    // down after that is one the server closed behind its answer, and the server was found. With
-    // the progress window still up, whatever came (a broadcast, a line that answers no request,
-    // a character accepted whose game data never followed) leaves the player nothing to wait for.
-    if (IsConnected() || !frmSendGetData().Visible()) return;
-
-    frmMainMenu().Show();
-    frmSendGetData().Hide();
-    pf::MsgBox(
-        "Sorry, the server you are trying to connect seems unable to be found and/or connected "
-        "too.  Please try reconnecting to a different server or try again in a few minutes.\r\n"
-        "\r\nTo check server status visit " +
-            StatusSiteAddress(),
-        pf::Buttons::Ok, pf::Icon::Information, "Brindlewood");
+    // Every answer that takes the player on says so (the main menu with the server's reason, the
+    // character list, the new-character window, the game): a link that is down after that is one
+    // the server closed behind its answer, and the server was found. Whatever else came (a
+    // broadcast, a line that answers no request, a character accepted whose game data never
+    // followed) leaves the player nothing to wait for once the link is down.
+    if (!awaitingAnswer) return;
+    if (IsConnected()) {
+        LinkWatch().SetEnabled(true);
+        return;
+    }
+    Apologise();
 }
 
 void EnterGame() {
+    MenuRequestAnswered();
     frmVX().Show();
     frmSendGetData().Hide();
     InitDirectDraw();

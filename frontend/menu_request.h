@@ -17,10 +17,15 @@ enum MenuRequestState : int {
 
 // Puts up the progress window, hides the asking window, connects (except for the class list,
 // which goes over the open link) and sends the request. Without a connection, or when the link
-// is down while the progress window still waits for an answer, the main menu comes back with an
-// apology. Yields while connecting and sending, so the answer may already have been handled (and
-// the link closed behind it) when it returns.
+// is down or drops later while no answer has taken the player on, the main menu comes back with
+// an apology, once. Yields while connecting and sending, so the answer may already have been
+// handled (and the link closed behind it) when it returns.
 void RunMenuRequest(int State);
+
+// Said by every answer that takes the player on to a window (the main menu with the server's
+// reason, the character list, the new-character window, the game): the request waits no more,
+// and a link that drops from now on is none of its business.
+void MenuRequestAnswered();
 
 // Closes the link and hides the front end's windows that belong to an account: the character
 // list and the new-character window, the credits, login, new and delete account.

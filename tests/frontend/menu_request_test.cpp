@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
 #include <functional>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -120,6 +125,13 @@ std::vector<RequestCase> RequestCases() {
          []() -> pf::Form& { return frmLogin(); }, "Connected, sending [ab's] login information...",
          // "a"^"k", "b"^"q" under the default key; "k"^"k", "q"^"q".
          Received("login", {"10 19", "0 0", "3", "0i", "2342"})},
+        {"ClassList", kRequestClasses,
+         [] {
+             ASSERT_TRUE(ConnectToServer());
+             frmChars().Show();
+         },
+         []() -> pf::Form& { return frmChars(); }, "Connected, getting available classes...",
+         Received("getclasses", {})},
         {"AddCharacter", kRequestAddChar,
          [] {
              Classes.Redim(0, 1);
@@ -162,6 +174,21 @@ std::vector<RequestCase> RequestCases() {
          "Connected, sending new password information...",
          Received("newpassword", {"Ann", "new", "old"})},
     };
+}
+
+// The account's character list, one character in the first slot.
+std::string CharacterListLine() {
+    std::vector<std::string> slots = {"Ann", "Elf", "3"};
+    slots.resize(48, "0");
+    slots[16] = slots[32] = "";
+    return ScriptedServer::Frame("allchars", slots);
+}
+
+// The list of classes for a new character: one class.
+std::string ClassListLine() {
+    std::vector<std::string> classes = {"0", "Human"};
+    classes.resize(1 + 33, "5");
+    return ScriptedServer::Frame("newcharclasses", classes);
 }
 
 void PrintTo(const RequestCase& request, std::ostream* out) {
@@ -260,14 +287,167 @@ INSTANTIATE_TEST_SUITE_P(States, MenuRequestNonAnswerTest,
                                     std::get<1>(info.param).what;
                          });
 
+// What the server answers each request with, and where that leaves the player once the link has
+// dropped behind it: the answer's window with the answer's own boxes, or, where the answer still
+// waits for more (a character accepted waits for its game data), the main menu with the apology.
+struct Answer {
+    std::string line;
+    std::function<pf::Form&()> window;
+    std::vector<std::string> boxes;
+};
+
+Answer AnswerTo(int state) {
+    switch (state) {
+        case kRequestLogin:
+        case kRequestAddChar:
+        case kRequestDeleteChar:
+            return {CharacterListLine(), []() -> pf::Form& { return frmChars(); }, {}};
+        case kRequestClasses:
+            return {ClassListLine(), []() -> pf::Form& { return frmNewChar(); }, {}};
+        case kRequestUseChar:
+            return {ScriptedServer::Frame("loginok", {"1"}),
+                    []() -> pf::Form& { return frmMainMenu(); },
+                    {kApology + StatusSiteAddress()}};
+        default:
+            return {ScriptedServer::Frame("alertmsg", {"Done."}),
+                    []() -> pf::Form& { return frmMainMenu(); },
+                    {"Done."}};
+    }
+}
+
+// How the wait for an answer goes.
+enum class Turn {
+    // The server took the request and went away (a crash, a restart) before it answered.
+    LinkDroppedAfterTheRequest,
+    // The player closed the progress window as the request began, and no connection came.
+    ProgressWindowClosedThenRefused,
+    // The player closed the progress window while the request waited; the answer came, and the
+    // server closed the link behind it.
+    ProgressWindowClosedThenAnswered,
+};
+
+void PrintTo(Turn turn, std::ostream* out) {
+    switch (turn) {
+        case Turn::LinkDroppedAfterTheRequest:
+            *out << "LinkDroppedAfterTheRequest";
+            break;
+        case Turn::ProgressWindowClosedThenRefused:
+            *out << "ProgressWindowClosedThenRefused";
+            break;
+        case Turn::ProgressWindowClosedThenAnswered:
+            *out << "ProgressWindowClosedThenAnswered";
+            break;
+    }
+}
+
+// Closes the progress window as the window manager does, at the moment a request puts up
+// "Connecting to server...", and lets the connect wait that follows run out.
+class CloseWhenConnecting : public QObject {
+public:
+    explicit CloseWhenConnecting(testsupport::HeldClock& clock)
+        : clock_(clock), window_(&frmSendGetData()) {
+        window_->installEventFilter(this);
+    }
+    ~CloseWhenConnecting() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+    CloseWhenConnecting(const CloseWhenConnecting&) = delete;
+    CloseWhenConnecting& operator=(const CloseWhenConnecting&) = delete;
+
+    bool Closed() const { return closed_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (closed_ || watched != window_ || event->type() != QEvent::WindowTitleChange ||
+            window_->Caption() != "Connecting to server...- Brindlewood")
+            return false;
+        closed_ = true;
+        window_->close();
+        // The connect wait's yield runs this, and the wait sees its time gone.
+        QMetaObject::invokeMethod(
+            this, [this] { clock_.Advance(3001); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    testsupport::HeldClock& clock_;
+    QPointer<forms::frmSendGetData> window_;
+    bool closed_ = false;
+};
+
+class MenuRequestEndingTest : public MenuRequestTest,
+                              public ::testing::WithParamInterface<std::tuple<RequestCase, Turn>> {
+};
+
+// Every request ends in the answer's window, or in the main menu with one apology: never on a
+// progress window that waits for good, nor with no window at all. A closed progress window is no
+// answer.
+TEST_P(MenuRequestEndingTest, EndsInTheAnswersWindowOrInTheMainMenuWithOneApology) {
+    const auto& [request, turn] = GetParam();
+    testsupport::HeldClock clock;
+    const std::string apology = kApology + StatusSiteAddress();
+    const Answer answer = turn == Turn::ProgressWindowClosedThenAnswered
+                              ? AnswerTo(request.state)
+                              : Answer{"", []() -> pf::Form& { return frmMainMenu(); }, {apology}};
+    for (const std::string& box : answer.boxes) testsupport::ExpectBox(box);
+    request.fill();
+
+    switch (turn) {
+        case Turn::LinkDroppedAfterTheRequest:
+            RunMenuRequest(request.state);
+            ASSERT_TRUE(ServerGot(1));
+            EXPECT_TRUE(frmSendGetData().Visible()) << "the request waits for its answer";
+            server_.CloseClient();
+            break;
+        case Turn::ProgressWindowClosedThenRefused: {
+            testsupport::RefusingPort refusing;
+            frmVX().Socket.SetRemotePort(refusing.Port());
+            // The class list goes over the link the login opened: that link has gone.
+            if (IsConnected()) {
+                server_.CloseClient();
+                ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
+            }
+            CloseWhenConnecting closer(clock);
+            RunMenuRequest(request.state);
+            ASSERT_TRUE(closer.Closed());
+            break;
+        }
+        case Turn::ProgressWindowClosedThenAnswered:
+            RunMenuRequest(request.state);
+            ASSERT_TRUE(ServerGot(1));
+            frmSendGetData().close();
+            ASSERT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
+            ASSERT_TRUE(server_.Send(answer.line));
+            server_.CloseClient();
+            break;
+    }
+    ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
+    // Time for the link's loss to be seen, and for a second apology to show if one would.
+    clock.Advance(1000);
+    testsupport::DrainEvents();
+
+    EXPECT_EQ(testsupport::ShownBoxTexts(), answer.boxes);
+    EXPECT_TRUE(answer.window().Visible());
+    EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
+    if (&request.askingWindow() != &answer.window()) {
+        EXPECT_FALSE(request.askingWindow().Visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, MenuRequestEndingTest,
+    ::testing::Combine(::testing::ValuesIn(RequestCases()),
+                       ::testing::Values(Turn::LinkDroppedAfterTheRequest,
+                                         Turn::ProgressWindowClosedThenRefused,
+                                         Turn::ProgressWindowClosedThenAnswered)),
+    [](const auto& info) {
+        std::ostringstream turn;
+        PrintTo(std::get<1>(info.param), &turn);
+        return std::string(std::get<0>(info.param).what) + turn.str();
+    });
+
 // The answers that take the player on to a window of the account leave them there when the server
 // closes behind them, as the refusal leaves them on the main menu.
 TEST_F(MenuRequestTest, AnswerWithItsWindowAndTheCloseInsideTheSendShowNoApology) {
-    std::vector<std::string> slots = {"Ann", "Elf", "3"};
-    slots.resize(48, "0");
-    slots[16] = slots[32] = "";
-    std::vector<std::string> classes = {"0", "Human"};
-    classes.resize(1 + 33, "5");
     const struct {
         const char* what;
         std::function<void()> ask;
@@ -281,15 +461,14 @@ TEST_F(MenuRequestTest, AnswerWithItsWindowAndTheCloseInsideTheSendShowNoApology
              frmLogin().Show();
              RunMenuRequest(kRequestLogin);
          },
-         ScriptedServer::Frame("allchars", slots), []() -> pf::Form& { return frmChars(); }},
+         CharacterListLine(), []() -> pf::Form& { return frmChars(); }},
         {"new-character window after the class list",
          [] {
              ASSERT_TRUE(ConnectToServer());
              frmChars().Show();
              RunMenuRequest(kRequestClasses);
          },
-         ScriptedServer::Frame("newcharclasses", classes),
-         []() -> pf::Form& { return frmNewChar(); }},
+         ClassListLine(), []() -> pf::Form& { return frmNewChar(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
