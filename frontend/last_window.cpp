@@ -41,8 +41,9 @@ bool LastWindowWatch::eventFilter(QObject* target, QEvent* event) {
         pf::PostEvent([watch = QPointer<LastWindowWatch>(this)] {
             if (watch) watch->EndWhenNoneShown();
         });
-    } else if (event->type() == QEvent::Hide && target->isWidgetType() &&
-               static_cast<QWidget*>(target)->isWindow()) {
+    } else if (event->type() == QEvent::Hide && dynamic_cast<pf::Form*>(target)) {
+        // The program's windows only: a box or a menu hides inside a wait of its own, and its
+        // caller may yield before it shows the next window, at a level below the hide's.
         // Code that no event started counts as the level of the first event.
         const int level = std::max(pf::EventDepth(), 1);
         hiddenAt_ = hiddenAt_ == 0 ? level : std::min(hiddenAt_, level);
