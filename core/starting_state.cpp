@@ -147,8 +147,8 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",
          "surface.cpp/pf::Font::StyledShapeOf::key", "form.cpp/pf::OwnerWatcher::watcher",
-         "form_picture.cpp/pf::GrowthWatcher::watcher", "control.cpp/pf::InstallKeyRouter::router",
-         "control.cpp/pf::WatchControlMenus::watch"},
+         "form.cpp/pf::UndoMinimisesOf::undo", "form_picture.cpp/pf::GrowthWatcher::watcher",
+         "control.cpp/pf::InstallKeyRouter::router", "control.cpp/pf::WatchControlMenus::watch"},
         "made once and the same for every start: the fallback font and the fonts that "
         "stand in for the system's, the folder listings (read again when a folder "
         "changes), the shapes of styled text, and the watchers every window shares");
