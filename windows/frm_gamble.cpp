@@ -94,6 +94,14 @@ void frmGamble::Form_Load() {
     cmdGamble.LoadPicture("\\graphics\\bar.bmp");
 }
 
+// The status tick and the Bank and Combine actions create this window hidden, and the tick hides
+// it, long before the player opens it: the figure read then may be gold since dropped, sold or
+// banked, and Max Bet would stake it.
+void frmGamble::showEvent(QShowEvent* event) {
+    pf::Form::showEvent(event);
+    pf::RunHandler(this, [this] { RefreshCarriedGold(txtCurrentGold); });
+}
+
 void frmGamble::tmrGamble_Timer() {
     CanGamble = true;
 }

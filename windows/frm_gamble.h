@@ -38,6 +38,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // True while a spin is being played: its message and any box yield, and a click that arrives

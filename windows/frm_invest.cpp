@@ -95,6 +95,13 @@ void frmInvest::Form_Load() {
     pf::LoadFormPicture(*this, "\\graphics\\invest.jpg");
 }
 
+// The status tick creates this window hidden, and hides it, long before the player opens it: the
+// figure read then may be coins since dropped, sold or banked, and Max Invest would stake them.
+void frmInvest::showEvent(QShowEvent* event) {
+    pf::Form::showEvent(event);
+    pf::RunHandler(this, [this] { ReadCoinFigure(); });
+}
+
 // Only currency counts here, unlike the other games' carried-gold figure.
 void frmInvest::ReadCoinFigure() {
     bool found = false;

@@ -40,6 +40,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Invest(bool everything);

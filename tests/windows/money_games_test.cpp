@@ -1,12 +1,18 @@
-// What the three money games share, played through their real bet boxes: a number too large to
-// hold is a bet too large, refused the game's own way, never a run-time error.
+// What the money games share, played through their real windows and actions: a number too large to
+// hold is a bet too large, refused the game's own way, never a run-time error; and a window the
+// player opens shows, and stakes, the gold carried then.
 #include <QApplication>
 #include <QClipboard>
+#include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/players.h"
+#include "engine/status_tick.h"
 #include "engine/world_actions.h"
 #include "support/message_boxes.h"
+#include "support/pump.h"
 #include "support/text_box_menu.h"
 #include "windows/frm_gamble.h"
 #include "windows/frm_invest.h"
@@ -37,6 +43,13 @@ protected:
         box.SetText("");
         QApplication::clipboard()->setText(text);
         testsupport::PasteFromTheBoxsMenu(box);
+    }
+
+    // The server's word on one inventory slot, handled by the dispatcher as in play.
+    void GoldUpdate(long slot, std::int32_t coins) {
+        ASSERT_TRUE(server_.Send(testsupport::ScriptedServer::Frame(
+            "playerinvupdate", {std::to_string(slot), "1", std::to_string(coins), "0"})));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Own().Inventory(slot).Value == coins; }));
     }
 };
 
@@ -119,6 +132,98 @@ TEST_F(MoneyGames, ABetTooLargeToHoldIsRefusedAsAnyBetTooLarge) {
             boxes.push_back(testsupport::ShownBoxes()[i].text);
         EXPECT_EQ(boxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
         EXPECT_TRUE(NewSent(0).empty());
+    }
+}
+
+// The status tick, and the Bank and Combine actions, create the games windows hidden, and the tick
+// hides them, long before the player opens them: the gold they read then may have been dropped,
+// sold or banked since, and Max Bet or Max Invest must not stake it.
+TEST_F(MoneyGames, AWindowOpenedAfterItWasCreatedOrHiddenOffTheTileShowsTheGoldCarriedNow) {
+    enum class Off { StatusTick, Bank, Combine };
+    struct Case {
+        const char* what;
+        Game game;
+        bool openedBefore;  // played on the games tile before the player walked off
+        Off off;
+    } const cases[] = {
+        {"slots created by the status tick", Game::Slots, false, Off::StatusTick},
+        {"slots created by the Bank action", Game::Slots, false, Off::Bank},
+        {"slots created by the Combine action", Game::Slots, false, Off::Combine},
+        {"slots hidden by the status tick", Game::Slots, true, Off::StatusTick},
+        {"caravans created by the status tick", Game::Caravans, false, Off::StatusTick},
+        {"caravans hidden by the status tick", Game::Caravans, true, Off::StatusTick},
+    };
+    const std::array<std::int32_t, 6> caravans{10, 20, 30, 40, 50, 60};
+    auto drawCaravans = [&] { DrawValues({10, 20, 30, 40, 50, 60}, 100); };
+    constexpr int kGamesX = 10;
+    constexpr int kElsewhereX = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (pf::IsLoaded<forms::frmGamble>()) pf::Unload(frmGamble());
+        if (pf::IsLoaded<forms::frmInvest>()) pf::Unload(frmInvest());
+        if (pf::IsLoaded<forms::frmRocks>()) pf::Unload(frmRocks());
+        Carry(1, 1000);
+        Own().X = kGamesX;
+        if (c.openedBefore) {
+            if (c.game == Game::Slots) {
+                ActionGamble();
+                frmGamble().txtBetAmount.SetText("25");
+            } else {
+                drawCaravans();
+                ActionInvest();
+                frmInvest().txtBetAmount.SetText("7");
+            }
+        }
+
+        Own().X = kElsewhereX;
+        switch (c.off) {
+            case Off::StatusTick:
+                if (!pf::IsLoaded<forms::frmInvest>()) drawCaravans();
+                GameDataTick(OwnIndex);
+                break;
+            case Off::Bank:
+                ActionBank();
+                break;
+            case Off::Combine:
+                ActionCombine();
+                break;
+        }
+        ASSERT_EQ(DrawsLeft(), 0u);
+        pf::Form& window = c.game == Game::Slots ? static_cast<pf::Form&>(frmGamble())
+                                                 : static_cast<pf::Form&>(frmInvest());
+        EXPECT_FALSE(window.Visible());
+
+        GoldUpdate(1, 994);
+        Own().X = kGamesX;
+        Mark();
+        if (c.game == Game::Slots) {
+            ActionGamble();
+            forms::frmGamble& w = frmGamble();
+            ASSERT_EQ(&w, &window) << "shown again, not loaded anew";
+            EXPECT_TRUE(w.Visible());
+            EXPECT_EQ(w.txtCurrentGold.Text(), "994");
+            EXPECT_EQ(w.txtBetAmount.Text(), c.openedBefore ? "25" : "1");
+            w.tmrGamble_Timer();
+            DrawValues({1, 2, 3}, 9);
+            Click(w.cmdBetAll);
+            EXPECT_EQ(NewSent(1),
+                      (std::vector<std::string>{testsupport::Wire("GAMBLEPACKET", {"0", "994"})}));
+        } else {
+            ActionInvest();
+            forms::frmInvest& w = frmInvest();
+            ASSERT_EQ(&w, &window) << "shown again, not loaded anew";
+            EXPECT_TRUE(w.Visible());
+            EXPECT_EQ(w.txtCurrentGold.Caption(), "994");
+            EXPECT_EQ(w.CoinFigure(), 994);
+            EXPECT_EQ(w.CaravanNumbers(), caravans);
+            EXPECT_EQ(w.txtBetAmount.Text(), c.openedBefore ? "7" : "0");
+            DrawValues({1}, 100);
+            Click(w.cmdBetAll);
+            EXPECT_EQ(NewSent(1),
+                      (std::vector<std::string>{testsupport::Wire("INVESTPACKET", {"0", "993"})}));
+        }
+        EXPECT_EQ(DrawsLeft(), 0u);
+        EXPECT_TRUE(NewChat().empty());
     }
 }
 
