@@ -80,6 +80,14 @@ std::string TryoutBelongings::Put(long slot, const Held& held) {
     return SlotUpdate(slot);
 }
 
+// One item of the slot goes: a stack's count drops, and the last one empties the slot.
+std::string TryoutBelongings::TakeOne(long slot) {
+    Held& held = slots_[static_cast<std::size_t>(slot - 1)];
+    if (held.value <= 1) return Clear(slot);
+    held.value -= 1;
+    return SlotUpdate(slot);
+}
+
 // Empties a slot, taking the staff off first when it was worn.
 std::string TryoutBelongings::Clear(long slot) {
     slots_[static_cast<std::size_t>(slot - 1)] = {};
@@ -133,25 +141,19 @@ std::string TryoutBelongings::Answer(const std::string& name, const Fields& fiel
                    Says(weaponSlot_ ? "You wield the Oak Staff." : "You put the Oak Staff away.",
                         11);
         }
-        if (held.item == kHerb) {
-            std::string frames;
-            if (held.value > 1) {
-                slots_[static_cast<std::size_t>(slot - 1)].value -= 1;
-                frames = SlotUpdate(slot);
-            } else {
-                frames = Clear(slot);
-            }
-            return frames + Frame("fightmsg", {"You chew a Meadow Herb and feel better.", "11"});
-        }
+        if (held.item == kHerb)
+            return TakeOne(slot) +
+                   Frame("fightmsg", {"You chew a Meadow Herb and feel better.", "11"});
         if (held.item == kArrows) return Says("You need a bow to shoot arrows.", 12);
         return Says("Nothing happens when you use the " + itemName + ".", 12);
     }
     if (name == "mapdropitem") return Clear(slot) + Says("You drop the " + itemName + ".", 11);
     if (name == "mapdestroyitem")
         return Clear(slot) + Says("You destroy the " + itemName + ".", 11);
-    // Selling: the trader of the world pays a few coins for anything.
+    // Selling: the trader of the world pays a few coins for any one item, one of a stack at a
+    // time.
     gold = static_cast<std::int32_t>(std::min<long long>(2147483647LL, gold + kSalePrice));
-    return Clear(slot) +
+    return TakeOne(slot) +
            Says("You sell the " + itemName + " for " + Num(kSalePrice) + " coins.", 11);
 }
 

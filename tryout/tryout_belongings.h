@@ -60,6 +60,7 @@ public:
 private:
     std::string SlotUpdate(long slot) const;
     std::string Clear(long slot);
+    std::string TakeOne(long slot);
 
     std::array<Held, 25> slots_{};
     std::array<long, 25> spells_{};

@@ -44,7 +44,8 @@ bool TryoutFight::NpcAt(int x, int y) {
 std::string TryoutFight::OnEntry() const {
     Fields stats;
     for (int n = 1; n <= 27; ++n) stats.push_back(Num(n <= 8 ? stats_[n - 1] : 1));
-    for (const char* rest : {"50", "", "Human", "", "0"}) stats.push_back(rest);
+    stats.push_back(Num(kAlignment));
+    for (const char* rest : {"", "Human", "", "0"}) stats.push_back(rest);
     return Frame("playerstats", stats) + Vitals() + Frame("getallgold", {"125000"});
 }
 
@@ -61,7 +62,7 @@ std::string TryoutFight::Vitals() const {
 // The character sheet: level, experience for the level and so far, the statistics, skills,
 // names, alignment, the rest of the skills, regeneration, protection, masteries and rating.
 std::string TryoutFight::Sheet(const std::string& playerName) const {
-    Fields fields = {"5", Num(kExperienceToLevel), Num(experience_)};
+    Fields fields = {Num(kLevel), Num(kExperienceToLevel), Num(experience_)};
     for (int i = 0; i < 4; ++i) fields.push_back(Num(stats_[i]));
     fields.push_back("5");  // critical chance
     fields.push_back("8");  // block chance
@@ -71,7 +72,7 @@ std::string TryoutFight::Sheet(const std::string& playerName) const {
         fields.push_back(Num(value));
     fields.push_back(Num(skills_[5]));  // dodge
     for (int i = 6; i < 11; ++i) fields.push_back(Num(skills_[i]));
-    for (const std::string& text : {playerName, std::string("Human"), std::string("50")})
+    for (const std::string& text : {playerName, std::string("Human"), Num(kAlignment)})
         fields.push_back(text);
     for (const char* text : {"2", "1", "3", "1", "", "", ""}) fields.push_back(text);
     for (int value : {2, 1, 3, 4, 1, 1, 1, 1}) fields.push_back(Num(value));

@@ -25,6 +25,18 @@ public:
     // A Meadow Herb eaten: hit points back, up to the most, and the bars that show them.
     std::string Heal();
 
+    // The character's level, bars, statistics and alignment, here alone: every answer that shows
+    // them (the character list, the panels, the bars, the look at the own figure, the own figure
+    // as the target) reads them from here, so no two windows disagree.
+    static constexpr int kLevel = 5;
+    static constexpr int kMaxHp = 40;
+    static constexpr int kMaxMp = 20;
+    static constexpr int kAlignment = 50;
+    int Hp() const { return hp_; }
+    int Mp() const { return mp_; }
+    // Strength, defense, magic, speed, dexterity, intelligence, endurance, charisma: 1 to 8.
+    int Stat(int n) const { return stats_[static_cast<std::size_t>(n - 1)]; }
+
 private:
     std::string Vitals() const;
     std::string Sheet(const std::string& playerName) const;
@@ -44,9 +56,7 @@ private:
     // Barter, pick lock, traps, hide, luck, dodge, parry, cure, lore, meditate, sanctity.
     std::array<int, 11> skills_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-    static constexpr int kMaxHp = 40;
     static constexpr int kStartHp = 28;
-    static constexpr int kMaxMp = 20;
     static constexpr int kMaxSp = 30;
 };
 

@@ -24,9 +24,12 @@ std::string Num(long long value) {
 // alignment, two lines, mana.
 std::string OwnFigure(const TryoutWorld& world) {
     std::string guild = world.guild.empty() ? "No guild" : "Guild: " + world.guild;
+    const TryoutFight& own = world.fight;
     return ScriptedServer::Frame(
-        "playermapstats", {"1", world.characters.front(), "0", "7", "6", "5", "3", "40", "Newcomer",
-                           "60", guild, "Level 1", "20"});
+        "playermapstats",
+        {"1", world.characters.front(), "0", Num(own.Stat(1)), Num(own.Stat(2)), Num(own.Stat(3)),
+         Num(own.Stat(4)), Num(own.Hp()), "Newcomer", Num(TryoutFight::kAlignment), guild,
+         "Level " + Num(TryoutFight::kLevel), Num(own.Mp())});
 }
 
 // npcstats: shown, name, behaviour, strength, defense, magic, speed, hit points, element,

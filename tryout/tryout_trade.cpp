@@ -65,12 +65,12 @@ std::string TryoutTrade::Answer(const std::string& name, const Fields& fields, T
     if (name == "search" || name == "search_right") {
         if (!StandsAt(static_cast<int>(number(0)), static_cast<int>(number(1)))) {
             target_ = TryoutWorld::kOwnRow;
-            return Targets(TryoutWorld::kOwnRow, own) +
+            return Targets(TryoutWorld::kOwnRow, own, world.fight.Hp(), TryoutFight::kMaxHp) +
                    Says("You are your own target: right-click and choose Shop to see your stall.",
                         14);
         }
         target_ = kTraderRow;
-        return Targets(kTraderRow, kTraderName) +
+        return Targets(kTraderRow, kTraderName, kTraderHp, kTraderHp) +
                Says(
                    "Bram the trader: right-click and choose Trade to swap items, or Shop to see "
                    "his stall.",
@@ -112,9 +112,9 @@ std::string TryoutTrade::Answer(const std::string& name, const Fields& fields, T
     return "";
 }
 
-std::string TryoutTrade::Targets(long row, const std::string& name) {
+std::string TryoutTrade::Targets(long row, const std::string& name, long hp, long maxHp) {
     // getplayertarget: shown, name, health, most health, the target's row, 0 for a player.
-    return Frame("getplayertarget", {"0", name, "40", "40", Num(row), "0"});
+    return Frame("getplayertarget", {"0", name, Num(hp), Num(maxHp), Num(row), "0"});
 }
 
 std::string TryoutTrade::OpenTrade() {

@@ -23,6 +23,7 @@ public:
     // the player the target, and Shop then shows the own stall with its Clear buttons.
     static constexpr long kTraderRow = 2;
     static constexpr const char* kTraderName = "Bram";
+    static constexpr long kTraderHp = 40;
     static constexpr int kTraderX = 12;
     static constexpr int kTraderY = 5;
     // Bram's goods. For his Copper Ring he wants the Oak Staff: any other offer for it is answered
@@ -63,7 +64,7 @@ public:
 
 private:
     static std::size_t Index(long slot) { return static_cast<std::size_t>(slot - 1); }
-    static std::string Targets(long row, const std::string& name);
+    static std::string Targets(long row, const std::string& name, long hp, long maxHp);
     std::string OpenTrade();
     std::string Swap(TryoutWorld& world, long mine, long his);
     std::string ShowStall(long owner) const;

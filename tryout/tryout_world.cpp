@@ -39,10 +39,25 @@ Fields SplitFields(const std::string& message) {
 
 // One slot of the character list: name, class, level, defense, strength, charisma, dexterity,
 // endurance, hit points, intelligence, magic, mana, sex, speed, alignment, sprite.
-Fields SlotFields(const std::string& name) {
+Fields SlotFields(const std::string& name, const TryoutFight& fight) {
     if (name.empty()) return Fields(16, "");
-    return {name, "Human", "5", "6",  "7", "4", "5",  "6",
-            "40", "5",     "3", "20", "0", "5", "50", Num(sprite::kPlayer)};
+    auto stat = [&](int n) { return Num(fight.Stat(n)); };
+    return {name,
+            "Human",
+            Num(TryoutFight::kLevel),
+            stat(2),
+            stat(1),
+            stat(8),
+            stat(5),
+            stat(7),
+            Num(TryoutFight::kMaxHp),
+            stat(6),
+            stat(3),
+            Num(TryoutFight::kMaxMp),
+            "0",
+            stat(4),
+            Num(TryoutFight::kAlignment),
+            Num(sprite::kPlayer)};
 }
 
 // One class: the name, hit points, mana, stamina, the eight stats and twenty skills; the sprite
@@ -104,7 +119,7 @@ Map TryoutWorld::MakeMap() {
 std::string TryoutWorld::AllChars() const {
     Fields fields;
     for (const std::string& name : characters) {
-        Fields own = SlotFields(name);
+        Fields own = SlotFields(name, fight);
         fields.insert(fields.end(), own.begin(), own.end());
     }
     return ScriptedServer::Frame("allchars", fields);
@@ -314,8 +329,8 @@ void TryoutServer::Answer(const std::string& message) {
         if (world_.gold <= 0) world_.gold = TryoutWorld::kStartingGold;
         Reply(ScriptedServer::Frame("loginok", {Num(TryoutWorld::kOwnRow)}) +
               TryoutWorld::ClassesData() + TryoutWorld::Definitions() +
-              world_.PlayerData(x_, y_, dir_) + fight_.OnEntry() + world_.belongings.OnEntry() +
-              world_.PlayerInv() + maps_.CheckForMap());
+              world_.PlayerData(x_, y_, dir_) + world_.fight.OnEntry() +
+              world_.belongings.OnEntry() + world_.PlayerInv() + maps_.CheckForMap());
     } else if (name == "needmap") {
         std::string frames = rt::EqualsNoCase(field(1), "yes") ? maps_.MapData() : "";
         Reply(frames + TryoutWorld::MapItemData() + TryoutWorld::MapNpcData() +
@@ -386,11 +401,11 @@ void TryoutServer::Answer(const std::string& message) {
         std::string answer = world_.belongings.Answer(
             name, Fields(fields.begin() + 1, fields.end()), TryoutWorld::kGoldSlot, world_.gold);
         if (world_.gold != goldBefore) answer += world_.GoldUpdate();
-        if (herb) answer += fight_.Heal();
+        if (herb) answer += world_.fight.Heal();
         Reply(answer);
     } else if (!AnswerGuild(name, fields)) {
-        std::string answer = fight_.Answer(name, Fields(fields.begin() + 1, fields.end()),
-                                           world_.characters.front(), x_, y_, dir_);
+        std::string answer = world_.fight.Answer(name, Fields(fields.begin() + 1, fields.end()),
+                                                 world_.characters.front(), x_, y_, dir_);
         if (!answer.empty()) Reply(answer);
     }
 }
@@ -462,7 +477,7 @@ bool TryoutServer::AnswerGuild(const std::string& name, const std::vector<std::s
                                    : guildLine(own + ": " + (fields.size() > 1 ? fields[1] : "")));
     } else if (name == "playerinforequest") {
         if (rt::EqualsNoCase(target, own)) {
-            Reply(notice(own + ": level 10, guild " +
+            Reply(notice(own + ": level " + Num(TryoutFight::kLevel) + ", guild " +
                              (world_.guild.empty() ? std::string("none") : world_.guild) + ".",
                          14));
         } else if (member(target) != world_.guildMembers.end()) {

@@ -59,6 +59,8 @@ struct TryoutWorld {
 
     // The rest of the inventory, the worn staff and the spells.
     TryoutBelongings belongings;
+    // The character's level, bars and statistics, and the meadow's wolves.
+    TryoutFight fight;
 
     // The map: grass, a path along row kStartY, blocked walls on the border.
     static Map MakeMap();
@@ -123,7 +125,6 @@ private:
 
     ScriptedServer server_;
     TryoutWorld world_;
-    TryoutFight fight_;
     // The map as staff last saved it; the transfer hands out this one.
     TryoutMaps maps_;
     TryoutStorage storage_;

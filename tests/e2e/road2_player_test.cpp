@@ -134,16 +134,16 @@ TEST_F(MainRoadPlayer, InventoryWearUseDropSellAndShop) {
     screen_.Click(drop, 116, 144);  // Close
     EXPECT_TRUE(e2e::WaitFor([&] { return !screen_.WindowShown(kDrop); }, 5s));
 
-    // The shop buys the arrows: SELL, Yes, and the slot empties.
+    // The shop buys one of the arrows: SELL, Yes, and the chat tells the sale (the rest of the
+    // stack stays in its slot).
     screen_.Focus(game_);
     QImage withArrows = Shot("withArrows");
     Select(TryoutBelongings::kArrowSlot);
     screen_.Click(game_, kSellX, kSellY);
     AnswerYes();
     EXPECT_EQ(AwaitMessage("SELLITEM"), (std::vector<std::string>{"SELLITEM", "4", ""}));
-    QImage sold = Shot("sold", ChangedFrom(withArrows, SlotX(4) - 15, SlotY(4) - 15, 30, 30, 100));
-    EXPECT_GT(Changed(withArrows, sold, SlotX(4) - 15, SlotY(4) - 15, 30, 30), 100)
-        << "the sold arrows are still shown";
+    QImage sold = Shot("sold", ChangedFrom(withArrows, 275, 472, 412, 231, 50));
+    EXPECT_GT(Changed(withArrows, sold, 275, 472, 412, 231), 50) << "the sale is not told";
 
     // The shop keeper's offers from the Trade button; Deal buys a herb for 15 coins.
     screen_.Click(game_, kTradeButtonX, kTopButtonY);

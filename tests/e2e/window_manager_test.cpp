@@ -587,8 +587,12 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
     std::string admin = OpenAdminPanel();
     ASSERT_FALSE(admin.empty()) << "no admin panel";
     screen_.Move(admin, kAsideX, 0);
-    Minimise(admin);
-    WaitFor([&] { return Minimised(admin); }, 1s);
+    // The program undoes this minimise at once, as checked below, so it is seen in the states
+    // the manager gave the panel rather than waited for.
+    std::vector<std::string> first = StatesThrough(
+        admin, [&] { Minimise(admin); }, 1s);
+    ASSERT_NE(std::find(first.begin(), first.end(), "Iconic"), first.end())
+        << "the manager did not minimise the admin panel";
     screen_.Focus(game_);
     screen_.Key("F9");
     EXPECT_TRUE(WaitFor([&] { return ShownNormal(admin) && Above(admin, game_); }, 5s))

@@ -46,7 +46,7 @@ TEST(TryoutBelongings, AnswersTheInventoryAndSpellBookCommands) {
     // Selling pays into the gold; dropping gold takes from it.
     world.Answer("sellitem", {"4"}, gold, coins);
     EXPECT_EQ(coins, 105);
-    EXPECT_EQ(world.Slot(4).item, 0);
+    EXPECT_EQ(world.Slot(4).value, 49);
     world.Answer("mapdropitem", {"5", "30"}, gold, coins);
     EXPECT_EQ(coins, 75);
     world.Answer("mapdropitem", {"5", "300"}, gold, coins);
@@ -110,6 +110,37 @@ TEST_F(TryoutBelongingsRound, TheGoldSlotHoldsTheServersFigureAfterEveryChange) 
             << "the server holds another figure";
         EXPECT_EQ(ItemIn(TryoutWorld::kGoldSlot), c.gold > 0 ? TryoutWorld::kGoldItem : 0);
         EXPECT_EQ(ValueIn(TryoutWorld::kGoldSlot), c.gold);
+    }
+}
+
+// SELL sells one item for one item's price: of a stack one goes and the rest stay for the later
+// steps of the try-out (the herbs for the combine and the quest board); a single item empties its
+// slot. The sales follow one another, so the gold grows by one price each time.
+TEST_F(TryoutBelongingsRound, SellTakesOneItemOfAStackForOneItemsPrice) {
+    struct Case {
+        long slot;
+        const char* said;
+        long item;
+        long left;
+    };
+    const Case cases[] = {
+        {TryoutBelongings::kHerbSlot, "You sell the Meadow Herb for 5 coins.",
+         TryoutBelongings::kHerb, 2},
+        {TryoutBelongings::kArrowSlot, "You sell the Arrows for 5 coins.",
+         TryoutBelongings::kArrows, 49},
+        {TryoutBelongings::kBackpackSlot, "You sell the Leather Backpack for 5 coins.", 0, 0},
+    };
+    long gold = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        SelectedInvIndex = c.slot - 1;
+        ExpectBox("Are you sure you wish to sell?", pf::Answer::Yes);
+        Click(frmVX().lblSellItem);
+        ASSERT_TRUE(ChatSays(c.said));
+        gold += 5;
+        ASSERT_TRUE(PumpUntil([&] { return ValueIn(TryoutWorld::kGoldSlot) == gold; }));
+        EXPECT_EQ(ItemIn(c.slot), c.item);
+        EXPECT_EQ(ValueIn(c.slot), c.left);
     }
 }
 

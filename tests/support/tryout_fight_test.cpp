@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <functional>
 #include <string>
 
+#include "core/account_messages.h"
 #include "core/maps.h"
 #include "core/players.h"
+#include "core/world_messages.h"
 #include "dispatch/dispatch_fixture.h"
+#include "engine/world_actions.h"
+#include "frontend/frm_chars.h"
+#include "support/tryout_play.h"
 #include "tryout/scripted_server.h"
+#include "windows/frm_item_info.h"
 #include "windows/frm_vx.h"
 
 namespace {
@@ -59,6 +67,57 @@ TEST(TryoutFight, BarsTargetSheetAndShopAllShow) {
     EXPECT_TRUE(vx.ShopPicture.VisibleFlag());
     EXPECT_EQ(vx.lstTrade.ListCount(), 2);
     EXPECT_TRUE(boxes.ReportedErrors().empty());
+}
+
+using TryoutFightRound = testsupport::TryoutPlay;
+
+// The own figure's information popup, once it shows.
+const forms::frmItemInfo* OwnPopup() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* popup = dynamic_cast<forms::frmItemInfo*>(window);
+        if (popup && popup->Visible() && popup->IName.Caption() == "Wren") return popup;
+    }
+    return nullptr;
+}
+
+// The character's level and hit points are one record of the world: the character list, the
+// Stats panel, the look at the own figure and the own figure as the target show what the bars
+// show, once a herb has changed the hit points too.
+TEST_F(TryoutFightRound, EveryWindowShowsTheCharactersOneLevelAndHitPoints) {
+    using testsupport::TryoutWorld;
+    forms::frmVX& vx = frmVX();
+    Dispatch(TryoutWorld::ClassesData());  // as the entry into play sends them
+    SendLogin("Wren", "secret");
+    SendUseItem(testsupport::TryoutBelongings::kHerbSlot);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return vx.lblHP2.Caption() == "36 / 40"; }));
+    vx.picTopButtons_MouseDown(2, 1, 0, 0, 0);  // Stats
+    const float ownX = TryoutWorld::kStartX * 32 + 5;
+    const float ownY = TryoutWorld::kStartY * 32 + 5;
+    SendSearchRight(2, 0, ownX, ownY);
+    SendSearch(1, 0, ownX, ownY);
+
+    auto popupLine = [](pf::Label forms::frmItemInfo::*line) {
+        const forms::frmItemInfo* popup = OwnPopup();
+        return popup ? (popup->*line).Caption() : std::string();
+    };
+    struct Shown {
+        const char* where;
+        std::function<std::string()> text;
+        std::string expected;
+    };
+    const Shown shown[] = {
+        {"the character list", [] { return frmChars().lstLevel.List(0); }, "5"},
+        {"the Stats panel", [&] { return vx.lblLVL.Caption(); }, "Level: 5"},
+        {"the popup's level", [&] { return popupLine(&forms::frmItemInfo::IREQ); }, "Level 5"},
+        {"the popup's hit points", [&] { return popupLine(&forms::frmItemInfo::IMAGIBonus); },
+         "HITPOINTS: 36"},
+        {"the own figure as the target", [&] { return vx.lblTarget2.Caption(); }, "36 / 40"},
+    };
+    for (const Shown& row : shown) {
+        SCOPED_TRACE(row.where);
+        testsupport::PumpUntil([&] { return row.text() == row.expected; });
+        EXPECT_EQ(row.text(), row.expected);
+    }
 }
 
 }  // namespace
