@@ -7,12 +7,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <bitset>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -140,6 +143,13 @@ void TypeInto(QObject* target, int keyAscii) {
 
 // Routes keys the run time's way: held-key table, form preview, then the control; the key press
 // after the key down, with the character code that handlers may swallow or change.
+//
+// A key is routed once, from where it started. Qt hands a key to the focus widget and passes one
+// it leaves unhandled up through the containers to the window, this filter seeing each step; by
+// then a handler may have moved the focus anywhere (another window in front, the window hidden, a
+// box asked), so the focus cannot tell whether the key reaching the window came up from a control.
+// The router therefore delivers a control's key itself, after its handlers: every step of that
+// delivery is the control's key travelling up, and Qt's own delivery ends with it.
 class KeyRouter : public QObject {
 public:
     bool eventFilter(QObject* target, QEvent* event) override {
@@ -149,22 +159,36 @@ public:
             return false;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        // A control's key on its way up, within the delivery below: routed already.
+        if (std::find(delivering_.begin(), delivering_.end(), event) != delivering_.end())
+            return false;
         Form* form = FormOf(target);
         if (!form || (target != QApplication::focusWidget() && target != form)) return false;
-        // A key the focused control leaves unhandled travels on to its window: routed already.
+        // A key handed straight to a control that does not hold the focus is left to Qt: on its
+        // way up it is not the window's own while one of the window's controls holds the focus.
         // A window with no control that takes the focus holds it itself (isAncestorOf counts a
         // widget as its own ancestor): its keys are its own.
         QWidget* focus = QApplication::focusWidget();
         if (target == form && focus != form && form->isAncestorOf(focus)) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        int code = KeyCodeOf(key->key());
-        int shift = ShiftStateOf(key->modifiers());
+        if (target == form) return Route(form, target, *key);
+        QPointer<QObject> control(target);
+        if (!Route(form, target, *key) && control) Deliver(*control, *key);
+        key->accept();
+        return true;
+    }
+
+private:
+    // Runs the window's and the key's control's handlers; true when they swallowed the key.
+    static bool Route(Form* form, QObject* target, QKeyEvent& key) {
+        int code = KeyCodeOf(key.key());
+        int shift = ShiftStateOf(key.modifiers());
         ControlEvents* control = target == form ? nullptr : EventsOf(target);
         // The window's own handlers see every key it previews, and the keys it receives itself.
         const bool formSees = form->KeyPreview() || target == form;
 
-        if (event->type() == QEvent::KeyRelease) {
-            if (key->isAutoRepeat()) return true;
+        if (key.type() == QEvent::KeyRelease) {
+            if (key.isAutoRepeat()) return true;
             SetKeyHeld(code, false);
             if (formSees) RunHandler(form, [&] { form->Form_KeyUp(code, shift); });
             if (control && control->KeyUp && code != 0)
@@ -178,8 +202,8 @@ public:
         if (control && control->KeyDown && downCode != 0)
             FireFrom(target, control->KeyDown, downCode, shift);
 
-        if (!Types(key->key())) return false;
-        std::string typed = FromQt(key->text());
+        if (!Types(key.key())) return false;
+        std::string typed = FromQt(key.text());
         if (typed.size() != 1) return false;
         int ascii = static_cast<unsigned char>(typed[0]);
         int original = ascii;
@@ -189,6 +213,19 @@ public:
         if (ascii != 0 && ascii >= 32) TypeInto(target, ascii);
         return true;
     }
+
+    // Hands the key to the control and on up to its window as Qt would have, known meanwhile as
+    // the control's. Through notify rather than sendEvent, so that the key stays the desktop's:
+    // Qt does not try it against the shortcuts a second time.
+    void Deliver(QObject& control, QKeyEvent& key) {
+        delivering_.push_back(&key);
+        const auto delivered = qScopeGuard([this] { delivering_.pop_back(); });
+        QCoreApplication::instance()->notify(&control, &key);
+    }
+
+    // The keys being delivered, innermost last: a handler may wait (a box) while the next key
+    // comes.
+    std::vector<const QEvent*> delivering_;
 };
 
 ControlMenuCheck& MenuCheck() {

@@ -5,14 +5,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/msgbox.h"
 #include "platform/picture.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 
 namespace {
@@ -150,6 +155,134 @@ TEST(KeyRouting, TheWindowsOwnHandlersGetItsKeysOnceWhereverItsFocusIs) {
     pf::Unload(form);
 }
 
+// A window whose key handlers, its own or its box's, may take the focus away in the middle of a
+// key: `Act` runs in the key-down and key-up handlers of the one chosen to act.
+class FocusTakerWindow : public pf::Form {
+public:
+    explicit FocusTakerWindow(pf::FormKey)
+        : pf::Form("frmFocusTaker"), txtLine(this, "txtLine", 0, 0, 100, 20) {
+        SetClientSize(200, 60);
+        // Its box hidden, the window holds the focus itself, as on a desktop.
+        setFocusPolicy(Qt::StrongFocus);
+        txtLine.KeyDown = [this](int& code, int) {
+            log.push_back("box down " + std::to_string(code));
+            if (boxActs) Act();
+        };
+        txtLine.KeyPress = [this](int& ascii) {
+            log.push_back("box press " + std::to_string(ascii));
+        };
+        txtLine.KeyUp = [this](int& code, int) {
+            log.push_back("box up " + std::to_string(code));
+            if (boxActs) Act();
+        };
+    }
+    void Form_KeyDown(int& code, int) override {
+        log.push_back("form down " + std::to_string(code));
+        if (!boxActs) Act();
+    }
+    void Form_KeyPress(int& ascii) override {
+        log.push_back("form press " + std::to_string(ascii));
+    }
+    void Form_KeyUp(int& code, int) override {
+        log.push_back("form up " + std::to_string(code));
+        if (!boxActs) Act();
+    }
+    void Act() {
+        if (act) act(*this);
+    }
+    pf::TextBox txtLine;
+    std::vector<std::string> log;
+    bool boxActs = false;
+    std::function<void(FocusTakerWindow&)> act;
+};
+
+class OtherWindow : public pf::Form {
+public:
+    explicit OtherWindow(pf::FormKey)
+        : pf::Form("frmOther"), txtOther(this, "txtOther", 0, 0, 100, 20) {
+        SetClientSize(200, 60);
+    }
+    pf::TextBox txtOther;
+};
+
+// The window back as it was before a handler took the focus away: shown and active, its box
+// shown and focused, nothing else in front.
+void PutBack(FocusTakerWindow& form) {
+    if (pf::IsLoaded<OtherWindow>()) pf::Use<OtherWindow>().Hide();
+    form.Show();
+    form.txtLine.SetVisible(true);
+    QApplication::setActiveWindow(&form);
+    form.txtLine.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &form.txtLine);
+}
+
+// A key the box leaves unhandled travels on to its window; a handler that took the focus out of
+// the window meanwhile (another window in front, the window or the box hidden, a box asked)
+// leaves the key the box's all the same: the window's handlers see it as often as they preview
+// it, once, and never as a key of their own.
+TEST(KeyRouting, AKeyReachesTheWindowOnceWhenAHandlerTakesTheFocusAway) {
+    const std::vector<std::string> previewed = {"form down 27", "box down 27", "form press 27",
+                                                "box press 27", "form up 27",  "box up 27"};
+    const std::vector<std::string> boxOnly = {"box down 27", "box press 27", "box up 27"};
+    struct Action {
+        const char* what;
+        std::function<void(FocusTakerWindow&)> act;
+        bool asks = false;
+    } actions[] = {
+        {"shows and activates another window",
+         [](FocusTakerWindow&) {
+             OtherWindow& other = pf::Use<OtherWindow>();
+             other.Show();
+             QApplication::setActiveWindow(&other);
+         }},
+        {"hides the window", [](FocusTakerWindow& form) { form.Hide(); }},
+        {"hides the focused box", [](FocusTakerWindow& form) { form.txtLine.SetVisible(false); }},
+        {"asks with a box",
+         [](FocusTakerWindow&) { pf::MsgBox("Drink the potion?", pf::Buttons::YesNo); }, true},
+    };
+    struct Handler {
+        const char* what;
+        bool preview;
+        bool boxActs;
+    } handlers[] = {
+        {"the window's preview handler", true, false},
+        {"the box's own handler, previewed", true, true},
+        {"the box's own handler, not previewed", false, true},
+    };
+    FocusTakerWindow& form = pf::Use<FocusTakerWindow>();
+    for (const Action& action : actions) {
+        for (const Handler& handler : handlers) {
+            SCOPED_TRACE(std::string(handler.what) + " " + action.what);
+            // Asked on the key's down and on its up. On a desktop the box takes the activation
+            // while it is open; when it closes, no window is active for a moment.
+            if (action.asks)
+                testsupport::ExpectBox(
+                    "Drink the potion?",
+                    [](const pf::MsgBoxCall&) {
+                        QApplication::setActiveWindow(nullptr);
+                        return pf::Answer::Yes;
+                    },
+                    2);
+            form.SetKeyPreview(handler.preview);
+            form.boxActs = handler.boxActs;
+            PutBack(form);
+            form.log.clear();
+            form.act = action.act;
+            // Pressed and released where the focus is, the player putting the window back in
+            // between.
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Escape);
+            PutBack(form);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Escape);
+            form.act = nullptr;
+            EXPECT_EQ(form.log, handler.preview ? previewed : boxOnly);
+        }
+    }
+    PutBack(form);
+    pf::Unload(form);
+    pf::Unload(pf::Use<OtherWindow>());
+}
+
 // A window of labels only, as the progress window is: nothing in it takes the focus.
 class LabelsOnlyWindow : public pf::Form {
 public:
@@ -176,6 +309,69 @@ TEST(KeyRoutingOnX, AWindowWithNoFocusableControlGetsTheKeysTheDesktopSendsIt) {
     ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "Escape"}), 0);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return !window.presses.empty(); }, 5000));
     EXPECT_EQ(window.presses, std::vector<int>{27});
+    pf::Unload(window);
+}
+
+// A window that previews its keys and asks with a box when Escape goes down.
+class AskingWindow : public pf::Form {
+public:
+    explicit AskingWindow(pf::FormKey)
+        : pf::Form("frmAsking"), txtLine(this, "txtLine", 0, 0, 100, 20) {
+        SetClientSize(200, 60);
+        SetKeyPreview(true);
+    }
+    void Form_KeyDown(int& code, int) override {
+        if (code != 27) return;
+        ++downs;
+        pf::MsgBox("Drink the potion?", pf::Buttons::YesNo, pf::Icon::Question);
+        ++answered;
+    }
+    void Form_KeyPress(int& ascii) override {
+        if (ascii == 27) ++presses;
+    }
+    pf::TextBox txtLine;
+    int downs = 0;
+    int answered = 0;
+    int presses = 0;
+};
+
+// On X no window holds the focus for a moment after a box closes. The key that asked goes on to
+// its box, which leaves Escape unhandled, and up to the window: it is asked once.
+TEST(KeyRoutingOnX, AKeyWhoseHandlerAsksWithABoxReachesTheWindowOnce) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    // A real box, answered by a real key.
+    pf::MsgBoxResponder boxes = pf::SetMsgBoxResponder(nullptr);
+    AskingWindow& window = pf::Use<AskingWindow>();
+    window.Show();
+    window.txtLine.setFocus();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            return QApplication::activeWindow() == &window &&
+                   QApplication::focusWidget() == &window.txtLine;
+        },
+        5000))
+        << "the window manager did not activate the window";
+    // Each box that shows is answered with Enter once the window manager has made it active.
+    int shownBoxes = 0;
+    QPointer<QWidget> lastBox;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == lastBox || QApplication::activeWindow() != box) return;
+        lastBox = box;
+        ++shownBoxes;
+        QProcess::execute("xdotool", {"key", "--clearmodifiers", "Return"});
+    });
+    answerer.start(20);
+    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "Escape"}), 0);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return window.presses > 0; }, 10000))
+        << "the key's handling did not end";
+    answerer.stop();
+    EXPECT_EQ(shownBoxes, 1);
+    EXPECT_EQ(window.downs, 1);
+    EXPECT_EQ(window.answered, window.downs) << "a box was not answered";
+    EXPECT_EQ(window.presses, 1);
+    pf::SetMsgBoxResponder(std::move(boxes));
     pf::Unload(window);
 }
 
