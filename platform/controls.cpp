@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -302,10 +303,18 @@ void CheckBox::SetCaption(std::string_view caption) {
     if (!caption.empty()) setAccessibleName(ToQt(caption));
 }
 
+// Qt's own radio buttons move their arrow keys among every one below the parent, those of the
+// frames inside it too, by place on the screen, and a lone one lets a click clear it. A group of
+// the container's own options, kept with the container, holds both to the container.
 OptionButton::OptionButton(QWidget* parent, const char* name, int x, int y, int width, int height,
                            std::string_view caption)
     : Control<QRadioButton>(parent, name, x, y, width, height) {
     SetCaption(caption);
+    if (parent) {
+        auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!group) group = new QButtonGroup(parent);
+        group->addButton(this);
+    }
     QObject::connect(this, &QRadioButton::clicked, this, [this] { Fire(Click); });
 }
 
@@ -314,8 +323,49 @@ void OptionButton::SetValue(bool value) {
         if (value) Fire(Click);
         return;
     }
+    if (!value && group()) {
+        // An exclusive group keeps its chosen button: it lets go only while not exclusive.
+        group()->setExclusive(false);
+        setChecked(false);
+        group()->setExclusive(true);
+        return;
+    }
     setChecked(value);
     if (value) Fire(Click);
+}
+
+// The arrows go round the container's options in the order they were made, which is their tab
+// order, passing over hidden and disabled ones, and choose the one they reach as a click does.
+// The focus moves first: a Click that opens a window finds it on its option.
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        default:
+            Control<QRadioButton>::keyPressEvent(event);
+            return;
+    }
+    const QList<QAbstractButton*> members =
+        group() ? group()->buttons() : QList<QAbstractButton*>();
+    const qsizetype count = members.size();
+    const qsizetype at = members.indexOf(this);
+    for (qsizetype i = 1; i < count; ++i) {
+        QAbstractButton* next = members[(at + step * i + count) % count];
+        if (next->isHidden() || !next->isEnabled()) continue;
+        next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        next->click();
+        event->accept();
+        return;
+    }
+    // A lone option has nowhere to go: the key travels on, as Qt's own buttons let it.
+    event->ignore();
 }
 
 void OptionButton::SetCaption(std::string_view caption) {

@@ -119,17 +119,21 @@ protected:
     bool FiresOwnClick() const override { return false; }
 };
 
+// The option buttons of one container (window, frame, picture box) are one group, in the order
+// they were made: one of them is chosen, and the arrow keys move among them and choose.
 class OptionButton : public Control<QRadioButton> {
 public:
     OptionButton(QWidget* parent, const char* name, int x, int y, int width, int height,
                  std::string_view caption = "");
     bool Value() const { return isChecked(); }
-    // Setting it true fires Click and clears the other options of its container.
+    // Setting it true fires Click and clears the other options of its container; setting it false
+    // leaves the container with none chosen.
     void SetValue(bool value);
     void SetCaption(std::string_view caption);
 
 protected:
     bool FiresOwnClick() const override { return false; }
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class Frame : public Control<QGroupBox> {

@@ -465,4 +465,60 @@ TEST_F(MapEditorTest, PropertiesOpensTheProgramsPropertiesWindow) {
     EXPECT_TRUE(shownIsTheProgramsOwn);
 }
 
+// The arrow keys once ran from the mode pair into the frames below it, choosing "Blocked", then
+// "Warp", whose modal window took the letters typed next. They move only among the options of one
+// container, by creation order, and wrap around: Down on "Attributes" goes back to "Layers", and
+// in the attribute frame the last of the second column leads back to the first of the first.
+TEST_F(MapEditorTest, ArrowKeysStayAmongTheOptionsOfOneContainerAndWrap) {
+    forms::frmMapEditor& e = Editor();
+    bool dialogShown = false;
+    testsupport::WhenShown("frmMapWarp", [&] {
+        dialogShown = true;
+        testsupport::Click(frmMapWarp().cmdCancel);
+    });
+    auto press = [&](pf::OptionButton& from, Qt::Key key) {
+        QApplication::setActiveWindow(&e);
+        from.setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), &from);
+        QTest::keyPress(QApplication::focusWidget(), key);
+        QTest::keyRelease(QApplication::focusWidget(), key);
+    };
+    struct Step {
+        pf::OptionButton* from;
+        Qt::Key key;
+        pf::OptionButton* to;
+    } const modes[] = {{&e.optLayers, Qt::Key_Down, &e.optAttribs},
+                       {&e.optAttribs, Qt::Key_Down, &e.optLayers},
+                       {&e.optLayers, Qt::Key_Up, &e.optAttribs},
+                       {&e.optAttribs, Qt::Key_Right, &e.optLayers}};
+    for (const Step& s : modes) {
+        SCOPED_TRACE(s.from->Name() + " to " + s.to->Name());
+        press(*s.from, s.key);
+        EXPECT_EQ(QApplication::focusWidget(), s.to);
+        EXPECT_TRUE(s.to->Value());
+        EXPECT_FALSE(s.from->Value());
+        EXPECT_EQ(e.fraLayers.isVisible(), &e.optLayers == s.to);
+        EXPECT_EQ(e.fraAttribs.isVisible(), &e.optAttribs == s.to);
+        EXPECT_EQ(e.SelectedAttrib(), AttribKind::Blocked);
+        EXPECT_EQ(e.SelectedLayer(), MapLayer::Ground);
+    }
+
+    Choose(e.optAttribs);
+    const Step attributes[] = {{&e.optScTile, Qt::Key_Down, &e.optBlocked},
+                               {&e.optFarm, Qt::Key_Down, &e.optTalk9},
+                               {&e.optGamble, Qt::Key_Up, &e.optHurt}};
+    for (const Step& s : attributes) {
+        SCOPED_TRACE(s.from->Name() + " to " + s.to->Name());
+        s.from->setChecked(true);
+        press(*s.from, s.key);
+        EXPECT_EQ(QApplication::focusWidget(), s.to);
+        EXPECT_TRUE(s.to->Value());
+        EXPECT_FALSE(s.from->Value());
+        EXPECT_TRUE(e.optAttribs.Value());
+        EXPECT_TRUE(e.fraAttribs.isVisible());
+    }
+    EXPECT_FALSE(dialogShown);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "platform/picture.h"
 #include "platform/rich_text.h"
 #include "platform/web_browser.h"
+#include "support/pump.h"
 #include "support/temp_folder.h"
 #include "support/text_box_menu.h"
 
@@ -305,6 +307,188 @@ TEST(KeyRouting, AKeyTheControlLeavesUnhandledReachesTheWindowOnlyOnce) {
     Focus(window, window.txtLine);
     QTest::keyClick(&window.txtLine, Qt::Key_F2);
     EXPECT_EQ(window.downs, std::vector<int>{113});
+}
+
+// A window's own pair of options above a frame of four in two columns, as the map editor lays out
+// its modes and its kinds: a move by place would leave the pair for the frame and run down a
+// column, where the run time moves by creation order inside one container and wraps around.
+class OptionGroupWindow : public pf::Form {
+public:
+    explicit OptionGroupWindow(pf::FormKey)
+        : pf::Form("frmOptionGroups"),
+          optFirst(this, "optFirst", 8, 8, 80, 17, "First"),
+          optSecond(this, "optSecond", 8, 28, 80, 17, "Second"),
+          fraKinds(this, "fraKinds", 8, 50, 250, 64, "Kinds"),
+          optA(&fraKinds, "optA", 8, 18, 110, 17, "A"),
+          optB(&fraKinds, "optB", 8, 38, 110, 17, "B"),
+          optC(&fraKinds, "optC", 128, 18, 110, 17, "C"),
+          optD(&fraKinds, "optD", 128, 38, 110, 17, "D") {
+        SetClientSize(270, 124);
+        SetKeyPreview(true);
+        for (pf::OptionButton* option : All()) {
+            const std::string name = option->Name();
+            option->Click = [this, name] { log.push_back("click " + name); };
+            option->KeyDown = [this, name](int& code, int) {
+                log.push_back("down " + name + " " + std::to_string(code));
+            };
+            option->KeyUp = [this, name](int& code, int) {
+                log.push_back("up " + name + " " + std::to_string(code));
+            };
+            option->KeyPress = [this, name](int&) { log.push_back("press " + name); };
+        }
+    }
+    void Form_KeyDown(int& code, int) override {
+        log.push_back("form down " + std::to_string(code));
+    }
+    void Form_KeyUp(int& code, int) override { log.push_back("form up " + std::to_string(code)); }
+    void Form_KeyPress(int&) override { log.push_back("form press"); }
+
+    std::vector<pf::OptionButton*> All() {
+        return {&optFirst, &optSecond, &optA, &optB, &optC, &optD};
+    }
+    pf::OptionButton* Named(std::string_view name) {
+        for (pf::OptionButton* option : All())
+            if (option->Name() == name) return option;
+        return nullptr;
+    }
+    // The chosen option of a container, by name; empty where none is.
+    std::string Chosen(std::vector<pf::OptionButton*> options) {
+        std::string chosen;
+        for (pf::OptionButton* option : options)
+            if (option->Value()) chosen += (chosen.empty() ? "" : "+") + option->Name();
+        return chosen;
+    }
+    std::string ChosenOfPair() { return Chosen({&optFirst, &optSecond}); }
+    std::string ChosenOfFrame() { return Chosen({&optA, &optB, &optC, &optD}); }
+
+    pf::OptionButton optFirst;
+    pf::OptionButton optSecond;
+    pf::Frame fraKinds;
+    pf::OptionButton optA;
+    pf::OptionButton optB;
+    pf::OptionButton optC;
+    pf::OptionButton optD;
+    std::vector<std::string> log;
+};
+
+// An arrow key on an option moves the focus to the next or previous option of its own container,
+// by creation order, passing over hidden and disabled ones and wrapping around, and chooses it: its
+// Click runs, and the other container keeps its choice. The key reaches the key-down and key-up
+// handlers, the window's and the options' (the key-up where the focus has gone), never a key press.
+TEST(OptionButton, ArrowKeysMoveAndChooseOnlyInsideTheirContainerAndWrap) {
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        const char* hidden;
+        const char* disabled;
+        const char* to;
+    } cases[] = {
+        {"optFirst", Qt::Key_Down, nullptr, nullptr, "optSecond"},
+        {"optSecond", Qt::Key_Down, nullptr, nullptr, "optFirst"},
+        {"optSecond", Qt::Key_Right, nullptr, nullptr, "optFirst"},
+        {"optFirst", Qt::Key_Up, nullptr, nullptr, "optSecond"},
+        {"optFirst", Qt::Key_Left, nullptr, nullptr, "optSecond"},
+        {"optSecond", Qt::Key_Up, nullptr, nullptr, "optFirst"},
+        {"optA", Qt::Key_Down, nullptr, nullptr, "optB"},
+        {"optA", Qt::Key_Right, nullptr, nullptr, "optB"},
+        {"optB", Qt::Key_Down, nullptr, nullptr, "optC"},
+        {"optD", Qt::Key_Down, nullptr, nullptr, "optA"},
+        {"optD", Qt::Key_Right, nullptr, nullptr, "optA"},
+        {"optA", Qt::Key_Up, nullptr, nullptr, "optD"},
+        {"optA", Qt::Key_Left, nullptr, nullptr, "optD"},
+        {"optC", Qt::Key_Up, nullptr, nullptr, "optB"},
+        {"optD", Qt::Key_Left, nullptr, nullptr, "optC"},
+        {"optA", Qt::Key_Down, "optB", nullptr, "optC"},
+        {"optA", Qt::Key_Up, "optD", nullptr, "optC"},
+        {"optD", Qt::Key_Up, nullptr, "optC", "optB"},
+        {"optD", Qt::Key_Down, nullptr, "optA", "optB"},
+    };
+    OptionGroupWindow& window = pf::Use<OptionGroupWindow>();
+    window.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " key " + std::to_string(pf::KeyCodeOf(c.key)) + " to " +
+                     c.to);
+        for (pf::OptionButton* option : window.All()) {
+            option->setVisible(option->Name() != (c.hidden ? c.hidden : ""));
+            option->setEnabled(option->Name() != (c.disabled ? c.disabled : ""));
+        }
+        pf::OptionButton& from = *window.Named(c.from);
+        const bool inPair = &from == &window.optFirst || &from == &window.optSecond;
+        // The other container holds a choice of its own, which the key must leave alone.
+        (inPair ? window.optB : window.optSecond).SetValue(true);
+        from.SetValue(true);
+        const std::string other = inPair ? window.ChosenOfFrame() : window.ChosenOfPair();
+        Focus(window, from);
+        window.log.clear();
+
+        QTest::keyPress(QApplication::focusWidget(), c.key);
+        QTest::keyRelease(QApplication::focusWidget(), c.key);
+
+        const std::string code = std::to_string(pf::KeyCodeOf(c.key));
+        EXPECT_EQ(QApplication::focusWidget(), window.Named(c.to));
+        EXPECT_EQ(inPair ? window.ChosenOfPair() : window.ChosenOfFrame(), c.to);
+        EXPECT_EQ(inPair ? window.ChosenOfFrame() : window.ChosenOfPair(), other);
+        const std::vector<std::string> expected = {"form down " + code,
+                                                   "down " + std::string(c.from) + " " + code,
+                                                   "click " + std::string(c.to), "form up " + code,
+                                                   "up " + std::string(c.to) + " " + code};
+        EXPECT_EQ(window.log, expected);
+    }
+    pf::Unload(window);
+}
+
+// Choosing by the program clears only the other options of the same container, also while that
+// container has none chosen yet; clearing one leaves its container with none. A player's click
+// never clears the chosen option, not even a lone one (the options window's Clouds).
+TEST(OptionButton, ChoosingKeepsToTheContainerAndAClickNeverClears) {
+    OptionGroupWindow& window = pf::Use<OptionGroupWindow>();
+    window.optC.SetValue(true);
+    EXPECT_EQ(window.ChosenOfPair(), "");
+    window.optFirst.SetValue(true);
+    EXPECT_EQ(window.ChosenOfPair(), "optFirst");
+    EXPECT_EQ(window.ChosenOfFrame(), "optC");
+    window.optSecond.SetValue(true);
+    window.optA.SetValue(true);
+    EXPECT_EQ(window.ChosenOfPair(), "optSecond");
+    EXPECT_EQ(window.ChosenOfFrame(), "optA");
+    window.log.clear();
+    window.optA.SetValue(false);
+    EXPECT_EQ(window.ChosenOfFrame(), "");
+    EXPECT_EQ(window.ChosenOfPair(), "optSecond");
+    EXPECT_TRUE(window.log.empty());
+    pf::Unload(window);
+
+    QWidget panel;
+    pf::OptionButton lone(&panel, "optClouds", 0, 0, 80, 17, "Clouds");
+    lone.SetValue(true);
+    QTest::mouseClick(&lone, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    EXPECT_TRUE(lone.Value());
+}
+
+// On a desktop the key comes from the X server to the focused option of the active window: Down on
+// the last option of the window's own pair goes back to the first, not into the frame below.
+TEST(OptionButtonOnX, TheDesktopsDownKeyWrapsInsideTheContainer) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    OptionGroupWindow& window = pf::Use<OptionGroupWindow>();
+    window.optB.SetValue(true);
+    window.optSecond.SetValue(true);
+    window.Show();
+    ASSERT_TRUE(
+        testsupport::PumpUntil([&] { return QApplication::activeWindow() == &window; }, 5000))
+        << "the window manager did not activate the window";
+    window.optSecond.setFocus();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return QApplication::focusWidget() == &window.optSecond; }, 5000));
+    window.log.clear();
+    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "Down"}), 0);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return window.log.size() >= 5; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &window.optFirst);
+    EXPECT_EQ(window.ChosenOfPair(), "optFirst");
+    EXPECT_EQ(window.ChosenOfFrame(), "optB");
+    const std::vector<std::string> expected = {"form down 40", "down optSecond 40",
+                                               "click optFirst", "form up 40", "up optFirst 40"};
+    EXPECT_EQ(window.log, expected);
+    pf::Unload(window);
 }
 
 }  // namespace
