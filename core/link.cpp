@@ -39,6 +39,8 @@ std::size_t searchedBytes = 0;
 // How many bytes at the front of ReceiveBuffer belong to messages already cut; counted from there,
 // searchedBytes. Zero whenever no ReceiveText call is running.
 std::size_t consumedBytes = 0;
+// How many ReceiveText calls are running, nested in the handlers of one another.
+int receiveDepth = 0;
 
 MessageSink& Sink() {
     static MessageSink sink;
@@ -59,13 +61,25 @@ void EmptyReceiveBuffer() {
     consumedBytes = 0;
 }
 
+// Whether a complete message waits behind the one whose handler runs (and yields). Once no call
+// runs, what a handler that threw left behind waits for the next arrival, which a closed link
+// never has: it cannot hold the close back.
+bool HoldsUnhandledMessages() {
+    return receiveDepth > 0 && ReceiveBuffer.find(END, consumedBytes) != std::string::npos;
+}
+
 }  // namespace
 
 const std::size_t kReceiveBufferLimit = 32 * kLargestMapData;
 
 pf::Socket& LinkSocket() {
     // Lives as long as the process: the program's end closes what is open without destructors.
-    static pf::Socket* socket = new pf::Socket(nullptr, "Socket");
+    static pf::Socket* socket = [] {
+        auto* made = new pf::Socket(nullptr, "Socket");
+        // The server's last messages before its close are handled before the close is seen.
+        made->HoldsUnhandled = HoldsUnhandledMessages;
+        return made;
+    }();
     return *socket;
 }
 
@@ -161,9 +175,11 @@ void ReceiveText(std::string_view data) {
     }
     // Dropped however the call ends, a sink that throws included.
     struct DropConsumed {
+        DropConsumed() { ++receiveDepth; }
         ~DropConsumed() {
             ReceiveBuffer.erase(0, std::min(consumedBytes, ReceiveBuffer.size()));
             consumedBytes = 0;
+            --receiveDepth;
         }
     } dropConsumed;
     // A handler may yield and a nested call may cut messages from the same buffer meanwhile, so

@@ -113,6 +113,9 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Leave({"link.cpp/searchedBytes", "link.cpp/consumedBytes"},
                 "what is known of ReceiveBuffer's bytes: a buffer emptied from outside is noticed "
                 "by its size");
+    state.Leave({"link.cpp/receiveDepth"},
+                "how many cuts of ReceiveBuffer run: back at 0 whenever no event runs, as at every "
+                "return");
     state.Leave({"link.cpp/Sink::sink", "link.cpp/installedHandler"},
                 "where cut messages go is chosen by whoever runs the link: start-up's dispatcher, "
                 "a test's or a fuzz run's listener");

@@ -50,8 +50,11 @@ Next HandleNewCharClasses(const Fields& fields) {
     for (long i = 0; i <= ClassMax; ++i) {
         ReadClass(fields, 2 + kClassFieldsWithSprite * i, Classes(i), true);
     }
-    forms::frmNewChar& window = frmNewChar();
+    // Said before anything that could yield, the window's first loading included: a close that
+    // came behind this answer is seen at the first yield, and must find the request answered.
+    // A list that could not be read was no answer.
     MenuRequestAnswered();
+    forms::frmNewChar& window = frmNewChar();
     window.Show();
     frmSendGetData().Hide();
     window.cmbClass.Clear();

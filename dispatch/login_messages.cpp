@@ -54,8 +54,10 @@ Next HandleAlertMsg(const Fields& fields) {
 // The hidden lists are emptied with the visible one, so that entry k of each always belongs to
 // slot k of the list shown, however many lists the server sends in a row.
 Next HandleAllChars(const Fields& fields) {
-    forms::frmChars& window = frmChars();
+    // Said before anything that could yield, the window's first loading included: a close that
+    // came behind this answer is seen at the first yield, and must find the request answered.
     MenuRequestAnswered();
+    forms::frmChars& window = frmChars();
     window.Show();
     frmSendGetData().Hide();
     window.lstChars.Clear();

@@ -43,9 +43,8 @@ void AddProgramState(StartingState& state, WindowsReturn windows) {
     });
     AddCoreState(state, std::move(windows));
 
-    // A request the last start left waiting waits no more, and its watch on the link stops.
-    state.Reset({"menu_request.cpp/awaitingAnswer", "menu_request.cpp/LinkWatch::watch"},
-                MenuRequestAnswered);
+    // A request the last start left waiting waits no more.
+    state.Reset({"menu_request.cpp/awaitingAnswer"}, MenuRequestAnswered);
     state.Keep("Buddies", Buddies);
     state.Keep("BuddyListRead", BuddyListRead);
     state.Keep("GameActive", GameActive);

@@ -23,32 +23,15 @@
 #include "frontend/status.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
-#include "platform/timer.h"
 #include "windows/frm_vx.h"
 
 namespace {
 
 constexpr const char* kDefaultStatusSite = "http://www.brindlewood.example/status";
 
-// How often a request that waits on an open link looks whether the link is still there.
-constexpr int kLinkWatchMs = 100;
-
 // A request has gone out and no answer has yet taken the player on to a window. The progress
 // window's visibility cannot tell: the player may close it while the request waits.
 bool awaitingAnswer = false;
-
-void LinkWatchTick();
-
-// A link dropped behind a sent request raises no event of its own: while the answer is awaited
-// over an open link, the link is looked at. Lives as long as the process, as the link does.
-pf::Timer& LinkWatch() {
-    static pf::Timer* watch = [] {
-        auto* timer = new pf::Timer(nullptr, "LinkWatch", kLinkWatchMs, false);
-        timer->Tick = LinkWatchTick;
-        return timer;
-    }();
-    return *watch;
-}
 
 // The slot of the entry selected in the character list, 1 to 3.
 std::int32_t SelectedSlot() {
@@ -110,21 +93,17 @@ void Apologise() {
         pf::Buttons::Ok, pf::Icon::Information, "Brindlewood");
 }
 
-// A server that goes away after it took the request (a crash, a restart) would otherwise leave
-// the player on the progress window for good.
-void LinkWatchTick() {
-    if (!awaitingAnswer) {
-        LinkWatch().SetEnabled(false);
-        return;
-    }
-    if (!IsConnected()) Apologise();
-}
-
 }  // namespace
 
 void MenuRequestAnswered() {
     awaitingAnswer = false;
-    LinkWatch().SetEnabled(false);
+}
+
+// A server that goes away after it took the request (a crash, a restart) would otherwise leave the
+// player on the progress window for good. The close comes only after every message the server
+// sent before it has been handed to its handler, so an answer among them has been said by now.
+void MenuRequestLinkClosed() {
+    if (awaitingAnswer) Apologise();
 }
 
 void CloseConnection() {
@@ -223,12 +202,9 @@ void RunMenuRequest(int State) {
     // character list, the new-character window, the game): a link that is down after that is one
     // the server closed behind its answer, and the server was found. Whatever else came (a
     // broadcast, a line that answers no request, a character accepted whose game data never
-    // followed) leaves the player nothing to wait for once the link is down.
-    if (!awaitingAnswer) return;
-    if (IsConnected()) {
-        LinkWatch().SetEnabled(true);
-        return;
-    }
+    // followed) leaves the player nothing to wait for once the link is down. A link that is still
+    // up says so with its close when it drops.
+    if (!awaitingAnswer || IsConnected()) return;
     Apologise();
 }
 

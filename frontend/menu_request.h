@@ -22,9 +22,13 @@ enum MenuRequestState : int {
 // handled (and the link closed behind it) when it returns.
 void RunMenuRequest(int State);
 
+// The link's close: a request still waiting for its answer has lost it, and the main menu comes
+// back with the apology.
+void MenuRequestLinkClosed();
+
 // Said by every answer that takes the player on to a window (the main menu with the server's
-// reason, the character list, the new-character window, the game): the request waits no more,
-// and a link that drops from now on is none of its business.
+// reason, the character list, the new-character window, the game), before anything in its handling
+// yields: the request waits no more, and a link that drops from now on is none of its business.
 void MenuRequestAnswered();
 
 // Closes the link and hides the front end's windows that belong to an account: the character

@@ -20,6 +20,7 @@
 #include "frontend/frm_agreement.h"
 #include "frontend/frm_main_menu.h"
 #include "frontend/frm_send_get_data.h"
+#include "frontend/menu_request.h"
 #include "frontend/socket_settings.h"
 #include "frontend/status.h"
 #include "platform/program.h"
@@ -115,6 +116,7 @@ void ConnectLinkToGame() {
     LinkSocket().DataArrival = [](std::size_t bytesTotal) {
         frmVX().Socket_DataArrival(bytesTotal);
     };
+    LinkSocket().CloseEvent = MenuRequestLinkClosed;
     SetReceivedMessageHandler(HandleServerMessage);
 }
 

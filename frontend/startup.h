@@ -28,8 +28,9 @@ extern std::int16_t EditRecordNum;
 // open door cleared.
 void ResetPlayData();
 
-// Ties the link to the game: the game window's data-arrival handler reads it, and the dispatcher
-// handles what it receives. Main does this first; a test program does it at its start.
+// Ties the link to the game: the game window's data-arrival handler reads it, the dispatcher
+// handles what it receives, and a request waiting for its answer hears of the link's close. Main
+// does this first; a test program does it at its start.
 void ConnectLinkToGame();
 
 // Runs once, before any window is shown. Ends the program at once, touching no file, when another

@@ -101,11 +101,15 @@ void Socket::DropNotifiers() {
     }
 }
 
-void Socket::Fail(State state) {
+void Socket::Shut() {
     DropNotifiers();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     unsent_.clear();
+}
+
+void Socket::Fail(State state) {
+    Shut();
     state_ = state;
 }
 
@@ -130,7 +134,8 @@ void Socket::Flush() {
             readNotifier_->setEnabled(true);
             break;
         } else {
-            Fail(kError);
+            // Inside the program's send: its handlers hear of it at the next yield.
+            HoldClose(kError, false);
             return;
         }
     }
@@ -148,7 +153,7 @@ void Socket::OnReadable() {
     if (fd_ < 0) return;
     if (received_.size() >= kMaxWaiting) {
         received_.clear();
-        Fail(kError);
+        HoldClose(kError, true);
         return;
     }
     std::size_t before = received_.size();
@@ -167,35 +172,73 @@ void Socket::OnReadable() {
             peerClosed = true;
         break;
     }
-    bool arrived = received_.size() > before && DataArrival;
-    if (peerClosed) {
+    if (peerClosed && state_ != kConnected) {
+        // A connection that never came up is the connect's own business, and raises no event.
         Fail(kClosing);
-        if (arrived) {
-            // The server's last words (a refusal, a kick with its reason) must be handled, so the
-            // link still counts as connected while they are delivered. The state changes when the
-            // handler returns, or at the next yield when the handler runs on (the game loop is
-            // entered from a handler and must see the close).
-            state_ = kConnected;
-            closePending_ = true;
-            pendingState_ = kClosing;
-            std::uint64_t ticket = ++closeTicket_;
-            QTimer::singleShot(0, this, [this, ticket] { SettleClose(ticket); });
-        }
+        return;
     }
-    if (!arrived) return;
+    bool arrived = received_.size() > before && DataArrival;
+    if (!arrived) {
+        // A close alone may still come behind messages that an earlier arrival's handler, still
+        // running, has not handed over yet.
+        if (peerClosed) HoldClose(kClosing, true);
+        return;
+    }
+    // The server's last words (a refusal, a kick with its reason) must be handled, so the link
+    // still counts as connected while they are delivered. The close is looked at again at the
+    // next yield: the game loop is entered from a handler, never returns, and must see it.
+    std::uint64_t ticket = 0;
+    if (peerClosed) {
+        HoldClose(kClosing, false);
+        ticket = closeTicket_;
+    }
     // The handler may yield and so run this again, nested, for bytes that arrive meanwhile; it
     // may also unload the window that owns this socket.
     QPointer<Socket> self(this);
-    std::uint64_t ticket = closeTicket_;
     std::size_t waiting = received_.size();
     RunHandler(this, [&] { DataArrival(waiting); });
-    if (self) SettleClose(ticket);
+    if (self && peerClosed) CheckClose(ticket);
 }
 
-void Socket::SettleClose(std::uint64_t ticket) {
+void Socket::HoldClose(State state, bool atOnce) {
+    Shut();
+    closePending_ = true;
+    pendingState_ = state;
+    std::uint64_t ticket = ++closeTicket_;
+    if (atOnce)
+        CheckClose(ticket);
+    else
+        PostCloseCheck();
+}
+
+void Socket::PostCloseCheck() {
+    std::uint64_t ticket = closeTicket_;
+    QTimer::singleShot(0, this, [this, ticket] { CheckClose(ticket); });
+}
+
+void Socket::CheckClose(std::uint64_t ticket) {
     if (!closePending_ || ticket != closeTicket_) return;
+    if (!ReaderHolds() || !DataArrival) {
+        SettleClose();
+        return;
+    }
+    // The handler that holds them back may never return (play runs inside one), so they are
+    // handed over now, as the next arrival would hand them over; the check waits at the next
+    // yield, inside their handlers, for the last of them to have begun.
+    PostCloseCheck();
+    QPointer<Socket> self(this);
+    std::size_t waiting = received_.size();
+    RunHandler(this, [&] { DataArrival(waiting); });
+    if (self && closePending_ && ticket == closeTicket_ && !ReaderHolds()) SettleClose();
+}
+
+void Socket::SettleClose() {
     closePending_ = false;
     state_ = pendingState_;
+    if (!CloseEvent) return;
+    // Kept: the handler may replace the event's handler while it runs.
+    std::function<void()> handler = CloseEvent;
+    RunHandler(this, handler);
 }
 
 void Socket::OnWritable() {

@@ -20,8 +20,9 @@ ConnectGate SetConnectGate(ConnectGate gate);
 
 class Socket : public QObject {
 public:
-    // The states the program tests; a peer's close or a failure only changes the state, and only
-    // after the bytes that came before it have been handed to data arrival.
+    // The states the program tests. A peer's close or a failure of the connection changes the
+    // state, and raises CloseEvent, only once every message received before it has been handed
+    // to its handler (see HoldsUnhandled).
     enum State : int { kClosed = 0, kConnecting = 6, kConnected = 7, kClosing = 8, kError = 9 };
 
     Socket(QObject* owner, const char* name);
@@ -48,23 +49,44 @@ public:
     // pass of reading takes no more, so a flood cannot hold the program in the read.
     static constexpr std::size_t kMaxWaiting = std::size_t{4} << 20;
 
-    // Fired with the number of bytes waiting whenever new bytes arrive.
+    // Fired with the number of bytes waiting whenever new bytes arrive; and, while a close waits
+    // on messages the reader still holds, once more at the next yield, with no new bytes, so that
+    // the reader hands them over as the next arrival would have.
     std::function<void(std::size_t)> DataArrival;
+
+    // Fired once a peer's close or a failure of an established connection has changed the state;
+    // never for the program's own Close, nor for a connection that never came up.
+    std::function<void()> CloseEvent;
+
+    // The reader's answer to whether it still holds complete messages received before the close
+    // whose handlers have not begun. The socket knows only bytes: without this, what data arrival
+    // was given counts as handled once its handler has begun.
+    std::function<bool()> HoldsUnhandled;
 
 private:
     void OnReadable();
     void OnWritable();
     void Flush();
+    // Lets go of the connection; Fail also sets the state at once, for a connection that never
+    // came up.
+    void Shut();
     void Fail(State state);
     void DropNotifiers();
-    void SettleClose(std::uint64_t ticket);
+    // The connection is gone, but the state waits for the reader. The close is checked at once,
+    // or, when `atOnce` is false because the caller goes on (the program's send, the handler of
+    // the bytes that came with the close), at the next yield.
+    void HoldClose(State state, bool atOnce);
+    void PostCloseCheck();
+    void CheckClose(std::uint64_t ticket);
+    void SettleClose();
+    bool ReaderHolds() const { return HoldsUnhandled && HoldsUnhandled(); }
 
     std::string remoteHost_;
     int remotePort_ = 0;
     int fd_ = -1;
     State state_ = kClosed;
-    // The state a peer's close or a failure leads to, held back while the bytes that came with it
-    // are being delivered; the ticket ties a deferred settling to the connection it belongs to.
+    // The state a peer's close or a failure leads to, held back while what came before it is
+    // being handed over; the ticket ties a deferred check to the close it belongs to.
     bool closePending_ = false;
     State pendingState_ = kClosed;
     std::uint64_t closeTicket_ = 0;

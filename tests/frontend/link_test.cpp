@@ -235,6 +235,30 @@ TEST_F(LinkTest, APeersCloseComesAfterEveryMessageSentBeforeIt) {
     EXPECT_EQ(dispatched_.size(), 2u);
 }
 
+// The game loop is entered from the handling of a message and never returns. The close settled at
+// its first yield, while a message the server sent after the one that started play still waited
+// behind it: that message was handled later on a closed link, or never.
+TEST_F(LinkTest, AHandlerThatRunsOnSeesTheCloseAfterTheMessagesBehindIt) {
+    std::vector<bool> connectedAtDispatch;
+    bool playSawTheClose = false;
+    SetMessageSink([&](const std::string& message) {
+        dispatched_.push_back(message);
+        connectedAtDispatch.push_back(IsConnected());
+        if (message == "play" + S) playSawTheClose = PumpUntil([] { return !IsConnected(); });
+    });
+    Connect();
+    ASSERT_TRUE(server_.Send(ScriptedServer::Frame("play") +
+                             ScriptedServer::Frame("saymsg", {"bye", "7"})));
+    server_.CloseClient();
+    ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
+    testsupport::DrainEvents();
+    EXPECT_EQ(dispatched_,
+              (std::vector<std::string>{"play" + S, "saymsg" + S + "bye" + S + "7" + S}));
+    EXPECT_EQ(connectedAtDispatch, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(playSawTheClose);
+    EXPECT_EQ(ReceiveBuffer, "");
+}
+
 // A stream that never ends a message grew the buffer without limit.
 TEST_F(LinkTest, AStreamWithoutTerminatorPastTheBoundIsALostLink) {
     Connect();

@@ -324,6 +324,9 @@ enum class Turn {
     // The player closed the progress window while the request waited; the answer came, and the
     // server closed the link behind it.
     ProgressWindowClosedThenAnswered,
+    // The server sent a line the program refuses with its boxes, which the player reads for a
+    // while; then the answer, and the close behind it, both there before the boxes are answered.
+    RefusedLineThenAnswered,
 };
 
 void PrintTo(Turn turn, std::ostream* out) {
@@ -336,6 +339,9 @@ void PrintTo(Turn turn, std::ostream* out) {
             break;
         case Turn::ProgressWindowClosedThenAnswered:
             *out << "ProgressWindowClosedThenAnswered";
+            break;
+        case Turn::RefusedLineThenAnswered:
+            *out << "RefusedLineThenAnswered";
             break;
     }
 }
@@ -374,18 +380,31 @@ private:
     bool closed_ = false;
 };
 
+// A row outside the player table: the line is refused before anything changes, and reported with
+// the source's box, then the report of the error.
+std::string RefusedLine() {
+    return ScriptedServer::Frame("loginok", {"100000"});
+}
+
+bool IsRefusalReport(const std::string& text) {
+    return text == "Brindlewood" || text.starts_with("Error in execution.");
+}
+
 class MenuRequestEndingTest : public MenuRequestTest,
                               public ::testing::WithParamInterface<std::tuple<RequestCase, Turn>> {
 };
 
 // Every request ends in the answer's window, or in the main menu with one apology: never on a
 // progress window that waits for good, nor with no window at all. A closed progress window is no
-// answer.
+// answer. The link's close is seen only after the answer that came before it: it once settled
+// inside the boxes of a refused line, and the main menu came with the apology and then the answer.
 TEST_P(MenuRequestEndingTest, EndsInTheAnswersWindowOrInTheMainMenuWithOneApology) {
     const auto& [request, turn] = GetParam();
     testsupport::HeldClock clock;
     const std::string apology = kApology + StatusSiteAddress();
-    const Answer answer = turn == Turn::ProgressWindowClosedThenAnswered
+    const bool answered =
+        turn == Turn::ProgressWindowClosedThenAnswered || turn == Turn::RefusedLineThenAnswered;
+    const Answer answer = answered
                               ? AnswerTo(request.state)
                               : Answer{"", []() -> pf::Form& { return frmMainMenu(); }, {apology}};
     for (const std::string& box : answer.boxes) testsupport::ExpectBox(box);
@@ -419,13 +438,37 @@ TEST_P(MenuRequestEndingTest, EndsInTheAnswersWindowOrInTheMainMenuWithOneApolog
             ASSERT_TRUE(server_.Send(answer.line));
             server_.CloseClient();
             break;
+        case Turn::RefusedLineThenAnswered: {
+            // Each box stays up while what is due runs and the clock moves on, as while a player
+            // reads it: time for the close to be seen, and for a second ending to show if one
+            // would.
+            auto readForAWhile = [&clock](const pf::MsgBoxCall&) {
+                testsupport::DrainEvents();
+                clock.Advance(1000);
+                testsupport::DrainEvents();
+                return pf::Answer::Ok;
+            };
+            testsupport::ExpectBox("Brindlewood", readForAWhile);
+            testsupport::ExpectBoxWhere(
+                "the report of the refused line",
+                [](const pf::MsgBoxCall& call) { return IsRefusalReport(call.text); },
+                readForAWhile, 1);
+            RunMenuRequest(request.state);
+            ASSERT_TRUE(ServerGot(1));
+            ASSERT_TRUE(server_.Send(RefusedLine() + answer.line));
+            server_.CloseClient();
+            break;
+        }
     }
     ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
     // Time for the link's loss to be seen, and for a second apology to show if one would.
     clock.Advance(1000);
     testsupport::DrainEvents();
 
-    EXPECT_EQ(testsupport::ShownBoxTexts(), answer.boxes);
+    // The refusal's boxes, stated above, wherever the answer's handling came among them.
+    std::vector<std::string> shown = testsupport::ShownBoxTexts();
+    std::erase_if(shown, IsRefusalReport);
+    EXPECT_EQ(shown, answer.boxes);
     EXPECT_TRUE(answer.window().Visible());
     EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
     if (&request.askingWindow() != &answer.window()) {
@@ -438,7 +481,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(RequestCases()),
                        ::testing::Values(Turn::LinkDroppedAfterTheRequest,
                                          Turn::ProgressWindowClosedThenRefused,
-                                         Turn::ProgressWindowClosedThenAnswered)),
+                                         Turn::ProgressWindowClosedThenAnswered,
+                                         Turn::RefusedLineThenAnswered)),
     [](const auto& info) {
         std::ostringstream turn;
         PrintTo(std::get<1>(info.param), &turn);

@@ -116,6 +116,66 @@ TEST(Socket, BytesThatComeWithThePeersCloseAreDeliveredFirst) {
     }
 }
 
+// The close settled at the first yield inside the handling of an arrival, while a message that came
+// before it still waited behind the one being handled; a close that came alone, while an arrival's
+// handler still ran with messages behind it, settled at once. Either way the server's last message
+// met a closed link, and a wait on the link gave up before its answer.
+TEST(Socket, APeersCloseWaitsForEveryMessageReceivedBeforeIt) {
+    const struct {
+        const char* what;
+        bool closeAlone;  // the close comes while the first message is handled, not with both
+    } cases[] = {{"the close comes with the messages", false},
+                 {"the close comes alone during the first message", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedServer server;
+        QObject owner;
+        pf::Socket socket(&owner, "Socket");
+        ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
+        ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+
+        // A reader as the link is: lines cut from what arrived, each handed to its handler in
+        // turn, a call nested in a handler's yield going on with the lines the outer one holds.
+        std::string buffer;
+        int reading = 0;
+        std::vector<std::string> log;
+        auto connected = [&] { return socket.GetState() == pf::Socket::kConnected; };
+        socket.HoldsUnhandled = [&] {
+            return reading > 0 && buffer.find('\n') != std::string::npos;
+        };
+        socket.CloseEvent = [&] {
+            log.push_back("close event, state " + std::to_string(socket.GetState()));
+        };
+        socket.DataArrival = [&](std::size_t waiting) {
+            buffer += socket.GetData(waiting);
+            ++reading;
+            for (std::size_t end; (end = buffer.find('\n')) != std::string::npos;) {
+                const std::string line = buffer.substr(0, end);
+                buffer.erase(0, end + 1);
+                log.push_back(line + (connected() ? " begins connected" : " begins closed"));
+                if (line == "refused") {
+                    // Its box waits on the player; the close comes meanwhile.
+                    if (c.closeAlone) server.CloseClient();
+                    PumpUntil([&] { return log.size() > 1; }, 1000);
+                } else if (line == "last") {
+                    // As the game loop does: it runs on and must see the close.
+                    if (PumpUntil([&] { return !connected(); })) log.push_back("last sees it");
+                }
+            }
+            --reading;
+        };
+        ASSERT_TRUE(server.Send("refused\nlast\n"));
+        if (!c.closeAlone) server.CloseClient();
+        ASSERT_TRUE(PumpUntil([&] { return !connected(); }));
+        testsupport::DrainEvents();
+
+        EXPECT_EQ(log,
+                  (std::vector<std::string>{"refused begins connected", "last begins connected",
+                                            "close event, state 8", "last sees it"}));
+        EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
+    }
+}
+
 // A send that finds the link already reset failed the socket at once, dropping the bytes the
 // server had sent before it closed.
 TEST(Socket, ASendIntoAClosedLinkStillDeliversWhatCameBefore) {

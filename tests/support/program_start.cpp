@@ -186,6 +186,7 @@ void ReturnProgramToStart() {
     // The link lasts from test to test: what a test made of it (its arrivals counted, its
     // messages heard) goes, and it is given back as the test program starts it.
     LinkSocket().DataArrival = nullptr;
+    LinkSocket().CloseEvent = nullptr;
     SetMessageSink(nullptr);
     SetReceivedMessageHandler(nullptr);
     if (LinkReturn()) LinkReturn()();
