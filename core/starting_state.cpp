@@ -69,6 +69,9 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
                     pf::SetSoundListener(nullptr);
                     pf::SetFaultListener(nullptr);
                 });
+    // Who hears the handling come back to the event loop: a watch on the last window gives it
+    // back when it goes, but no start may meet one that outlived its test.
+    state.Reset({"program.cpp/pf::LoopHeard::listener"}, [] { pf::SetLoopListener(nullptr); });
     // Who decides whether a control's own menu may open, as who answers a popup menu.
     state.Reset({"control.cpp/pf::MenuCheck::check"}, [] { pf::SetControlMenuCheck(nullptr); });
     // A page asked for by a window that is gone would still arrive, and its connection stay open.
@@ -144,8 +147,9 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
         "generation that tells a finished piece from the one playing now");
     state.Leave({"runtime.cpp/rt::NumberLocale::locale"},
                 "the fixed C locale the numbers are read with, the same for every start");
-    state.Leave({"program.cpp/pf::Depth::depth"},
-                "how deep the handling runs: back at 0 whenever no event runs, as at every return");
+    state.Leave({"program.cpp/pf::Depth::depth", "program.cpp/pf::LoopDepth::depth"},
+                "how deep the handling runs, and where the loop that waits for events stands: "
+                "back at 0 whenever no event runs, as at every return");
     state.Leave(
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",

@@ -427,9 +427,11 @@ void RunPassSteps(GameLoopState& state) {
 
 void GameLoopPass(GameLoopState& state) {
     RunPassSteps(state);
-    // Waits without spinning: every event of the game runs in here.
+    // Waits without spinning: every event of the game runs in here or in the yield that ends the
+    // pass. The handler that entered the loop never resumes, so these stand for the program's
+    // event loop from now on.
     while (pf::TicksBetween(state.passStart, pf::TickCount()) < kPassMs) {
-        pf::WaitForEvents(kPassMs - pf::TicksBetween(state.passStart, pf::TickCount()));
+        pf::WaitForEventsAsLoop(kPassMs - pf::TicksBetween(state.passStart, pf::TickCount()));
     }
     std::uint32_t now = pf::TickCount();
     if (pf::TicksBetween(state.frameTick, now) > 1000) {
@@ -439,7 +441,7 @@ void GameLoopPass(GameLoopState& state) {
     } else {
         ++state.frameCounter;
     }
-    pf::DoEvents();
+    pf::DoEventsAsLoop();
 }
 
 int GameLoopDepth() {

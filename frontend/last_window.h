@@ -6,12 +6,14 @@
 #include <functional>
 
 #include "engine/game_loop.h"
+#include "platform/program.h"
 
-// While it lives, watches every window of the program: when a close or a hide leaves no window
-// shown, the program ends through `end` (the teardown, which masks the sheets again). A close is
-// looked at once its handling has returned, as the window may have stayed open; a hide once the
-// handling that hid it has returned, as the program often hides one window and then shows the
-// next, a yield between them. A minimised window is still on the screen.
+// While it lives, watches the program's windows: when a close or a hide leaves none of them shown,
+// the program ends through `end` (the teardown, which masks the sheets again). The judgement waits
+// until the handling has returned to the loop that waits for events, as the program often hides
+// one window and shows the next further on, a yield or another handler's run between them; and
+// while a box or a menu is up, it waits for that to close. A minimised window is still on the
+// screen.
 class LastWindowWatch : public QObject {
 public:
     explicit LastWindowWatch(std::function<void()> end = ShutdownGame);
@@ -23,11 +25,12 @@ public:
 
 private:
     void Judge();
-    void EndWhenNoneShown();
 
     std::function<void()> end_;
-    QTimer judge_;
-    // The depth of handling at which the first window hidden since the last judgement was hidden;
-    // 0 while none waits to be judged.
-    int hiddenAt_ = 0;
+    pf::LoopListener previous_;
+    // For a hide that no handling's return to the loop follows: made by code no event started,
+    // or the close of a box that kept the judgement open.
+    QTimer atNextLoop_;
+    // A window of the program went since the last judgement.
+    bool pending_ = false;
 };

@@ -241,6 +241,22 @@ int& Depth() {
     return depth;
 }
 
+// The depth of the innermost loop's wait; 0, the event loop, while none runs.
+int& LoopDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+LoopListener& LoopHeard() {
+    static LoopListener listener;
+    return listener;
+}
+
+void TellLoopListener() {
+    // A copy: the listener may replace itself while it runs.
+    if (LoopListener listener = LoopHeard()) listener();
+}
+
 }  // namespace
 
 int EventDepth() {
@@ -249,19 +265,37 @@ int EventDepth() {
 
 EventLevel::EventLevel(Kind kind) : kind_(kind) {
     ++Depth();
+    if (kind_ == Kind::Loop) {
+        outerLoop_ = std::exchange(LoopDepth(), Depth());
+        TellLoopListener();
+    }
 }
 
 EventLevel::~EventLevel() {
-    if (--Depth() == 0 && kind_ == Kind::Event) DestroyUnloadedForms();
+    --Depth();
+    if (kind_ == Kind::Loop) LoopDepth() = outerLoop_;
+    if (kind_ != Kind::Event || Depth() != LoopDepth()) return;
+    if (Depth() == 0) DestroyUnloadedForms();
+    TellLoopListener();
 }
 
-void DoEvents() {
-    EventLevel level(EventLevel::Kind::Wait);
+bool AtEventLoop() {
+    return Depth() == LoopDepth();
+}
+
+LoopListener SetLoopListener(LoopListener listener) {
+    return std::exchange(LoopHeard(), std::move(listener));
+}
+
+namespace {
+
+void Yield(EventLevel::Kind kind) {
+    EventLevel level(kind);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void WaitForEvents(std::uint32_t maxMs) {
+void Wait(std::uint32_t maxMs, EventLevel::Kind kind) {
     if (!QCoreApplication::instance()) return;
     // A held clock's timers have no system timer behind them: wake for the first that falls due.
     std::int64_t wait = maxMs;
@@ -271,7 +305,7 @@ void WaitForEvents(std::uint32_t maxMs) {
                 heldtimers::FirstDue(std::numeric_limits<std::int64_t>::max()))
             wait = std::clamp<std::int64_t>(*due - ClockMs(), 0, wait);
     }
-    EventLevel level(EventLevel::Kind::Wait);
+    EventLevel level(kind);
     const std::int64_t started = SystemMs();
     QTimer wake;
     wake.setSingleShot(true);
@@ -282,6 +316,24 @@ void WaitForEvents(std::uint32_t maxMs) {
     if (held)
         AdvanceClock(
             static_cast<std::uint32_t>(std::min<std::int64_t>(SystemMs() - started, maxMs)));
+}
+
+}  // namespace
+
+void DoEvents() {
+    Yield(EventLevel::Kind::Wait);
+}
+
+void DoEventsAsLoop() {
+    Yield(EventLevel::Kind::Loop);
+}
+
+void WaitForEvents(std::uint32_t maxMs) {
+    Wait(maxMs, EventLevel::Kind::Wait);
+}
+
+void WaitForEventsAsLoop(std::uint32_t maxMs) {
+    Wait(maxMs, EventLevel::Kind::Loop);
 }
 
 void ReportFault(const std::exception& fault, const CodePlace& where) {

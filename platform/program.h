@@ -44,8 +44,10 @@ class EventLevel {
 public:
     // An event level: when the last level returns with it, the handling is back in the event
     // loop, and what waited for that (the unloaded windows) goes. A wait's level leaves that to
-    // the code that waited, which runs on.
-    enum class Kind { Event, Wait };
+    // the code that waited, which runs on. A loop's level is a wait that stands for the event loop
+    // for the rest of the run, as a loop entered from a handler that never returns to it does: an
+    // event handled inside it returns to the loop that waits for events.
+    enum class Kind { Event, Wait, Loop };
     explicit EventLevel(Kind kind);
     ~EventLevel();
     EventLevel(const EventLevel&) = delete;
@@ -53,13 +55,30 @@ public:
 
 private:
     Kind kind_;
+    // A loop's level: the depth of the loop beneath it, which stands again once it ends.
+    int outerLoop_ = 0;
 };
+
+// Whether the handling stands at the loop that waits for events: the event loop with no handler
+// running, or the innermost loop's wait with none running inside it.
+bool AtEventLoop();
+
+// Who hears that the handling has come back to the loop that waits for events: the handling of an
+// event has returned to it, or a loop's wait has begun. It is told as a level ends, so it lets no
+// exception out. Returns the listener it replaces.
+using LoopListener = std::function<void()>;
+LoopListener SetLoopListener(LoopListener listener);
 
 // One pass of the event queue: pending window, timer and socket events run now, nested.
 void DoEvents();
 
 // Runs events, sleeping until the next one arrives or until `maxMs` have passed.
 void WaitForEvents(std::uint32_t maxMs);
+
+// The yield and the wait of a loop that the handler which entered it never returns from: they
+// stand for the event loop, and the handling of an event that returns to them has returned to it.
+void DoEventsAsLoop();
+void WaitForEventsAsLoop(std::uint32_t maxMs);
 
 // A place in the code, taken where the call is written. Built on the compilers' own builtins
 // rather than the standard's source location, which the fuzz build's clang cannot compile with

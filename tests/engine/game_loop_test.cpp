@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <cstdio>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "engine/surfaces.h"
 #include "engine/weather.h"
 #include "frontend/frm_send_get_data.h"
+#include "frontend/last_window.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "support/link_fixture.h"
@@ -416,6 +418,21 @@ TEST_F(GameLoopPassTest, AdminPanelIsShownWithoutWaiting) {
     ShowAdminPanel();
     EXPECT_TRUE(frmEditor().Visible());
     EXPECT_EQ(frmEditor().txtReason.Text(), "Reason");
+}
+
+// The handler that begins play never returns, so the last window hidden in its handling is
+// judged at the pass's wait, which stands for the event loop from then on.
+TEST_F(GameLoopPassTest, TheLastWindowHiddenInPlayIsJudgedAtThePassesWait) {
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    frmVX().Show();
+    int ends = 0;
+    LastWindowWatch watch([&ends] { ++ends; });
+    pf::RunEvent([&] {
+        frmVX().Hide();
+        Pass();
+        EXPECT_EQ(ends, 1) << "not judged within the pass";
+    });
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(GameLoopPassTest, ADroppedLinkIsToldInABoxBeforeTheProgramEnds) {

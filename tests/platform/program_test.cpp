@@ -13,6 +13,7 @@
 #include <iterator>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/clock.h"
@@ -187,6 +188,63 @@ TEST(RunEvent, LogsAnEscapedErrorShowsItOnceAndGoesOn) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("Subscript out of range"), std::string::npos);
     EXPECT_NE(ReadAll(folder.Path() / "debug.txt").find("Run-time error 9"), std::string::npos);
+}
+
+// The handling stands at the loop that waits for events when no handler runs in the event loop,
+// or none in the innermost wait of a loop its handler never returns from (the game's). Its
+// listener hears each return of an event's handling there, and each such wait's beginning; a
+// return into a handler's yield is no return to the loop.
+TEST(EventLevel, TellsWhenTheHandlingReturnsToTheLoopThatWaitsForEvents) {
+    std::vector<std::string> told;
+    std::string ran;
+    pf::LoopListener previous = pf::SetLoopListener([&] {
+        EXPECT_TRUE(pf::AtEventLoop());
+        told.push_back(ran);
+    });
+    EXPECT_TRUE(pf::AtEventLoop()) << "no handler runs";
+    // A handler run inside the yield of another.
+    const auto yieldTo = [&](std::string what) {
+        bool done = false;
+        pf::PostEvent([&] {
+            ran = what;
+            done = true;
+        });
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return done; }));
+    };
+
+    pf::RunEvent([&] {
+        EXPECT_FALSE(pf::AtEventLoop());
+        ran = "a handler";
+    });
+    pf::RunEvent([&] {
+        yieldTo("a handler in a yield");
+        ran = "the handler that yielded";
+    });
+    EXPECT_EQ(told, (std::vector<std::string>{"a handler", "the handler that yielded"}));
+
+    told.clear();
+    std::vector<std::string> expected;
+    pf::RunEvent([&] {
+        bool done = false;
+        pf::PostEvent([&] {
+            EXPECT_FALSE(pf::AtEventLoop());
+            yieldTo("a handler in a yield of one in the loop");
+            ran = "a handler in the loop";
+            done = true;
+        });
+        const testsupport::WaitLimit limit("the handler posted into the loop to run");
+        while (!done && !limit.Passed()) {
+            ran = "the handler that began the loop";
+            expected.push_back(ran);
+            pf::WaitForEventsAsLoop(10);
+        }
+        expected.push_back("a handler in the loop");
+        EXPECT_FALSE(pf::AtEventLoop()) << "back in the handler that began the loop";
+        ran = "the handler that began the loop, at its end";
+        expected.push_back(ran);
+    });
+    EXPECT_EQ(told, expected);
+    pf::SetLoopListener(std::move(previous));
 }
 
 TEST(PassOverErrors, SwallowsRunTimeErrors) {
