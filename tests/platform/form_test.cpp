@@ -819,6 +819,18 @@ std::uint32_t ManagerState(xcb_connection_t* connection, xcb_window_t window) {
     return words.empty() ? 0 : words.front();
 }
 
+// Whether the window it watches was told it went down.
+class MinimiseSeen : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isMinimized())
+            minimised = true;
+        return false;
+    }
+    bool minimised = false;
+};
+
 // A box is modal: left minimised, it would leave every window of the program deaf. The manager
 // offers a minimise on it all the same; it is undone at once, and the box is answered as before.
 // Shown alone, as nothing else of the program could take the focus back to it.
@@ -869,17 +881,20 @@ TEST(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered
                            std::vector<std::uint32_t>{id};
             });
             if (shown) {
-                QObject::connect(box->windowHandle(), &QWindow::windowStateChanged, box,
-                                 [&](Qt::WindowState state) {
-                                     if (state == Qt::WindowMinimized) wentDown = true;
-                                 });
+                // The platform undoes the minimise inside the state change's own delivery, so the
+                // manager's Iconic may be gone before a poll of it: the change is seen where it is
+                // delivered, by a filter installed after the platform's and so run before it.
+                MinimiseSeen seen;
+                box->installEventFilter(&seen);
                 AskTheManagerToMinimise(connection, id);
                 testsupport::PumpUntil(
                     [&] {
-                        wentDown = wentDown || ManagerState(connection, id) == kMinimised;
+                        wentDown = wentDown || seen.minimised ||
+                                   ManagerState(connection, id) == kMinimised;
                         return wentDown;
                     },
                     3000);
+                if (box) box->removeEventFilter(&seen);
                 cameBack = testsupport::PumpUntil(
                     [&] {
                         return box && !box->isMinimized() &&
