@@ -219,9 +219,10 @@ void ReceiveText(std::string_view data) {
         if (consumedBytes > ReceiveBuffer.size()) consumedBytes = searchedBytes = 0;
     }
     if (ReceiveBuffer.size() - consumedBytes > kReceiveBufferLimit) {
-        // No message is this long: the stream is broken, so the link goes as a lost one does.
+        // No message is this long: the stream is broken, so the link is lost, and those waiting
+        // on it hear so as they would of the server's close.
         EmptyReceiveBuffer();
-        LinkSocket().Close();
+        LinkSocket().GiveUp();
     }
 }
 

@@ -119,6 +119,9 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Leave({"link.cpp/receiveDepth"},
                 "how many cuts of ReceiveBuffer run: back at 0 whenever no event runs, as at every "
                 "return");
+    state.Leave({"socket.cpp/pf::HeldCloses::sockets"},
+                "the sockets whose lost connection waits to be seen: each leaves it as it closes "
+                "or goes, and the link is closed at every return");
     state.Leave({"link.cpp/Sink::sink", "link.cpp/installedHandler"},
                 "where cut messages go is chosen by whoever runs the link: start-up's dispatcher, "
                 "a test's or a fuzz run's listener");

@@ -29,6 +29,7 @@
 #include "platform/held_timers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/socket.h"
 #include "platform/wait_watch.h"
 
 namespace pf {
@@ -252,7 +253,10 @@ LoopListener& LoopHeard() {
     return listener;
 }
 
+// The handling is back at the loop that waits for events: a lost link held for the messages before
+// it is settled first, so that what its close shows is judged with the rest.
 void TellLoopListener() {
+    SettleHeldClosesAtLoop();
     // A copy: the listener may replace itself while it runs.
     if (LoopListener listener = LoopHeard()) listener();
 }

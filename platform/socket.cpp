@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/program.h"
@@ -25,6 +26,18 @@ namespace {
 ConnectGate& Gate() {
     static ConnectGate gate;
     return gate;
+}
+
+// The sockets whose close is held, for the loop to settle.
+std::vector<QPointer<Socket>>& HeldCloses() {
+    static std::vector<QPointer<Socket>> sockets;
+    return sockets;
+}
+
+void ForgetHeldClose(Socket* socket) {
+    std::erase_if(HeldCloses(), [socket](const QPointer<Socket>& held) {
+        return !held || held.data() == socket;
+    });
 }
 
 }  // namespace
@@ -80,12 +93,17 @@ void Socket::Connect() {
 
 void Socket::Close() {
     closePending_ = false;
-    DropNotifiers();
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    ForgetHeldClose(this);
+    Shut();
     state_ = kClosed;
-    unsent_.clear();
     received_.clear();
+}
+
+void Socket::GiveUp() {
+    if (state_ != kConnected || closePending_) return;
+    received_.clear();
+    HoldClose(kError);
+    SettleAtNextYield();
 }
 
 void Socket::DropNotifiers() {
@@ -134,8 +152,9 @@ void Socket::Flush() {
             readNotifier_->setEnabled(true);
             break;
         } else {
-            // Inside the program's send: its handlers hear of it at the next yield.
-            HoldClose(kError, false);
+            // The program's send or the write notifier goes on first.
+            HoldClose(kError);
+            SettleAtNextYield();
             return;
         }
     }
@@ -153,7 +172,8 @@ void Socket::OnReadable() {
     if (fd_ < 0) return;
     if (received_.size() >= kMaxWaiting) {
         received_.clear();
-        HoldClose(kError, true);
+        HoldClose(kError);
+        SettleOnceHandled();
         return;
     }
     std::size_t before = received_.size();
@@ -177,68 +197,79 @@ void Socket::OnReadable() {
         Fail(kClosing);
         return;
     }
-    bool arrived = received_.size() > before && DataArrival;
-    if (!arrived) {
-        // A close alone may still come behind messages that an earlier arrival's handler, still
-        // running, has not handed over yet.
-        if (peerClosed) HoldClose(kClosing, true);
-        return;
-    }
     // The server's last words (a refusal, a kick with its reason) must be handled, so the link
-    // still counts as connected while they are delivered. The close is looked at again at the
-    // next yield: the game loop is entered from a handler, never returns, and must see it.
-    std::uint64_t ticket = 0;
-    if (peerClosed) {
-        HoldClose(kClosing, false);
-        ticket = closeTicket_;
+    // still counts as connected while they are, and until every handler before them has returned.
+    if (peerClosed) HoldClose(kClosing);
+    if (received_.size() > before && DataArrival) {
+        // The handler may yield and so run this again, nested, for bytes that arrive meanwhile; it
+        // may also unload the window that owns this socket.
+        QPointer<Socket> self(this);
+        RunDataArrival(received_.size());
+        if (!self) return;
     }
-    // The handler may yield and so run this again, nested, for bytes that arrive meanwhile; it
-    // may also unload the window that owns this socket.
-    QPointer<Socket> self(this);
-    std::size_t waiting = received_.size();
-    RunHandler(this, [&] { DataArrival(waiting); });
-    if (self && peerClosed) CheckClose(ticket);
+    SettleOnceHandled();
 }
 
-void Socket::HoldClose(State state, bool atOnce) {
+void Socket::RunDataArrival(std::size_t waiting) {
+    QPointer<Socket> self(this);
+    ++arrivalsRunning_;
+    RunHandler(this, [&] { DataArrival(waiting); });
+    if (self) --arrivalsRunning_;
+}
+
+void Socket::HoldClose(State state) {
     Shut();
     closePending_ = true;
     pendingState_ = state;
-    std::uint64_t ticket = ++closeTicket_;
-    if (atOnce)
-        CheckClose(ticket);
-    else
-        PostCloseCheck();
+    ++closeTicket_;
+    ForgetHeldClose(this);
+    HeldCloses().emplace_back(this);
 }
 
-void Socket::PostCloseCheck() {
+void Socket::SettleOnceHandled() {
+    // A handler still running may have more messages behind it, or may wait on a box the server's
+    // reason is still to follow: it is the one that settles, as it returns.
+    if (closePending_ && arrivalsRunning_ == 0 && !ReaderHolds()) SettleClose();
+}
+
+void Socket::SettleAtNextYield() {
     std::uint64_t ticket = closeTicket_;
-    QTimer::singleShot(0, this, [this, ticket] { CheckClose(ticket); });
+    QTimer::singleShot(0, this, [this, ticket] {
+        if (ticket == closeTicket_) SettleOnceHandled();
+    });
 }
 
-void Socket::CheckClose(std::uint64_t ticket) {
-    if (!closePending_ || ticket != closeTicket_) return;
-    if (!ReaderHolds() || !DataArrival) {
-        SettleClose();
-        return;
+void Socket::SettleAtLoop() {
+    if (!closePending_) return;
+    const std::uint64_t ticket = closeTicket_;
+    if (ReaderHolds() && DataArrival) {
+        // Held behind a handler that never returns, they are handed over from its loop, one
+        // after another in one handling, as the next arrival would have handed them over.
+        QPointer<Socket> self(this);
+        RunDataArrival(0);
+        // Their handling may have settled the close already as it returned to the loop.
+        if (!self || !closePending_ || ticket != closeTicket_) return;
     }
-    // The handler that holds them back may never return (play runs inside one), so they are
-    // handed over now, as the next arrival would hand them over; the check waits at the next
-    // yield, inside their handlers, for the last of them to have begun.
-    PostCloseCheck();
-    QPointer<Socket> self(this);
-    std::size_t waiting = received_.size();
-    RunHandler(this, [&] { DataArrival(waiting); });
-    if (self && closePending_ && ticket == closeTicket_ && !ReaderHolds()) SettleClose();
+    SettleClose();
 }
 
 void Socket::SettleClose() {
     closePending_ = false;
+    ForgetHeldClose(this);
     state_ = pendingState_;
     if (!CloseEvent) return;
     // Kept: the handler may replace the event's handler while it runs.
     std::function<void()> handler = CloseEvent;
     RunHandler(this, handler);
+}
+
+void SettleHeldClosesAtLoop() {
+    if (HeldCloses().empty()) return;
+    // A copy: settling runs handlers, which may close, connect or delete sockets.
+    const std::vector<QPointer<Socket>> held = HeldCloses();
+    for (const QPointer<Socket>& socket : held) {
+        if (socket) socket->SettleAtLoop();
+    }
 }
 
 void Socket::OnWritable() {

@@ -20,9 +20,8 @@ ConnectGate SetConnectGate(ConnectGate gate);
 
 class Socket : public QObject {
 public:
-    // The states the program tests. A peer's close or a failure of the connection changes the
-    // state, and raises CloseEvent, only once every message received before it has been handed
-    // to its handler (see HoldsUnhandled).
+    // The states the program tests. A lost connection changes the state, and raises CloseEvent,
+    // only once every message received before it has been handled (see CloseEvent).
     enum State : int { kClosed = 0, kConnecting = 6, kConnected = 7, kClosing = 8, kError = 9 };
 
     Socket(QObject* owner, const char* name);
@@ -49,18 +48,25 @@ public:
     // pass of reading takes no more, so a flood cannot hold the program in the read.
     static constexpr std::size_t kMaxWaiting = std::size_t{4} << 20;
 
+    // Drops an established connection as lost, as a peer's reset would: for a reader that gives up
+    // on the stream. Unlike Close, it raises CloseEvent.
+    void GiveUp();
+
     // Fired with the number of bytes waiting whenever new bytes arrive; and, while a close waits
-    // on messages the reader still holds, once more at the next yield, with no new bytes, so that
-    // the reader hands them over as the next arrival would have.
+    // on messages the reader still holds behind a handler that never returns, once more from the
+    // loop that handler runs, with no new bytes, so that the reader hands them over.
     std::function<void(std::size_t)> DataArrival;
 
-    // Fired once a peer's close or a failure of an established connection has changed the state;
-    // never for the program's own Close, nor for a connection that never came up.
+    // Fired once an established connection is lost by no doing of the program's (the peer's close
+    // or reset, a failed send, a stream given up) and every message received before that has been
+    // handled: no data-arrival handler runs any more, or the only ones left run beneath the loop
+    // that waits for events, which they never return to (play runs inside one). Never for the
+    // program's own Close, nor for a connection that never came up.
     std::function<void()> CloseEvent;
 
-    // The reader's answer to whether it still holds complete messages received before the close
-    // whose handlers have not begun. The socket knows only bytes: without this, what data arrival
-    // was given counts as handled once its handler has begun.
+    // The reader's answer to whether it still holds complete messages whose handlers have not
+    // begun. The socket knows only bytes: without this, what data arrival was given counts as
+    // handled once its handler has returned.
     std::function<bool()> HoldsUnhandled;
 
 private:
@@ -72,28 +78,39 @@ private:
     void Shut();
     void Fail(State state);
     void DropNotifiers();
-    // The connection is gone, but the state waits for the reader. The close is checked at once,
-    // or, when `atOnce` is false because the caller goes on (the program's send, the handler of
-    // the bytes that came with the close), at the next yield.
-    void HoldClose(State state, bool atOnce);
-    void PostCloseCheck();
-    void CheckClose(std::uint64_t ticket);
+    void RunDataArrival(std::size_t waiting);
+    // The connection is gone by no doing of the program's; the state and CloseEvent wait until
+    // what came before it has been handled.
+    void HoldClose(State state);
+    // Settles a held close unless the handling of an arrival still runs; SettleAtNextYield looks
+    // at the next yield instead, for a caller that goes on (a send, a reader inside its handler).
+    void SettleOnceHandled();
+    void SettleAtNextYield();
     void SettleClose();
     bool ReaderHolds() const { return HoldsUnhandled && HoldsUnhandled(); }
+    friend void SettleHeldClosesAtLoop();
+    void SettleAtLoop();
 
     std::string remoteHost_;
     int remotePort_ = 0;
     int fd_ = -1;
     State state_ = kClosed;
-    // The state a peer's close or a failure leads to, held back while what came before it is
-    // being handed over; the ticket ties a deferred check to the close it belongs to.
+    // The state a lost connection leads to, held back while what came before it is being
+    // handled; the ticket ties a deferred check to the close it belongs to.
     bool closePending_ = false;
     State pendingState_ = kClosed;
     std::uint64_t closeTicket_ = 0;
+    // How many data-arrival handlers run, nested in the yields of one another.
+    int arrivalsRunning_ = 0;
     std::string received_;
     std::string unsent_;
     std::unique_ptr<QSocketNotifier> readNotifier_;
     std::unique_ptr<QSocketNotifier> writeNotifier_;
 };
+
+// Told by the platform when the handling has come back to the loop that waits for events: every
+// data-arrival handler still running runs beneath it and never returns, so the messages held
+// behind them are handed over from here and a held close settles.
+void SettleHeldClosesAtLoop();
 
 }  // namespace pf

@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "core/settings.h"
+#include "dispatch/dispatcher.h"
 #include "frontend/frm_send_get_data.h"
 #include "frontend/socket_settings.h"
 #include "platform/clock.h"
@@ -244,7 +247,8 @@ TEST_F(LinkTest, AHandlerThatRunsOnSeesTheCloseAfterTheMessagesBehindIt) {
     SetMessageSink([&](const std::string& message) {
         dispatched_.push_back(message);
         connectedAtDispatch.push_back(IsConnected());
-        if (message == "play" + S) playSawTheClose = PumpUntil([] { return !IsConnected(); });
+        if (message == "play" + S)
+            playSawTheClose = testsupport::PumpAsLoopUntil([] { return !IsConnected(); });
     });
     Connect();
     ASSERT_TRUE(server_.Send(ScriptedServer::Frame("play") +
@@ -259,14 +263,57 @@ TEST_F(LinkTest, AHandlerThatRunsOnSeesTheCloseAfterTheMessagesBehindIt) {
     EXPECT_EQ(ReceiveBuffer, "");
 }
 
-// A stream that never ends a message grew the buffer without limit.
+// The close handed the messages still held behind a handler over nested in its next yield, and
+// checked again at the next yield of theirs: each message went two levels deeper, and a server that
+// closed behind some thousands of "checkformap" lines, each answered with a "needmap" that yields,
+// overflowed the stack.
+TEST_F(LinkTest, ThousandsOfMessagesBeforeTheServersCloseAreHandledInOrderAtABoundedDepth) {
+    constexpr int kLines = 20000;
+    int handled = 0;
+    int deepest = 0;
+    int closeEvents = 0;
+    int handledAtTheClose = -1;
+    SetMessageSink([&](const std::string& message) {
+        ++handled;
+        deepest = std::max(deepest, pf::EventDepth());
+        HandleServerMessage(message);
+    });
+    frmVX().Socket.CloseEvent = [&] {
+        ++closeEvents;
+        handledAtTheClose = handled;
+    };
+    // Bytes that arrive while a handler yields are handled inside it, one level deeper each time.
+    int arrivals = 0;
+    frmVX().Socket.DataArrival = [&](std::size_t waiting) {
+        ++arrivals;
+        frmVX().Socket_DataArrival(waiting);
+    };
+    Connect();
+    std::string lines;
+    for (int i = 0; i < kLines; ++i) lines += ScriptedServer::Frame("checkformap", {"1", "0"});
+    ASSERT_TRUE(server_.Send(lines));
+    server_.CloseClient();
+    ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }, 120000));
+    testsupport::DrainEvents();
+    EXPECT_EQ(handled, kLines);
+    EXPECT_EQ(closeEvents, 1);
+    EXPECT_EQ(handledAtTheClose, kLines);
+    EXPECT_LE(deepest, 2 + 2 * arrivals) << "the handling went deeper with the number of messages";
+}
+
+// A stream that never ends a message grew the buffer without limit. Given up, it was closed as the
+// program closes the link itself, with no close event, and a wait on the link waited for good.
 TEST_F(LinkTest, AStreamWithoutTerminatorPastTheBoundIsALostLink) {
+    int closeEvents = 0;
+    frmVX().Socket.CloseEvent = [&] { ++closeEvents; };
     Connect();
     Arrive("ok" + S + E + std::string(kReceiveBufferLimit, 'x'));
     EXPECT_TRUE(IsConnected());
     EXPECT_EQ(ReceiveBuffer.size(), kReceiveBufferLimit);
     Arrive("x");
+    testsupport::DrainEvents();
     EXPECT_FALSE(IsConnected());
+    EXPECT_EQ(closeEvents, 1);
     EXPECT_TRUE(ReceiveBuffer.empty());
     EXPECT_EQ(dispatched_, std::vector<std::string>{"ok" + S});
 

@@ -327,6 +327,11 @@ enum class Turn {
     // The server sent a line the program refuses with its boxes, which the player reads for a
     // while; then the answer, and the close behind it, both there before the boxes are answered.
     RefusedLineThenAnswered,
+    // The same refused line, and the close behind it with no answer: the refusal's boxes come
+    // first, then the apology.
+    RefusedLineThenDropped,
+    // The server sends more than any message without ending one: the link is given up as lost.
+    StreamWithoutAnEnd,
 };
 
 void PrintTo(Turn turn, std::ostream* out) {
@@ -342,6 +347,12 @@ void PrintTo(Turn turn, std::ostream* out) {
             break;
         case Turn::RefusedLineThenAnswered:
             *out << "RefusedLineThenAnswered";
+            break;
+        case Turn::RefusedLineThenDropped:
+            *out << "RefusedLineThenDropped";
+            break;
+        case Turn::StreamWithoutAnEnd:
+            *out << "StreamWithoutAnEnd";
             break;
     }
 }
@@ -438,7 +449,8 @@ TEST_P(MenuRequestEndingTest, EndsInTheAnswersWindowOrInTheMainMenuWithOneApolog
             ASSERT_TRUE(server_.Send(answer.line));
             server_.CloseClient();
             break;
-        case Turn::RefusedLineThenAnswered: {
+        case Turn::RefusedLineThenAnswered:
+        case Turn::RefusedLineThenDropped: {
             // Each box stays up while what is due runs and the clock moves on, as while a player
             // reads it: time for the close to be seen, and for a second ending to show if one
             // would.
@@ -459,6 +471,11 @@ TEST_P(MenuRequestEndingTest, EndsInTheAnswersWindowOrInTheMainMenuWithOneApolog
             server_.CloseClient();
             break;
         }
+        case Turn::StreamWithoutAnEnd:
+            RunMenuRequest(request.state);
+            ASSERT_TRUE(ServerGot(1));
+            ASSERT_TRUE(server_.Send(std::string(kReceiveBufferLimit + 1, 'x')));
+            break;
     }
     ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
     // Time for the link's loss to be seen, and for a second apology to show if one would.
@@ -467,6 +484,10 @@ TEST_P(MenuRequestEndingTest, EndsInTheAnswersWindowOrInTheMainMenuWithOneApolog
 
     // The refusal's boxes, stated above, wherever the answer's handling came among them.
     std::vector<std::string> shown = testsupport::ShownBoxTexts();
+    if (turn == Turn::RefusedLineThenDropped) {
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), apology) << "the apology came before the refusal's boxes were read";
+    }
     std::erase_if(shown, IsRefusalReport);
     EXPECT_EQ(shown, answer.boxes);
     EXPECT_TRUE(answer.window().Visible());
@@ -482,7 +503,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Turn::LinkDroppedAfterTheRequest,
                                          Turn::ProgressWindowClosedThenRefused,
                                          Turn::ProgressWindowClosedThenAnswered,
-                                         Turn::RefusedLineThenAnswered)),
+                                         Turn::RefusedLineThenAnswered,
+                                         Turn::RefusedLineThenDropped, Turn::StreamWithoutAnEnd)),
     [](const auto& info) {
         std::ostringstream turn;
         PrintTo(std::get<1>(info.param), &turn);

@@ -5,12 +5,19 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QObject>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/program.h"
 #include "support/loopback.h"
@@ -103,8 +110,8 @@ TEST(Socket, BytesThatComeWithThePeersCloseAreDeliveredFirst) {
         socket.DataArrival = [&](std::size_t waiting) {
             log.push_back(std::to_string(socket.GetState()) + ":" + socket.GetData(waiting));
             if (c.handlerRunsOn) {
-                closeSeenInside =
-                    PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; });
+                closeSeenInside = testsupport::PumpAsLoopUntil(
+                    [&] { return socket.GetState() != pf::Socket::kConnected; });
             }
         };
         server.Send("last words");
@@ -116,16 +123,72 @@ TEST(Socket, BytesThatComeWithThePeersCloseAreDeliveredFirst) {
     }
 }
 
-// The close settled at the first yield inside the handling of an arrival, while a message that came
-// before it still waited behind the one being handled; a close that came alone, while an arrival's
-// handler still ran with messages behind it, settled at once. Either way the server's last message
-// met a closed link, and a wait on the link gave up before its answer.
-TEST(Socket, APeersCloseWaitsForEveryMessageReceivedBeforeIt) {
+// How many bytes wait unread on this process's connection to `port`.
+std::size_t BytesUnread(std::uint16_t port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        const int fd = std::stoi(entry.path().filename().string());
+        int unread = 0;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port &&
+            ioctl(fd, FIONREAD, &unread) == 0)
+            return static_cast<std::size_t>(unread);
+    }
+    return 0;
+}
+
+// A reader as the link is: lines cut from what arrived, each handed to its handler in turn, a call
+// nested in a handler's yield going on with the lines the outer one holds.
+class LineReader {
+public:
+    LineReader(pf::Socket& socket, std::function<void(const std::string&)> onLine)
+        : socket(socket), onLine(std::move(onLine)) {}
+
+    pf::Socket& socket;
+    std::function<void(const std::string&)> onLine;
+    std::string buffer;
+    int reading = 0;
+
+    void Install() {
+        socket.HoldsUnhandled = [this] {
+            return reading > 0 && buffer.find('\n') != std::string::npos;
+        };
+        socket.DataArrival = [this](std::size_t waiting) {
+            buffer += socket.GetData(waiting);
+            ++reading;
+            for (std::size_t end; (end = buffer.find('\n')) != std::string::npos;) {
+                const std::string line = buffer.substr(0, end);
+                buffer.erase(0, end + 1);
+                onLine(line);
+            }
+            --reading;
+        };
+    }
+};
+
+// The close handed the messages held behind a handler over at the next yield, nested in it, and
+// checked again at the next yield of theirs: the handling went two levels deeper for each message,
+// and some thousands of messages before a server's close overflowed the stack. Messages held
+// behind a handler that waits (a box) were handled inside its wait when a close came, and the
+// close was seen there, over the box, before the messages behind it.
+TEST(Socket, APeersCloseComesAfterEveryMessageBeforeItHandledInOrderAtABoundedDepth) {
+    enum class First { WaitsOnABox, RunsOnAsPlay };
     const struct {
         const char* what;
-        bool closeAlone;  // the close comes while the first message is handled, not with both
-    } cases[] = {{"the close comes with the messages", false},
-                 {"the close comes alone during the first message", true}};
+        int count;        // messages behind the first one
+        bool closeAlone;  // the close comes while the first message is handled, not with them
+        First first;
+    } cases[] = {
+        {"one behind a box, the close with them", 1, false, First::WaitsOnABox},
+        {"one behind a box, the close alone", 1, true, First::WaitsOnABox},
+        {"3000 behind a box, the close with them", 3000, false, First::WaitsOnABox},
+        {"3000 behind a box, the close alone", 3000, true, First::WaitsOnABox},
+        {"one behind play, the close with them", 1, false, First::RunsOnAsPlay},
+        {"one behind play, the close alone", 1, true, First::RunsOnAsPlay},
+        {"3000 behind play, the close with them", 3000, false, First::RunsOnAsPlay},
+        {"3000 behind play, the close alone", 3000, true, First::RunsOnAsPlay},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::ScriptedServer server;
@@ -133,46 +196,173 @@ TEST(Socket, APeersCloseWaitsForEveryMessageReceivedBeforeIt) {
         pf::Socket socket(&owner, "Socket");
         ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
         ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
-
-        // A reader as the link is: lines cut from what arrived, each handed to its handler in
-        // turn, a call nested in a handler's yield going on with the lines the outer one holds.
-        std::string buffer;
-        int reading = 0;
-        std::vector<std::string> log;
         auto connected = [&] { return socket.GetState() == pf::Socket::kConnected; };
-        socket.HoldsUnhandled = [&] {
-            return reading > 0 && buffer.find('\n') != std::string::npos;
-        };
-        socket.CloseEvent = [&] {
-            log.push_back("close event, state " + std::to_string(socket.GetState()));
-        };
-        socket.DataArrival = [&](std::size_t waiting) {
-            buffer += socket.GetData(waiting);
-            ++reading;
-            for (std::size_t end; (end = buffer.find('\n')) != std::string::npos;) {
-                const std::string line = buffer.substr(0, end);
-                buffer.erase(0, end + 1);
-                log.push_back(line + (connected() ? " begins connected" : " begins closed"));
-                if (line == "refused") {
-                    // Its box waits on the player; the close comes meanwhile.
+
+        std::vector<std::string> log;
+        int handled = 0;
+        int deepest = 0;
+        bool inOrderAndConnected = true;
+        bool handledDuringTheBox = false;
+        LineReader reader{
+            socket, [&](const std::string& line) {
+                if (line == "first") {
+                    log.push_back("first");
                     if (c.closeAlone) server.CloseClient();
-                    PumpUntil([&] { return log.size() > 1; }, 1000);
-                } else if (line == "last") {
-                    // As the game loop does: it runs on and must see the close.
-                    if (PumpUntil([&] { return !connected(); })) log.push_back("last sees it");
+                    if (c.first == First::WaitsOnABox) {
+                        // The player reads the box for a while; nothing behind it is handled
+                        // meanwhile, and the close is not seen over it.
+                        PumpUntil([&] { return handled > 0 || !connected(); }, 300);
+                        handledDuringTheBox = handled > 0 || !connected();
+                        log.push_back("box answered");
+                    } else if (testsupport::PumpAsLoopUntil([&] { return !connected(); }, 10000)) {
+                        log.push_back("play sees the close");
+                    }
+                    return;
                 }
-            }
-            --reading;
+                ++handled;
+                if (line != "m" + std::to_string(handled) || !connected())
+                    inOrderAndConnected = false;
+                deepest = std::max(deepest, pf::EventDepth());
+                // Every handler that sends yields.
+                pf::DoEvents();
+            }};
+        reader.Install();
+        socket.CloseEvent = [&] {
+            log.push_back("close event after " + std::to_string(handled) + ", state " +
+                          std::to_string(socket.GetState()));
         };
-        ASSERT_TRUE(server.Send("refused\nlast\n"));
+
+        std::string lines = "first\n";
+        for (int i = 1; i <= c.count; ++i) lines += "m" + std::to_string(i) + "\n";
+        ASSERT_TRUE(server.Send(lines));
+        // Everything is there before the first line is handled, so nothing arrives in its wait.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (BytesUnread(server.Port()) < lines.size()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), until);
+            std::this_thread::yield();
+        }
         if (!c.closeAlone) server.CloseClient();
-        ASSERT_TRUE(PumpUntil([&] { return !connected(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !connected(); }, 10000));
         testsupport::DrainEvents();
 
-        EXPECT_EQ(log,
-                  (std::vector<std::string>{"refused begins connected", "last begins connected",
-                                            "close event, state 8", "last sees it"}));
-        EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
+        const std::string closed = "close event after " + std::to_string(c.count) + ", state 8";
+        EXPECT_EQ(log, c.first == First::WaitsOnABox
+                           ? (std::vector<std::string>{"first", "box answered", closed})
+                           : (std::vector<std::string>{"first", closed, "play sees the close"}));
+        EXPECT_EQ(handled, c.count);
+        EXPECT_TRUE(inOrderAndConnected);
+        EXPECT_FALSE(handledDuringTheBox);
+        EXPECT_LE(deepest, 6) << "the handling went deeper with the number of messages";
+    }
+}
+
+// Every way an established link goes down by no doing of the program's raises the close event,
+// once; the program's own close raises none. A stream the reader gave up on raised none, and a wait
+// on the link waited for good.
+TEST(Socket, EveryLossOfAnEstablishedLinkRaisesTheCloseEventOnce) {
+    enum class Loss {
+        PeersClose,
+        PeersReset,
+        GivenUpInsideAHandler,
+        GivenUpOutside,
+        Flood,
+        OwnClose
+    };
+    const struct {
+        const char* what;
+        Loss loss;
+        pf::Socket::State state;
+        int events;
+    } cases[] = {
+        {"the peer's close", Loss::PeersClose, pf::Socket::kClosing, 1},
+        {"the peer's reset, met by a send", Loss::PeersReset, pf::Socket::kClosing, 1},
+        {"the stream given up by its reader", Loss::GivenUpInsideAHandler, pf::Socket::kError, 1},
+        {"the link given up between arrivals", Loss::GivenUpOutside, pf::Socket::kError, 1},
+        {"more waiting than anyone takes", Loss::Flood, pf::Socket::kError, 1},
+        {"the program's own close", Loss::OwnClose, pf::Socket::kClosed, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A listener of the test's own, whose connection can be reset.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+        ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        QObject owner;
+        pf::Socket socket(&owner, "Socket");
+        socket.SetRemoteHost("127.0.0.1");
+        socket.SetRemotePort(ntohs(address.sin_port));
+        socket.Connect();
+        const int peer = ::accept(listener, nullptr, nullptr);
+        ::close(listener);
+        ASSERT_GE(peer, 0);
+        ASSERT_TRUE(PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; }));
+
+        int events = 0;
+        int arrivals = 0;
+        socket.CloseEvent = [&] { ++events; };
+        socket.DataArrival = [&](std::size_t waiting) {
+            ++arrivals;
+            if (c.loss == Loss::Flood) return;
+            socket.GetData(waiting);
+            if (c.loss == Loss::GivenUpInsideAHandler) {
+                socket.GiveUp();
+                // The handler goes on; the close waits for it to return.
+                pf::DoEvents();
+                if (events != 0) ADD_FAILURE() << "the close was seen inside the handler";
+            }
+        };
+        bool peerOpen = true;
+        switch (c.loss) {
+            case Loss::PeersClose:
+                ::close(peer);
+                peerOpen = false;
+                break;
+            case Loss::PeersReset: {
+                linger abort{1, 0};
+                ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+                ::close(peer);
+                peerOpen = false;
+                ASSERT_TRUE(ResetTaken(ntohs(address.sin_port)));
+                socket.SendData("into the reset");
+                break;
+            }
+            case Loss::GivenUpInsideAHandler:
+                ASSERT_EQ(::send(peer, "x", 1, 0), 1);
+                break;
+            case Loss::GivenUpOutside:
+                socket.GiveUp();
+                break;
+            case Loss::Flood: {
+                const std::string block(1 << 20, 'x');
+                std::size_t sent = 0;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (sent <= pf::Socket::kMaxWaiting + block.size() &&
+                       socket.GetState() == pf::Socket::kConnected) {
+                    ASSERT_LT(std::chrono::steady_clock::now(), until);
+                    ssize_t put =
+                        ::send(peer, block.data(), block.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                    if (put > 0) sent += static_cast<std::size_t>(put);
+                    pf::WaitForEvents(5);
+                }
+                break;
+            }
+            case Loss::OwnClose:
+                socket.Close();
+                break;
+        }
+        PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }, 5000);
+        testsupport::DrainEvents();
+        if (peerOpen) ::close(peer);
+        EXPECT_EQ(socket.GetState(), c.state);
+        EXPECT_EQ(events, c.events);
+        if (c.loss == Loss::GivenUpInsideAHandler) {
+            EXPECT_EQ(arrivals, 1);
+        }
     }
 }
 

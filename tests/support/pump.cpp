@@ -25,6 +25,15 @@ bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
     return true;
 }
 
+bool PumpAsLoopUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        pf::WaitForEventsAsLoop(20);
+    }
+    return true;
+}
+
 namespace {
 
 // Notes each kind of event delivered, and to what, while it is installed on the application.

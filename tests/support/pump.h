@@ -39,6 +39,10 @@ private:
 // the program under test goes on. A held program clock moves on only by the time the waits take.
 bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000);
 
+// As PumpUntil, with the waits of a loop that the handler which entered it never returns from, as
+// play's loop does: what is handled inside them returns to the loop that waits for events.
+bool PumpAsLoopUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000);
+
 // Runs events until none is left to run: whatever the program would do next without the outside
 // or the clock, it has done. Waits for nothing. A program that never runs dry (work that gives
 // itself more work at every pass) fails the test, naming the events still running.
