@@ -6,7 +6,6 @@
 #include "core/content.h"
 #include "frontend/frm_new_char.h"
 #include "frontend/frm_send_get_data.h"
-#include "frontend/menu_request.h"
 #include "frontend/status.h"
 #include "platform/runtime.h"
 
@@ -50,10 +49,6 @@ Next HandleNewCharClasses(const Fields& fields) {
     for (long i = 0; i <= ClassMax; ++i) {
         ReadClass(fields, 2 + kClassFieldsWithSprite * i, Classes(i), true);
     }
-    // Said before anything that could yield, the window's first loading included: a close that
-    // came behind this answer is seen at the first yield, and must find the request answered.
-    // A list that could not be read was no answer.
-    MenuRequestAnswered();
     forms::frmNewChar& window = frmNewChar();
     window.Show();
     frmSendGetData().Hide();

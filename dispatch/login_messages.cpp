@@ -43,7 +43,6 @@ std::string Text(std::int32_t value) {
 
 // The player goes back to the main menu from wherever the request was made, the game included.
 Next HandleAlertMsg(const Fields& fields) {
-    MenuRequestAnswered();
     if (frmVX().Visible()) frmVX().Hide();
     frmSendGetData().Hide();
     frmMainMenu().Show();
@@ -54,9 +53,6 @@ Next HandleAlertMsg(const Fields& fields) {
 // The hidden lists are emptied with the visible one, so that entry k of each always belongs to
 // slot k of the list shown, however many lists the server sends in a row.
 Next HandleAllChars(const Fields& fields) {
-    // Said before anything that could yield, the window's first loading included: a close that
-    // came behind this answer is seen at the first yield, and must find the request answered.
-    MenuRequestAnswered();
     forms::frmChars& window = frmChars();
     window.Show();
     frmSendGetData().Hide();

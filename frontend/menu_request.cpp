@@ -101,7 +101,7 @@ void MenuRequestAnswered() {
 
 // A server that goes away after it took the request (a crash, a restart) would otherwise leave the
 // player on the progress window for good. The close comes only after every message the server
-// sent before it has been handed to its handler, so an answer among them has been said by now.
+// sent before it has been handled, so an answer among them has been dispatched by now.
 void MenuRequestLinkClosed() {
     if (awaitingAnswer) Apologise();
 }
@@ -198,8 +198,9 @@ void RunMenuRequest(int State) {
             break;
     }
 
-    // Every answer that takes the player on says so (the main menu with the server's reason, the
-    // character list, the new-character window, the game): a link that is down after that is one
+    // Every answer that takes the player on has been dispatched by now if it came (the main menu
+    // with the server's reason, the character list, the new-character window, the game): a link
+    // that is down after that is one
     // the server closed behind its answer, and the server was found. Whatever else came (a
     // broadcast, a line that answers no request, a character accepted whose game data never
     // followed) leaves the player nothing to wait for once the link is down. A link that is still
@@ -209,7 +210,6 @@ void RunMenuRequest(int State) {
 }
 
 void EnterGame() {
-    MenuRequestAnswered();
     frmVX().Show();
     frmSendGetData().Hide();
     InitDirectDraw();

@@ -26,9 +26,8 @@ void RunMenuRequest(int State);
 // back with the apology.
 void MenuRequestLinkClosed();
 
-// Said by every answer that takes the player on to a window (the main menu with the server's
-// reason, the character list, the new-character window, the game), before anything in its handling
-// yields: the request waits no more, and a link that drops from now on is none of its business.
+// The request waits no more, and a link that drops from now on is none of its business: said as an
+// answer that takes the player on to a window is dispatched, and by the request's own endings.
 void MenuRequestAnswered();
 
 // Closes the link and hides the front end's windows that belong to an account: the character
