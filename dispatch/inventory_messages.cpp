@@ -7,6 +7,7 @@
 #include "core/players.h"
 #include "platform/runtime.h"
 #include "windows/frm_vx.h"
+#include "windows/game_stakes.h"
 #include "windows/inventory_panel.h"
 #include "windows/item_pictures.h"
 
@@ -46,6 +47,7 @@ Next HandlePlayerInv(const Fields& fields) {
         StoreSlot(fields, slot, kFieldsPerSlot * slot - 2);
     }
     RefreshInventory();
+    FollowInventoryInGames();
     return Next::End;
 }
 
@@ -55,6 +57,7 @@ Next HandlePlayerInvUpdate(const Fields& fields) {
     Players(OwnIndex).Inventory(slot);
     StoreSlot(fields, slot, 2);
     RefreshInventory();
+    FollowInventoryInGames();
     return Next::End;
 }
 

@@ -2,7 +2,6 @@
 #include "windows/frm_gamble.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "core/players.h"
@@ -11,7 +10,6 @@
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
-#include "windows/carried_gold.h"
 #include "windows/game_stakes.h"
 
 namespace forms {
@@ -27,12 +25,6 @@ constexpr long kRefusalColour = 2;
 // A filled box, or an untouched one, reads as one coin.
 void AtLeastOne(pf::TextBox& box) {
     if (box.Text().empty() || rt::TypedNumber(box.Text()) == 0) box.SetText("1");
-}
-
-void RefreshCarriedGold(pf::TextBox& box) {
-    if (std::optional<std::int32_t> gold = FindCarriedGold()) {
-        box.SetText(rt::NumberText(static_cast<long long>(*gold)));
-    }
 }
 
 // Every outcome of a bet must be sendable, not only the one drawn: refusing after the reels
@@ -87,19 +79,15 @@ frmGamble::frmGamble(pf::FormKey)
 }
 
 void frmGamble::Form_Load() {
-    RefreshCarriedGold(txtCurrentGold);
+    ReadCarriedGold();
     // The lever is armed by the first tick, two seconds from now, not at once.
     tmrGamble.SetEnabled(true);
     pf::LoadFormPicture(*this, "\\graphics\\slotmach.jpg");
     cmdGamble.LoadPicture("\\graphics\\bar.bmp");
 }
 
-// The status tick and the Bank and Combine actions create this window hidden, and the tick hides
-// it, long before the player opens it: the figure read then may be gold since dropped, sold or
-// banked, and Max Bet would stake it.
-void frmGamble::showEvent(QShowEvent* event) {
-    pf::Form::showEvent(event);
-    pf::RunHandler(this, [this] { RefreshCarriedGold(txtCurrentGold); });
+void frmGamble::ReadCarriedGold() {
+    txtCurrentGold.SetText(rt::NumberText(static_cast<long long>(GameGoldFigure())));
 }
 
 void frmGamble::tmrGamble_Timer() {
@@ -190,7 +178,7 @@ void ResolveSlotSpin(int Reel1, int Reel2, int Reel3, std::int64_t Bet) {
     std::int64_t winnings = SlotWinnings(Reel1, Reel2, Reel3, Bet, s);
     SendGamblePacket(static_cast<std::int32_t>(winnings), static_cast<std::int32_t>(Bet));
     // The server's answer has not come yet: this is normally the figure before the spin.
-    RefreshCarriedGold(w.txtCurrentGold);
+    w.ReadCarriedGold();
 }
 
 }  // namespace forms

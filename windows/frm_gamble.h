@@ -36,9 +36,11 @@ public:
     void cmdBetAll_Click();
     void txtBetAmount_KeyPress(int& keyAscii);
 
+    // Shows the gold carried now in txtCurrentGold: 0 when none counts.
+    void ReadCarriedGold();
+
 protected:
     void Form_Load() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // True while a spin is being played: its message and any box yield, and a click that arrives

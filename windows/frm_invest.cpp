@@ -91,27 +91,21 @@ void frmInvest::Form_Load() {
     picVan.SetPicture(picRender(0).Picture());
     lblStatus.SetCaption("Total Investments");
     for (std::int32_t& caravan : caravans_) caravan = DrawOneTo(kCaravanOdds);
-    ReadCoinFigure();
+    ReadCarriedGold();
     pf::LoadFormPicture(*this, "\\graphics\\invest.jpg");
 }
 
-// The status tick creates this window hidden, and hides it, long before the player opens it: the
-// figure read then may be coins since dropped, sold or banked, and Max Invest would stake them.
-void frmInvest::showEvent(QShowEvent* event) {
-    pf::Form::showEvent(event);
-    pf::RunHandler(this, [this] { ReadCoinFigure(); });
-}
-
-// Only currency counts here, unlike the other games' carried-gold figure.
-void frmInvest::ReadCoinFigure() {
-    bool found = false;
+// Any currency stack counts here, however small, unlike the other games' carried-gold figure. With
+// none the figure is 0, not the one read before: that gold is gone and Max Invest must not stake
+// it.
+void frmInvest::ReadCarriedGold() {
+    coins_ = 0;
     for (long slot = 1; slot <= InventorySlots; ++slot) {
         long item = GetPlayerInvItemNum(OwnIndex, slot);
         if (item < 1 || item > kLastItem || Items(item).Type != kItemCurrency) continue;
         coins_ = static_cast<std::int32_t>(GetPlayerInvItemValue(OwnIndex, slot));
-        found = true;
     }
-    if (found) txtCurrentGold.SetCaption(rt::NumberText(static_cast<long long>(coins_)));
+    txtCurrentGold.SetCaption(rt::NumberText(static_cast<long long>(coins_)));
 }
 
 void frmInvest::scrlVan_Change() {
@@ -177,7 +171,7 @@ void frmInvest::Invest(bool everything) {
     }
     SendInvestPacket(static_cast<std::int32_t>(payout), static_cast<std::int32_t>(amount));
     // The server has not answered yet: normally still the figure before the investment.
-    ReadCoinFigure();
+    ReadCarriedGold();
     ShowPercentages();
     picVan.SetFocus();
 }

@@ -38,13 +38,14 @@ public:
     const std::array<std::int32_t, 6>& CaravanNumbers() const { return caravans_; }
     std::int32_t CoinFigure() const { return coins_; }
 
+    // Reads the coin figure from the inventory now and shows it: 0 when no slot holds currency.
+    void ReadCarriedGold();
+
 protected:
     void Form_Load() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Invest(bool everything);
-    void ReadCoinFigure();
     void ShowPercentages();
 
     std::array<std::int32_t, 6> caravans_{};

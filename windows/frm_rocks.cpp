@@ -2,14 +2,12 @@
 #include "windows/frm_rocks.h"
 
 #include <cmath>
-#include <optional>
 
 #include "core/trade_messages.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "windows/carried_gold.h"
 #include "windows/game_stakes.h"
 
 namespace forms {
@@ -47,7 +45,7 @@ frmRocks::frmRocks(pf::FormKey)
 }
 
 void frmRocks::Form_Load() {
-    ReadCoinFigure();
+    ReadCarriedGold();
     for (long i = 0; i <= 2; ++i) ShowRock(i, false);
 }
 
@@ -62,8 +60,8 @@ void frmRocks::Form_Unload(bool&) {
     tmrGReset.SetEnabled(false);
 }
 
-void frmRocks::ReadCoinFigure() {
-    if (std::optional<std::int32_t> gold = FindCarriedGold()) coins_ = *gold;
+void frmRocks::ReadCarriedGold() {
+    coins_ = GameGoldFigure();
 }
 
 // The pause after a lost pick holds every click, as does a pick still being played.
@@ -98,7 +96,7 @@ void frmRocks::losepBallAward() {
 }
 
 void frmRocks::handlepBallAward(long YourPick, std::int64_t Bet) {
-    ReadCoinFigure();
+    ReadCarriedGold();
     if (Bet <= 0) {
         Refuse("You need to bet some coins...");
         return;

@@ -31,12 +31,14 @@ public:
     std::int32_t BallPosition() const { return ball_; }
     std::int32_t CoinFigure() const { return coins_; }
 
+    // Reads the coin figure from the inventory now: 0 when none counts.
+    void ReadCarriedGold();
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
 
 private:
-    void ReadCoinFigure();
     void ShowRock(long index, bool ball);
 
     std::int32_t ball_ = 0;

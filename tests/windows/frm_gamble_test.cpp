@@ -163,12 +163,12 @@ TEST_F(frmGambleTest, TheGoldFigureIsTheInventoryAtTheMomentOfSending) {
     Click(w.cmdGamble);
     EXPECT_EQ(NewSent(1), std::vector<std::string>{Gamble(0, 20)});
     EXPECT_EQ(w.txtCurrentGold.Text(), "180");
-    // Without a slot above two the box keeps its figure.
+    // Without a slot above two the figure is 0, not the gold that is gone.
     Carry(1, 2);
     w.tmrGamble_Timer();
     DrawValues({1, 2, 3}, 9);
     Click(w.cmdGamble);
-    EXPECT_EQ(w.txtCurrentGold.Text(), "180");
+    EXPECT_EQ(w.txtCurrentGold.Text(), "0");
 }
 
 TEST_F(frmGambleTest, MaxBetStakesTheGoldFigureAndLeavesTheLeverArmed) {

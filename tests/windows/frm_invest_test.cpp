@@ -67,7 +67,7 @@ TEST_F(frmInvestTest, LoadDrawsTheCaravansInOrderAndReadsOnlyCurrency) {
 
     Empty();
     forms::frmInvest& none = Open();
-    EXPECT_EQ(none.txtCurrentGold.Caption(), "yourgold");
+    EXPECT_EQ(none.txtCurrentGold.Caption(), "0");
     EXPECT_EQ(none.CoinFigure(), 0);
 
     // The figure is the one read at the load or the last investment, not the inventory now.

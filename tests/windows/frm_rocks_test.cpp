@@ -191,12 +191,12 @@ TEST_F(frmRocksTest, TheCoinFigureIsReadAtLoadAndAtEveryPick) {
     Click(w.imgBall(0));
     EXPECT_EQ(w.CoinFigure(), 60);
     EXPECT_EQ(NewSent(1), std::vector<std::string>{Gamble(167, 100)});
-    // Spent down to two, the figure keeps the last one found: the picks go on.
+    // Spent down to two coins, which do not count, the figure is 0: the gold is gone.
     Carry(1, 2);
-    Draw({kUnder[0]});
+    testsupport::ExpectBox("You need to get more coins...");
     Click(w.imgBall(0));
-    EXPECT_EQ(w.CoinFigure(), 60);
-    EXPECT_EQ(NewSent(2).size(), 2u);
+    EXPECT_EQ(w.CoinFigure(), 0);
+    EXPECT_EQ(NewSent(1).size(), 1u);
 }
 
 }  // namespace

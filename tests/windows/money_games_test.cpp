@@ -1,6 +1,6 @@
 // What the money games share, played through their real windows and actions: a number too large to
 // hold is a bet too large, refused the game's own way, never a run-time error; and a window the
-// player opens shows, and stakes, the gold carried then.
+// player opens shows, and stakes, the gold carried then, as the server's updates have it.
 #include <QApplication>
 #include <QClipboard>
 #include <array>
@@ -50,6 +50,15 @@ protected:
         ASSERT_TRUE(server_.Send(testsupport::ScriptedServer::Frame(
             "playerinvupdate", {std::to_string(slot), "1", std::to_string(coins), "0"})));
         ASSERT_TRUE(testsupport::PumpUntil([&] { return Own().Inventory(slot).Value == coins; }));
+    }
+
+    // Any inventory message from the server, handled by the dispatcher as in play, after which the
+    // first slot holds the item and the coins given.
+    void ServerSays(const std::string& frame, std::int16_t item, std::int32_t coins) {
+        ASSERT_TRUE(server_.Send(frame));
+        ASSERT_TRUE(testsupport::PumpUntil([&] {
+            return Own().Inventory(1).ItemNum == item && Own().Inventory(1).Value == coins;
+        }));
     }
 };
 
@@ -224,6 +233,125 @@ TEST_F(MoneyGames, AWindowOpenedAfterItWasCreatedOrHiddenOffTheTileShowsTheGoldC
         }
         EXPECT_EQ(DrawsLeft(), 0u);
         EXPECT_TRUE(NewChat().empty());
+    }
+}
+
+// Lost, dropped or banked down to nothing, or to 2 coins the slot machine and the rocks do not
+// count, the gold is gone from every games window that exists, hidden by the status tick or open on
+// the tile: none shows a figure the player does not carry, and Max Bet and Max Invest never stake
+// one.
+TEST_F(MoneyGames, AGamesWindowNeverShowsOrStakesGoldTheServerHasTakenAway) {
+    using testsupport::ScriptedServer;
+    using testsupport::Wire;
+    const ChatLine betMore{"You need to bet more soverign coins, before gambling!", 2};
+    const ChatLine investSome{"You must invest some money!", 2};
+    const std::vector<std::string> noInventory(static_cast<std::size_t>(3 * InventorySlots), "0");
+    struct Case {
+        const char* what;
+        std::string frame;
+        std::int16_t item;  // what the first slot holds after it
+        std::int32_t coins;
+        const char* slotsFigure;
+        const char* caravansFigure;
+        std::int32_t rocksFigure;
+        std::vector<std::string> sent;  // by Max Bet, Max Invest and a pick of the left rock
+        std::vector<ChatLine> chat;
+    } const cases[] = {
+        {"the server empties the gold's slot",
+         ScriptedServer::Frame("playerinvupdate", {"1", "0", "0", "0"}),
+         0,
+         0,
+         "0",
+         "0",
+         0,
+         {},
+         {betMore, investSome}},
+        {"the server leaves 2 coins",
+         ScriptedServer::Frame("playerinvupdate", {"1", "1", "2", "0"}),
+         1,
+         2,
+         "0",
+         "2",
+         0,
+         {Wire("INVESTPACKET", {"0", "1"})},
+         {betMore}},
+        {"the server says 994",
+         ScriptedServer::Frame("playerinvupdate", {"1", "1", "994", "0"}),
+         1,
+         994,
+         "994",
+         "994",
+         994,
+         {Wire("GAMBLEPACKET", {"0", "994"}), Wire("INVESTPACKET", {"0", "993"}),
+          Wire("GAMBLEPACKET", {"0", "100"})},
+         {}},
+        {"the server sends the whole inventory without gold",
+         ScriptedServer::Frame("playerinv", noInventory),
+         0,
+         0,
+         "0",
+         "0",
+         0,
+         {},
+         {betMore, investSome}},
+    };
+    constexpr int kGamesX = 10;
+    constexpr int kElsewhereX = 11;
+    for (bool open : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (open ? ", the windows open" : ", the windows hidden by the status tick"));
+            if (pf::IsLoaded<forms::frmGamble>()) pf::Unload(frmGamble());
+            if (pf::IsLoaded<forms::frmInvest>()) pf::Unload(frmInvest());
+            if (pf::IsLoaded<forms::frmRocks>()) pf::Unload(frmRocks());
+            Carry(1, 1000);
+            DrawValues({10, 20, 30, 40, 50, 60}, 100);
+            if (open) {
+                Own().X = kGamesX;
+                ActionGamble();
+                ActionInvest();
+                ActionRocks();
+            } else {
+                Own().X = kElsewhereX;
+                GameDataTick(OwnIndex);
+                Own().X = kGamesX;
+            }
+            ASSERT_EQ(DrawsLeft(), 0u);
+            forms::frmGamble& slots = frmGamble();
+            forms::frmInvest& caravans = frmInvest();
+            forms::frmRocks& rocks = frmRocks();
+            ASSERT_EQ(slots.txtCurrentGold.Text(), "1000");
+
+            ServerSays(c.frame, c.item, c.coins);
+            if (!open) {
+                ActionGamble();
+                ActionInvest();
+                ActionRocks();
+            }
+            ASSERT_EQ(&frmGamble(), &slots) << "shown again, not loaded anew";
+            ASSERT_EQ(&frmInvest(), &caravans);
+            ASSERT_EQ(&frmRocks(), &rocks);
+            EXPECT_TRUE(slots.Visible() && caravans.Visible() && rocks.Visible());
+            EXPECT_EQ(slots.txtCurrentGold.Text(), c.slotsFigure);
+            EXPECT_EQ(caravans.txtCurrentGold.Caption(), c.caravansFigure);
+            EXPECT_EQ(rocks.CoinFigure(), c.rocksFigure);
+
+            Mark();
+            slots.tmrGamble_Timer();
+            DrawValues({1, 2, 3}, 9);
+            Click(slots.cmdBetAll);
+            DrawValues({1}, 100);
+            Click(caravans.cmdBetAll);
+            if (c.rocksFigure > 0) {
+                Draw({0.5});  // the ball under the middle rock: the pick is lost
+            } else {
+                testsupport::ExpectBox("You need to get more coins...");
+            }
+            Click(rocks.imgBall(0));
+            EXPECT_EQ(NewSent(c.sent.size()), c.sent);
+            EXPECT_EQ(NewChat(), c.chat);
+            EXPECT_EQ(DrawsLeft(), 0u);
+        }
     }
 }
 
