@@ -31,6 +31,9 @@ constexpr int kTraderX = 12;
 constexpr int kTraderY = 5;
 constexpr long kCopperRing = 5;
 constexpr int kTradeLine = 14;
+// The try-out world's line for a sale of an arrow, in its console colour (cyan).
+constexpr const char* kSaleLine = "You sell the Arrows for 5 coins.";
+constexpr QRgb kSaleColour = qRgb(0, 255, 255);
 
 class MainRoadPlayer : public Road {
 protected:
@@ -134,16 +137,23 @@ TEST_F(MainRoadPlayer, InventoryWearUseDropSellAndShop) {
     screen_.Click(drop, 116, 144);  // Close
     EXPECT_TRUE(e2e::WaitFor([&] { return !screen_.WindowShown(kDrop); }, 5s));
 
-    // The shop buys one of the arrows: SELL, Yes, and the chat tells the sale (the rest of the
-    // stack stays in its slot).
+    // The shop buys one of the fifty arrows: SELL, Yes, and the chat tells the sale.
     screen_.Focus(game_);
-    QImage withArrows = Shot("withArrows");
+    Shot("withArrows");
     Select(TryoutBelongings::kArrowSlot);
     screen_.Click(game_, kSellX, kSellY);
     AnswerYes();
     EXPECT_EQ(AwaitMessage("SELLITEM"), (std::vector<std::string>{"SELLITEM", "4", ""}));
-    QImage sold = Shot("sold", ChangedFrom(withArrows, 275, 472, 412, 231, 50));
-    EXPECT_GT(Changed(withArrows, sold, 275, 472, 412, 231), 50) << "the sale is not told";
+    auto tellsSale = [](const QImage& shot) {
+        return ShowsLine(shot, kChat, kSaleLine, ChatFont(), kSaleColour);
+    };
+    QImage sold = Shot("sold", tellsSale);
+    EXPECT_TRUE(tellsSale(sold)) << "the chat does not say \"" << kSaleLine << "\"";
+    // The rest of the stack stays in its slot: DROP gives the server the count the slot holds.
+    Select(TryoutBelongings::kArrowSlot);
+    screen_.Click(game_, kDropX, kDropY);
+    EXPECT_EQ(AwaitNth("MAPDROPITEM", 2), (std::vector<std::string>{"MAPDROPITEM", "4", "49", ""}))
+        << "the arrows left after the sale are not 49";
 
     // The shop keeper's offers from the Trade button; Deal buys a herb for 15 coins.
     screen_.Click(game_, kTradeButtonX, kTopButtonY);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -317,6 +321,60 @@ protected:
 
     // The game window left of the play area: the panels, which redraw on their timers.
     static inline const QRect kBesidePlay{0, 0, 268, 768};
+
+    // The game window's chat box, and the type its lines are written in.
+    static inline const QRect kChat{275, 472, 412, 231};
+    static QFont ChatFont() { return QFont("Verdana", 9); }
+
+    // Whether a box of a screenshot holds a line that reads exactly the text, as the program
+    // writes a line: in the font and the colour on the box's black, and nothing else across the
+    // box (a scroll bar beside it, or letters of the next line reaching into its rows, hide it).
+    // The text is drawn here as the program draws it, with the machine's fonts at 96 dots per
+    // inch, so the line matches it pixel for pixel.
+    static bool ShowsLine(const QImage& shot, const QRect& box, const QString& text,
+                          const QFont& font, QRgb colour) {
+        if (shot.isNull()) return false;
+        const QFontMetrics metrics(font);
+        QImage drawn(metrics.horizontalAdvance(text) + metrics.height(), metrics.height(),
+                     QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(font);
+            painter.setPen(QColor(colour));
+            painter.drawText(0, metrics.ascent(), text);
+        }
+        const QRect letters = Ink(drawn, drawn.rect());
+        if (letters.isEmpty()) return false;
+        // Within the box's frame.
+        const QRect inside = box.adjusted(1, 1, -1, -1);
+        for (int top = inside.top(); top + letters.height() <= inside.bottom() + 1; ++top) {
+            const QRect ink =
+                Ink(shot, QRect(inside.left(), top, inside.width(), letters.height()));
+            if (ink.size() != letters.size()) continue;
+            bool same = true;
+            for (int y = 0; same && y < ink.height(); ++y) {
+                for (int x = 0; same && x < ink.width(); ++x) {
+                    same = (shot.pixel(ink.left() + x, ink.top() + y) & 0xFFFFFF) ==
+                           (drawn.pixel(letters.left() + x, letters.top() + y) & 0xFFFFFF);
+                }
+            }
+            if (same) return true;
+        }
+        return false;
+    }
+
+    // The smallest rectangle that holds every pixel of an area that is not black; empty when all
+    // of it is.
+    static QRect Ink(const QImage& image, const QRect& area) {
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixel(x, y) & 0xFFFFFF) ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    }
 
     e2e::VirtualScreen screen_;
     testsupport::TempFolder programFolder_;
