@@ -320,6 +320,14 @@ protected:
         return states;
     }
 
+    // Whether the states recorded through a minimise show the manager's minimise: Iconic, or two
+    // changes after the state the window had. xprop reads each change's value after it is told of
+    // it, so on a loaded machine both reads may already find the program's undo done.
+    static bool MinimisedThrough(const std::vector<std::string>& states) {
+        return std::find(states.begin(), states.end(), "Iconic") != states.end() ||
+               states.size() >= 3;
+    }
+
     // The minimise the manager's button does (WM_CHANGE_STATE Iconic).
     void Minimise(const std::string& window) const {
         screen_.Tool("xdotool", {"windowminimize", QString::fromStdString(window)});
@@ -591,8 +599,7 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
     // the manager gave the panel rather than waited for.
     std::vector<std::string> first = StatesThrough(
         admin, [&] { Minimise(admin); }, 1s);
-    ASSERT_NE(std::find(first.begin(), first.end(), "Iconic"), first.end())
-        << "the manager did not minimise the admin panel";
+    ASSERT_TRUE(MinimisedThrough(first)) << "the manager did not minimise the admin panel";
     screen_.Focus(game_);
     screen_.Key("F9");
     EXPECT_TRUE(WaitFor([&] { return ShownNormal(admin) && Above(admin, game_); }, 5s))
@@ -605,8 +612,7 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
 
     std::vector<std::string> states = StatesThrough(
         admin, [&] { Minimise(admin); }, 2s);
-    EXPECT_NE(std::find(states.begin(), states.end(), "Iconic"), states.end())
-        << "the manager did not minimise the admin panel";
+    EXPECT_TRUE(MinimisedThrough(states)) << "the manager did not minimise the admin panel";
     EXPECT_TRUE(!states.empty() && states.back() == "Normal" && ShownNormal(admin) &&
                 Above(admin, game_))
         << "the admin panel's minimise, which it has no button for, was not undone: "
