@@ -316,6 +316,7 @@ OptionButton::OptionButton(QWidget* parent, const char* name, int x, int y, int 
         group->addButton(this);
     }
     QObject::connect(this, &QRadioButton::clicked, this, [this] { Fire(Click); });
+    QObject::connect(this, &QRadioButton::toggled, this, [this] { PlaceTabStop(); });
 }
 
 void OptionButton::SetValue(bool value) {
@@ -336,7 +337,10 @@ void OptionButton::SetValue(bool value) {
 
 // The arrows go round the container's options in the order they were made, which is their tab
 // order, passing over hidden and disabled ones, and choose the one they reach as a click does.
-// The focus moves first: a Click that opens a window finds it on its option.
+// The focus moves first: a Click that opens a window finds it on its option. The focus may rest on
+// an option that is not chosen (a press dragged off it, a choice the program made); an arrow onto
+// the chosen one then only moves the focus, and its Click, which may open a dialog, does not run
+// again.
 void OptionButton::keyPressEvent(QKeyEvent* event) {
     int step = 0;
     switch (event->key()) {
@@ -360,12 +364,67 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
         QAbstractButton* next = members[(at + step * i + count) % count];
         if (next->isHidden() || !next->isEnabled()) continue;
         next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        next->click();
+        if (!next->isChecked()) next->click();
         event->accept();
         return;
     }
     // A lone option has nowhere to go: the key travels on, as Qt's own buttons let it.
     event->ignore();
+}
+
+bool OptionButton::event(QEvent* event) {
+    const bool handled = Control<QRadioButton>::event(event);
+    switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::EnabledChange:
+            PlaceTabStop();
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    if (group()) {
+        for (QAbstractButton* member : group()->buttons())
+            static_cast<OptionButton*>(member)->focusedLast_ = false;
+    }
+    focusedLast_ = true;
+    Control<QRadioButton>::focusInEvent(event);
+}
+
+void OptionButton::focusOutEvent(QFocusEvent* event) {
+    PlaceTabStop();
+    Control<QRadioButton>::focusOutEvent(event);
+}
+
+// Qt makes the option that takes the focus the only one of its group that Tab stops at, so Tab
+// comes back into the group where the focus last was, also after the program chose another, and
+// at the first option while none has had the focus. The run time came back at the chosen option.
+// So while the focus is outside the group, the chosen option is its tab stop where it can take the
+// focus (shown and enabled); where it cannot, or none is chosen, the stop is where Qt puts it: the
+// option that last had the focus, or every option while none has had it. Options made to take no
+// focus are left alone.
+void OptionButton::PlaceTabStop() {
+    QButtonGroup* options = group();
+    if (!options) return;
+    const QList<QAbstractButton*> members = options->buttons();
+    if (members.contains(qobject_cast<QAbstractButton*>(QApplication::focusWidget()))) return;
+    QAbstractButton* stop = options->checkedButton();
+    if (stop && (stop->isHidden() || !stop->isEnabledTo(stop->parentWidget()))) stop = nullptr;
+    if (!stop) {
+        for (QAbstractButton* member : members)
+            if (static_cast<OptionButton*>(member)->focusedLast_) stop = member;
+    }
+    for (QAbstractButton* member : members) {
+        const Qt::FocusPolicy policy = member->focusPolicy();
+        if (!(policy & Qt::ClickFocus)) continue;
+        const bool tabs = !stop || member == stop;
+        member->setFocusPolicy(tabs ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                    : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 void OptionButton::SetCaption(std::string_view caption) {

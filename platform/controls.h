@@ -120,7 +120,8 @@ protected:
 };
 
 // The option buttons of one container (window, frame, picture box) are one group, in the order
-// they were made: one of them is chosen, and the arrow keys move among them and choose.
+// they were made: one of them is chosen, the arrow keys move among them and choose, and Tab comes
+// into the group at the chosen one.
 class OptionButton : public Control<QRadioButton> {
 public:
     OptionButton(QWidget* parent, const char* name, int x, int y, int width, int height,
@@ -133,7 +134,15 @@ public:
 
 protected:
     bool FiresOwnClick() const override { return false; }
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void PlaceTabStop();
+    // Whether of its group this option took the focus last.
+    bool focusedLast_ = false;
 };
 
 class Frame : public Control<QGroupBox> {

@@ -521,4 +521,63 @@ TEST_F(MapEditorTest, ArrowKeysStayAmongTheOptionsOfOneContainerAndWrap) {
     EXPECT_FALSE(dialogShown);
 }
 
+// The focus can rest on a kind that is not the chosen one (a press on it dragged off before its
+// release, or a kind the program chose): an arrow onto the chosen kind then only moves the focus,
+// and Warp's dialog does not open again. Tab and Shift+Tab come into a container's options at its
+// chosen one, also where the program chose it after the focus last left.
+TEST_F(MapEditorTest, AnArrowOntoTheChosenKindOpensNoDialogAndTabEntersAtIt) {
+    forms::frmMapEditor& e = Editor();
+    Choose(e.optAttribs);
+    bool dialogShown = false;
+    testsupport::WhenShown("frmMapWarp", [&] {
+        dialogShown = true;
+        testsupport::Click(frmMapWarp().cmdCancel);
+    });
+    auto focus = [&](QWidget& control) {
+        QApplication::setActiveWindow(&e);
+        control.setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), &control);
+    };
+    struct Arrow {
+        pf::OptionButton* chosen;
+        pf::OptionButton* from;
+        Qt::Key key;
+    } const arrows[] = {{&e.optWarp, &e.optBlocked, Qt::Key_Down},
+                        {&e.optWarp, &e.optNpcAvoid, Qt::Key_Up},
+                        {&e.optBlocked, &e.optScTile, Qt::Key_Right}};
+    for (const Arrow& a : arrows) {
+        SCOPED_TRACE(a.from->Name() + " onto " + a.chosen->Name());
+        a.chosen->setChecked(true);
+        focus(*a.from);
+        QTest::keyPress(QApplication::focusWidget(), a.key);
+        QTest::keyRelease(QApplication::focusWidget(), a.key);
+        EXPECT_EQ(QApplication::focusWidget(), a.chosen);
+        EXPECT_EQ(e.SelectedAttrib(),
+                  a.chosen == &e.optWarp ? AttribKind::Warp : AttribKind::Blocked);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+
+    struct Tab {
+        pf::OptionButton* lastFocus;
+        pf::OptionButton* chosen;
+        QWidget* from;
+        bool back;
+    } const tabs[] = {{&e.optBlocked, &e.optWarp, &e.cmdSend, false},
+                      {&e.optScTile, &e.optBank, &e.cmdSend, false},
+                      {&e.optLayers, &e.optAttribs, &e.cmdFillLayer, true}};
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(std::string(t.back ? "Shift+Tab" : "Tab") + " to " + t.chosen->Name());
+        focus(*t.lastFocus);
+        t.chosen->setChecked(true);
+        focus(*t.from);
+        if (t.back)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), t.chosen);
+    }
+}
+
 }  // namespace

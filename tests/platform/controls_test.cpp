@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -437,6 +438,96 @@ TEST(OptionButton, ArrowKeysMoveAndChooseOnlyInsideTheirContainerAndWrap) {
     pf::Unload(window);
 }
 
+// The focus can rest on an option that is not chosen (a press dragged off before its release, a
+// choice the program made): an arrow onto the chosen neighbour then only moves the focus there.
+// Its Click does not run again (the map editor's Warp would open its dialog once more), and the
+// key still reaches the key-down and key-up handlers.
+TEST(OptionButton, AnArrowOntoTheChosenOptionOnlyMovesTheFocus) {
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        const char* hidden;
+        const char* to;
+    } cases[] = {
+        {"optFirst", Qt::Key_Down, nullptr, "optSecond"},
+        {"optFirst", Qt::Key_Up, nullptr, "optSecond"},
+        {"optA", Qt::Key_Down, nullptr, "optB"},
+        {"optC", Qt::Key_Left, nullptr, "optB"},
+        {"optD", Qt::Key_Right, nullptr, "optA"},
+        {"optA", Qt::Key_Down, "optB", "optC"},
+    };
+    OptionGroupWindow& window = pf::Use<OptionGroupWindow>();
+    window.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " key " + std::to_string(pf::KeyCodeOf(c.key)) + " to " +
+                     c.to);
+        for (pf::OptionButton* option : window.All())
+            option->setVisible(option->Name() != (c.hidden ? c.hidden : ""));
+        pf::OptionButton& to = *window.Named(c.to);
+        const bool inPair = &to == &window.optFirst || &to == &window.optSecond;
+        to.SetValue(true);
+        Focus(window, *window.Named(c.from));
+        window.log.clear();
+
+        QTest::keyPress(QApplication::focusWidget(), c.key);
+        QTest::keyRelease(QApplication::focusWidget(), c.key);
+
+        const std::string code = std::to_string(pf::KeyCodeOf(c.key));
+        EXPECT_EQ(QApplication::focusWidget(), &to);
+        EXPECT_EQ(inPair ? window.ChosenOfPair() : window.ChosenOfFrame(), c.to);
+        const std::vector<std::string> expected = {
+            "form down " + code, "down " + std::string(c.from) + " " + code, "form up " + code,
+            "up " + std::string(c.to) + " " + code};
+        EXPECT_EQ(window.log, expected);
+    }
+    pf::Unload(window);
+}
+
+// Tab and Shift+Tab enter a container's options at its chosen one, also where the program chose it
+// after the focus last left, or the focus has never been among them; where none is chosen, or the
+// chosen one is hidden or disabled, they enter where the focus last was.
+TEST(OptionButton, TabEntersTheOptionsOfAContainerAtTheChosenOne) {
+    struct Case {
+        const char* lastFocus;  // in the container entered; null where it never had the focus
+        const char* chosen;     // by the program, after the focus left; null for none
+        const char* hidden;
+        const char* disabled;
+        const char* from;
+        bool back;
+        const char* to;
+    } cases[] = {
+        {"optA", "optC", nullptr, nullptr, "optSecond", false, "optC"},
+        {"optD", "optB", nullptr, nullptr, "optFirst", true, "optB"},
+        {nullptr, "optC", nullptr, nullptr, "optSecond", false, "optC"},
+        {nullptr, "optB", nullptr, nullptr, "optFirst", true, "optB"},
+        {"optFirst", "optSecond", nullptr, nullptr, "optD", false, "optSecond"},
+        {"optSecond", "optFirst", nullptr, nullptr, "optA", true, "optFirst"},
+        {"optA", "optC", "optC", nullptr, "optSecond", false, "optA"},
+        {"optA", "optC", nullptr, "optC", "optSecond", false, "optA"},
+        {"optB", nullptr, nullptr, nullptr, "optSecond", false, "optB"},
+        // From an option that is not chosen, Tab leaves its container as from any other.
+        {nullptr, "optC", nullptr, nullptr, "optA", false, "optFirst"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.back ? "Shift+Tab" : "Tab") + " from " + c.from + " to " + c.to);
+        OptionGroupWindow& window = pf::Use<OptionGroupWindow>();
+        window.Show();
+        if (c.lastFocus) Focus(window, *window.Named(c.lastFocus));
+        Focus(window, *window.Named(c.from));
+        if (c.chosen) window.Named(c.chosen)->SetValue(true);
+        if (c.hidden) window.Named(c.hidden)->hide();
+        if (c.disabled) window.Named(c.disabled)->setEnabled(false);
+
+        if (c.back)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        EXPECT_EQ(QApplication::focusWidget(), window.Named(c.to));
+        pf::Unload(window);
+    }
+}
+
 // Choosing by the program clears only the other options of the same container, also while that
 // container has none chosen yet; clearing one leaves its container with none. A player's click
 // never clears the chosen option, not even a lone one (the options window's Clouds).
@@ -488,6 +579,140 @@ TEST(OptionButtonOnX, TheDesktopsDownKeyWrapsInsideTheContainer) {
     const std::vector<std::string> expected = {"form down 40", "down optSecond 40",
                                                "click optFirst", "form up 40", "up optFirst 40"};
     EXPECT_EQ(window.log, expected);
+    pf::Unload(window);
+}
+
+// A dialog that a kind's Click opens modal, as the map editor's Warp opens its own.
+class KindDialog : public pf::Form {
+public:
+    explicit KindDialog(pf::FormKey)
+        : pf::Form("frmKindDialog"), cmdCancel(this, "cmdCancel", 8, 8, 80, 24, "Cancel") {
+        SetClientSize(100, 40);
+        cmdCancel.Click = [this] { pf::Unload(*this); };
+    }
+    pf::CommandButton cmdCancel;
+};
+
+// The map editor's tool window as far as its options go: the pair of modes on the window with a
+// button beside them, then the frame of kinds in two columns, whose options are made after the
+// window's buttons, Item hidden. Warp's Click opens its dialog modal.
+class KindsWindow : public pf::Form {
+public:
+    explicit KindsWindow(pf::FormKey)
+        : pf::Form("frmKinds"),
+          optLayers(this, "optLayers", 8, 8, 80, 17, "Layers"),
+          optAttribs(this, "optAttribs", 8, 28, 80, 17, "Attributes"),
+          cmdFillAtt(this, "cmdFillAtt", 92, 26, 50, 20, "Fill"),
+          fraAttribs(this, "fraAttribs", 8, 50, 249, 84, "Attributes"),
+          cmdSend(this, "cmdSend", 178, 142, 78, 24, "&Save"),
+          optBlocked(&fraAttribs, "optBlocked", 8, 18, 110, 17, "Blocked"),
+          optWarp(&fraAttribs, "optWarp", 8, 38, 110, 17, "Warp"),
+          optItem(&fraAttribs, "optItem", 8, 58, 110, 17, "Item"),
+          optNpcAvoid(&fraAttribs, "optNpcAvoid", 128, 18, 110, 17, "NPC Avoid"),
+          optHeal(&fraAttribs, "optHeal", 128, 38, 110, 17, "Heal") {
+        SetClientSize(265, 174);
+        optAttribs.setChecked(true);
+        optBlocked.setChecked(true);
+        optItem.hide();
+        for (pf::OptionButton* option : {&optBlocked, &optWarp, &optNpcAvoid, &optHeal}) {
+            const std::string name = option->Name();
+            option->Click = [this, name] { log.push_back("click " + name); };
+            option->MouseUp = [this, name](int, int, int, int) {
+                log.push_back("mouse up " + name);
+            };
+            option->KeyUp = [this, name](int& code, int) {
+                log.push_back("up " + name + " " + std::to_string(code));
+            };
+        }
+        optWarp.Click = [this] {
+            log.push_back("click optWarp");
+            pf::Use<KindDialog>().ShowModal(*this);
+        };
+    }
+    bool Logged(const std::string& entry) const {
+        return std::find(log.begin(), log.end(), entry) != log.end();
+    }
+
+    pf::OptionButton optLayers;
+    pf::OptionButton optAttribs;
+    pf::CommandButton cmdFillAtt;
+    pf::Frame fraAttribs;
+    pf::CommandButton cmdSend;
+    pf::OptionButton optBlocked;
+    pf::OptionButton optWarp;
+    pf::OptionButton optItem;
+    pf::OptionButton optNpcAvoid;
+    pf::OptionButton optHeal;
+    std::vector<std::string> log;
+};
+
+// On a desktop, with real clicks and keys on the map editor's kinds: Warp chosen by a click opens
+// its dialog; a press on Blocked dragged off before its release leaves the focus there, Warp still
+// chosen; Down then moves onto Warp and opens no dialog again. Tab goes on to the modes at their
+// chosen one; the program then chooses NPC Avoid, and Shift+Tab comes back into the kinds there.
+TEST(OptionButtonOnX, AnArrowOntoTheChosenKindOpensNoDialogAndTabComesBackAtTheChosenOne) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    KindsWindow& window = pf::Use<KindsWindow>();
+    // The dialog is closed as a person would close it: once it has come up in front.
+    int dialogs = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<KindDialog*>(pf::FindLoadedForm("frmKindDialog"));
+        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog) return;
+        ++dialogs;
+        dialog->cmdCancel.PerformClick();
+    });
+    closer.start(10);
+    window.Show();
+    ASSERT_TRUE(
+        testsupport::PumpUntil([&] { return QApplication::activeWindow() == &window; }, 5000))
+        << "the window manager did not activate the window";
+    auto xdotool = [](QStringList arguments) {
+        return QProcess::execute("xdotool", arguments) == 0;
+    };
+    auto point = [](QWidget& widget, QPoint at) {
+        const QPoint global = widget.mapToGlobal(at);
+        return QStringList{QString::number(global.x()), QString::number(global.y())};
+    };
+
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + point(window.optWarp, {5, 8}) +
+                        QStringList{"click", "1"}));
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            return dialogs == 1 && QApplication::activeWindow() == &window &&
+                   QApplication::focusWidget() == &window.optWarp;
+        },
+        5000))
+        << "Warp's click did not open its dialog once, or the focus did not come back to Warp";
+    EXPECT_TRUE(window.optWarp.Value());
+
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + point(window.optBlocked, {5, 8}) +
+                        QStringList{"mousedown", "1", "mousemove", "--sync"} +
+                        point(window.fraAttribs, {120, 76}) + QStringList{"mouseup", "1"}));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return window.Logged("mouse up optBlocked"); }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &window.optBlocked);
+    EXPECT_TRUE(window.optWarp.Value());
+
+    window.log.clear();
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "Down"}));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return window.Logged("up optWarp 40"); }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &window.optWarp);
+    EXPECT_TRUE(window.optWarp.Value());
+    EXPECT_EQ(window.log, std::vector<std::string>{"up optWarp 40"});
+
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "Tab"}));
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return QApplication::focusWidget() != &window.optWarp; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &window.optAttribs);
+
+    window.optNpcAvoid.setChecked(true);
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "shift+Tab"}));
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return QApplication::focusWidget() != &window.optAttribs; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &window.optNpcAvoid);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs, 1);
+    closer.stop();
     pf::Unload(window);
 }
 
