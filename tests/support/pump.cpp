@@ -16,22 +16,26 @@
 
 namespace testsupport {
 
-bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
+namespace {
+
+bool PumpWith(void (*wait)(std::uint32_t), const std::function<bool()>& done,
+              std::uint32_t limitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        pf::WaitForEvents(20);
+        wait(20);
     }
     return true;
 }
 
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
+    return PumpWith(pf::WaitForEvents, done, limitMs);
+}
+
 bool PumpAsLoopUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        pf::WaitForEventsAsLoop(20);
-    }
-    return true;
+    return PumpWith(pf::WaitForEventsAsLoop, done, limitMs);
 }
 
 namespace {
