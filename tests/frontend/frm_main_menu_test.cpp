@@ -25,6 +25,7 @@
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "support/lone_thread.h"
 #include "support/message_boxes.h"
 #include "support/other_copy.h"
 #include "support/temp_folder.h"
@@ -241,6 +242,8 @@ TEST_F(frmMainMenuTest, QuitEndsTheProgramWithTheSheetsMasked) {
     testsupport::WriteSheets(folder_.Path(), false);
     forms::frmMainMenu& menu = frmMainMenu();
     menu.Show();
+    // The menu's own copy ends, not a fresh one that would find it holding the folder.
+    testsupport::ForkTheNextDeathTest();
     EXPECT_EXIT(QTest::mouseClick(&menu.picQuit, Qt::LeftButton, {}, QPoint(5, 5)),
                 ::testing::ExitedWithCode(0), "");
     for (const char* sheet : testsupport::kSheetFiles)
@@ -254,6 +257,7 @@ TEST_F(frmMainMenuTest, SecondCopyEndsAtLoadAndLeavesTheFirstCopysSheetsAlone) {
         testsupport::OtherCopy first;
         ASSERT_TRUE(first.Holding());
 
+        testsupport::ForkTheNextDeathTest();
         EXPECT_EXIT(frmMainMenu(), ::testing::ExitedWithCode(0), "");
     }
     for (const char* sheet : testsupport::kSheetFiles)

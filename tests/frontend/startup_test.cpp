@@ -20,6 +20,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/sound.h"
+#include "support/lone_thread.h"
 #include "support/message_boxes.h"
 #include "support/other_copy.h"
 #include "support/temp_folder.h"
@@ -246,6 +247,7 @@ TEST_F(StartupTest, SecondCopyEndsWithoutTouchingTheFirstCopysFiles) {
     testsupport::OtherCopy first;
     ASSERT_TRUE(first.Holding());
 
+    testsupport::ForkTheNextDeathTest();
     EXPECT_EXIT(Main(), ::testing::ExitedWithCode(0), "");
 
     EXPECT_EQ(testsupport::ReadFileBytes(folder_.Path() / "graphics" / "Sprites.bmp"), sprites);

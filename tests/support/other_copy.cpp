@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/program.h"
+#include "support/lone_thread.h"
 
 namespace testsupport {
 
@@ -11,6 +12,7 @@ OtherCopy::OtherCopy(const std::function<void()>& beforeAsking) {
     int ready[2];
     int release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+    LeaveOnlyTheMainThread();
     pid_ = ::fork();
     if (pid_ == 0) {
         ::close(ready[0]);

@@ -14,7 +14,6 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -29,6 +28,7 @@
 #include "platform/web_browser.h"
 #include "support/page_server.h"
 #include "support/pump.h"
+#include "support/temp_folder.h"
 
 namespace testsupport {
 
@@ -195,14 +195,13 @@ void ReturnProgramToStart() {
     pf::SetFetchGate(OnlyLoopback);
     pf::SetConnectGate(OnlyLoopbackHost);
     // The drawing of an earlier test may have started the threads of Qt's pool; a death test's
-    // child, forked, would inherit the pool without its threads and wait for them for ever.
+    // child forked (the fast style) would inherit the pool without its threads and wait for them
+    // for ever.
     QThreadPool::globalInstance()->waitForDone();
     pf::SetScreenStandIn([] { return pf::ScreenSize{1024, 768}; });
 
     RemoveStartFolder();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "brindlewood-start-XXXXXX").string();
-    if (char* made = ::mkdtemp(pattern.data())) StartFolder() = made;
+    StartFolder() = MakeTestFolder("start");
     pf::SetProgramFolder(StartFolder());
     WriteValidSkin(StartFolder());
 }

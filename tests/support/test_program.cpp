@@ -15,6 +15,7 @@
 #include "platform/program.h"
 #include "support/message_boxes.h"
 #include "support/program_start.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::string& StartingDeathTestStyle() {
 
 void StartTest() {
     GTEST_FLAG_SET(death_test_style, StartingDeathTestStyle());
+    testsupport::BeginTestFolders();
     testsupport::ReturnProgramToStart();
     pf::SetFaultListener(FailTheTest);
     testsupport::StartBoxCheck();
@@ -48,6 +50,7 @@ class ProgramStartListener : public ::testing::EmptyTestEventListener {
         testsupport::FinishBoxCheck();
         testsupport::StopTimersLeftRunning();
         testsupport::RemoveStartFolder();
+        testsupport::EndTestFolders();
     }
 };
 
@@ -59,6 +62,12 @@ int RunTestProgram(int argc, char** argv, void (*startUp)()) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     pf::SetProductName(kProgramName);
+    // A death test's child runs the binary afresh: the toolkit's and the sound library's threads
+    // come and go between tests, and a child forked while one of them held a lock (the sanitizers'
+    // allocator takes one for every block) waited on it for ever. A test whose child must be a
+    // copy of the process forks it alone (ForkTheNextDeathTest); the command line can still
+    // choose another style.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // The toolkit has set the C library's locale from the environment by now. Told to run as on a
