@@ -12,8 +12,6 @@
 
 namespace testsupport {
 
-namespace {
-
 int ThreadsRunning() {
     std::error_code error;
     int threads = 0;
@@ -22,8 +20,6 @@ int ThreadsRunning() {
         ++threads;
     return threads;
 }
-
-}  // namespace
 
 void LeaveOnlyTheMainThread() {
     QThreadPool::globalInstance()->waitForDone();

@@ -3,6 +3,9 @@
 
 namespace testsupport {
 
+// The threads the process runs, its own among them.
+int ThreadsRunning();
+
 // Ends the toolkit's helper threads (its pool's, the web fetcher's) and waits, a few seconds at
 // most, until the process runs on its own thread. A child forked while another thread held a lock
 // (the sanitizers' allocator takes one for every block, a thread's end takes more) waits on it for

@@ -13,15 +13,6 @@
 
 namespace {
 
-int ThreadsRunning() {
-    int threads = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        (void)entry;
-        ++threads;
-    }
-    return threads;
-}
-
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -48,9 +39,9 @@ TEST(TestFolders, ADeathTestsChildRunAfreshWritesTheFoldersItsTestMade) {
 
 TEST(LoneThread, AForkComesWhenTheToolkitsThreadsHaveEnded) {
     for (int i = 0; i < 8; ++i) QThreadPool::globalInstance()->start([] { QThread::msleep(20); });
-    ASSERT_GT(ThreadsRunning(), 1);
+    ASSERT_GT(testsupport::ThreadsRunning(), 1);
     testsupport::LeaveOnlyTheMainThread();
-    EXPECT_EQ(ThreadsRunning(), 1);
+    EXPECT_EQ(testsupport::ThreadsRunning(), 1);
 }
 
 }  // namespace
