@@ -122,6 +122,9 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Leave({"socket.cpp/pf::HeldCloses::sockets"},
                 "the sockets whose lost connection waits to be seen: each leaves it as it closes "
                 "or goes, and the link is closed at every return");
+    state.Leave({"socket.cpp/pf::WaitingAtBound::sockets"},
+                "the sockets whose reading waits for the handling to come back from the bound of "
+                "nesting: each leaves it as it resumes, closes or goes");
     state.Leave({"link.cpp/Sink::sink", "link.cpp/installedHandler"},
                 "where cut messages go is chosen by whoever runs the link: start-up's dispatcher, "
                 "a test's or a fuzz run's listener");
@@ -150,9 +153,10 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
         "generation that tells a finished piece from the one playing now");
     state.Leave({"runtime.cpp/rt::NumberLocale::locale"},
                 "the fixed C locale the numbers are read with, the same for every start");
-    state.Leave({"program.cpp/pf::Depth::depth", "program.cpp/pf::LoopDepth::depth"},
-                "how deep the handling runs, and where the loop that waits for events stands: "
-                "back at 0 whenever no event runs, as at every return");
+    state.Leave({"program.cpp/pf::Depth::depth", "program.cpp/pf::LoopDepth::depth",
+                 "program.cpp/pf::Holds::holds"},
+                "how deep the handling runs, where the loop that waits for events stands, and how "
+                "many holds run: back at 0 whenever no event runs, as at every return");
     state.Leave(
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",

@@ -290,7 +290,7 @@ public:
         });
         watch.start(50);
         RunHandler(widget, [&] {
-            EventLevel wait(EventLevel::Kind::Wait);
+            EventLevel wait(EventLevel::Kind::Hold);
             QCoreApplication::sendEvent(widget, event);
         });
         if (handling.refused && handling.menu && handling.menu->isVisible()) handling.menu->close();

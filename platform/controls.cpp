@@ -600,7 +600,7 @@ void PopupMenu(Menu& menu, QWidget& at, int x, int y) {
     Fill(qmenu, menu, actions);
     QAction* chosen = nullptr;
     {
-        EventLevel wait(EventLevel::Kind::Wait);
+        EventLevel wait(EventLevel::Kind::Hold);
         chosen = qmenu.exec(at.mapToGlobal(QPoint(x, y)));
     }
     for (auto& [action, entry] : actions) {

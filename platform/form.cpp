@@ -193,7 +193,7 @@ void Form::ShowModal() {
     if (unloaded_) return;
     setWindowModality(Qt::ApplicationModal);
     Show();
-    EventLevel wait(EventLevel::Kind::Wait);
+    EventLevel wait(EventLevel::Kind::Hold);
     // An unloaded window is hidden at once: the wait ends then, while the object lives on for
     // the caller. The guard covers a window a test deletes.
     QPointer<Form> self(this);

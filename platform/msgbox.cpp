@@ -86,7 +86,7 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(pf::ToQt(title));
     UndoMinimisesOf(box);
-    EventLevel wait(EventLevel::Kind::Wait);
+    EventLevel wait(EventLevel::Kind::Hold);
     return FromQt(box.exec());
 }
 
@@ -103,7 +103,7 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     box.setLabelText(pf::ToQt(prompt));
     box.setTextValue(pf::ToQt(defaultAnswer));
     UndoMinimisesOf(box);
-    EventLevel wait(EventLevel::Kind::Wait);
+    EventLevel wait(EventLevel::Kind::Hold);
     if (box.exec() != QDialog::Accepted) return "";
     return pf::FromQt(box.textValue());
 }

@@ -248,6 +248,15 @@ int& LoopDepth() {
     return depth;
 }
 
+int& Holds() {
+    static int holds = 0;
+    return holds;
+}
+
+bool Holding(EventLevel::Kind kind) {
+    return kind == EventLevel::Kind::Hold || kind == EventLevel::Kind::Loop;
+}
+
 LoopListener& LoopHeard() {
     static LoopListener listener;
     return listener;
@@ -269,6 +278,11 @@ int EventDepth() {
 
 EventLevel::EventLevel(Kind kind) : kind_(kind) {
     ++Depth();
+    if (Holding(kind_)) {
+        ++Holds();
+        // Arrivals that waited at the bound of nesting may be handled inside this wait.
+        ResumeWaitingArrivals();
+    }
     if (kind_ == Kind::Loop) {
         outerLoop_ = std::exchange(LoopDepth(), Depth());
         TellLoopListener();
@@ -277,10 +291,15 @@ EventLevel::EventLevel(Kind kind) : kind_(kind) {
 
 EventLevel::~EventLevel() {
     --Depth();
+    if (Holding(kind_)) --Holds();
     if (kind_ == Kind::Loop) LoopDepth() = outerLoop_;
     if (kind_ != Kind::Event || Depth() != LoopDepth()) return;
     if (Depth() == 0) DestroyUnloadedForms();
     TellLoopListener();
+}
+
+int HoldingWaits() {
+    return Holds();
 }
 
 bool AtEventLoop() {

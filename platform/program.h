@@ -44,10 +44,12 @@ class EventLevel {
 public:
     // An event level: when the last level returns with it, the handling is back in the event
     // loop, and what waited for that (the unloaded windows) goes. A wait's level leaves that to
-    // the code that waited, which runs on. A loop's level is a wait that stands for the event loop
-    // for the rest of the run, as a loop entered from a handler that never returns to it does: an
-    // event handled inside it returns to the loop that waits for events.
-    enum class Kind { Event, Wait, Loop };
+    // the code that waited, which runs on. A hold is a wait that only the player or the program
+    // ends (a box, a menu, a modal window), not one that yields and goes on. A loop's level is a
+    // wait that stands for the event loop for the rest of the run, as a loop entered from a
+    // handler that never returns to it does: an event handled inside it returns to the loop that
+    // waits for events.
+    enum class Kind { Event, Wait, Hold, Loop };
     explicit EventLevel(Kind kind);
     ~EventLevel();
     EventLevel(const EventLevel&) = delete;
@@ -58,6 +60,10 @@ private:
     // A loop's level: the depth of the loop beneath it, which stands again once it ends.
     int outerLoop_ = 0;
 };
+
+// How many holds and loops' waits run, one inside another: each is a wait that handles what comes
+// in for as long as it lasts, however deep the handling beneath it already runs.
+int HoldingWaits();
 
 // Whether the handling stands at the loop that waits for events: the event loop with no handler
 // running, or the innermost loop's wait with none running inside it.

@@ -40,6 +40,18 @@ void ForgetHeldClose(Socket* socket) {
     });
 }
 
+// The sockets whose reading waits at the bound of nesting, for a hold to resume.
+std::vector<QPointer<Socket>>& WaitingAtBound() {
+    static std::vector<QPointer<Socket>> sockets;
+    return sockets;
+}
+
+void ForgetWaitAtBound(Socket* socket) {
+    std::erase_if(WaitingAtBound(), [socket](const QPointer<Socket>& waiting) {
+        return !waiting || waiting.data() == socket;
+    });
+}
+
 }  // namespace
 
 ConnectGate SetConnectGate(ConnectGate gate) {
@@ -120,6 +132,8 @@ void Socket::DropNotifiers() {
 }
 
 void Socket::Shut() {
+    waitingAtBound_ = false;
+    ForgetWaitAtBound(this);
     DropNotifiers();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -170,6 +184,10 @@ std::string Socket::GetData(std::size_t count) {
 
 void Socket::OnReadable() {
     if (fd_ < 0) return;
+    if (AtNestingBound()) {
+        WaitAtBound();
+        return;
+    }
     if (received_.size() >= kMaxWaiting) {
         received_.clear();
         HoldClose(kError);
@@ -214,7 +232,37 @@ void Socket::RunDataArrival(std::size_t waiting) {
     QPointer<Socket> self(this);
     ++arrivalsRunning_;
     RunHandler(this, [&] { DataArrival(waiting); });
-    if (self) --arrivalsRunning_;
+    if (!self) return;
+    --arrivalsRunning_;
+    ResumeBelowBound();
+}
+
+bool Socket::AtNestingBound() const {
+    return arrivalsRunning_ >= kNestedArrivals + HoldingWaits();
+}
+
+void Socket::WaitAtBound() {
+    // The bytes stay with the system, which holds the server back once its buffer is full.
+    if (readNotifier_) readNotifier_->setEnabled(false);
+    if (waitingAtBound_) return;
+    waitingAtBound_ = true;
+    WaitingAtBound().emplace_back(this);
+}
+
+void Socket::ResumeBelowBound() {
+    if (!waitingAtBound_ || AtNestingBound()) return;
+    waitingAtBound_ = false;
+    ForgetWaitAtBound(this);
+    if (readNotifier_) readNotifier_->setEnabled(true);
+}
+
+void ResumeWaitingArrivals() {
+    if (WaitingAtBound().empty()) return;
+    // A copy: resuming changes the list.
+    const std::vector<QPointer<Socket>> waiting = WaitingAtBound();
+    for (const QPointer<Socket>& socket : waiting) {
+        if (socket) socket->ResumeBelowBound();
+    }
 }
 
 void Socket::HoldClose(State state) {

@@ -48,6 +48,13 @@ public:
     // pass of reading takes no more, so a flood cannot hold the program in the read.
     static constexpr std::size_t kMaxWaiting = std::size_t{4} << 20;
 
+    // How many data-arrival handlers run nested in the yields of one another, besides one more for
+    // each hold or loop's wait (HoldingWaits) that runs: a server that writes faster than its
+    // messages are handled would otherwise drive the handling one level deeper with every write.
+    // Past it, new bytes wait unread until a handler returns; those already taken are handled in
+    // order by the handlers that run.
+    static constexpr int kNestedArrivals = 8;
+
     // Drops an established connection as lost, as a peer's reset would: for a reader that gives up
     // on the stream. Unlike Close, it raises CloseEvent.
     void GiveUp();
@@ -79,6 +86,11 @@ private:
     void Fail(State state);
     void DropNotifiers();
     void RunDataArrival(std::size_t waiting);
+    bool AtNestingBound() const;
+    // Stops reading while the handling runs at the bound of nesting, and goes on once it is below.
+    void WaitAtBound();
+    friend void ResumeWaitingArrivals();
+    void ResumeBelowBound();
     // The connection is gone by no doing of the program's; the state and CloseEvent wait until
     // what came before it has been handled.
     void HoldClose(State state);
@@ -102,11 +114,17 @@ private:
     std::uint64_t closeTicket_ = 0;
     // How many data-arrival handlers run, nested in the yields of one another.
     int arrivalsRunning_ = 0;
+    // Reading waits until the handling is below the bound of nesting.
+    bool waitingAtBound_ = false;
     std::string received_;
     std::string unsent_;
     std::unique_ptr<QSocketNotifier> readNotifier_;
     std::unique_ptr<QSocketNotifier> writeNotifier_;
 };
+
+// Told by the platform when a hold or a loop's wait begins: arrivals that waited at the bound of
+// nesting may be handled inside it.
+void ResumeWaitingArrivals();
 
 // Told by the platform when the handling has come back to the loop that waits for events: every
 // data-arrival handler still running runs beneath it and never returns, so the messages held

@@ -266,39 +266,81 @@ TEST_F(LinkTest, AHandlerThatRunsOnSeesTheCloseAfterTheMessagesBehindIt) {
 // The close handed the messages still held behind a handler over nested in its next yield, and
 // checked again at the next yield of theirs: each message went two levels deeper, and a server that
 // closed behind some thousands of "checkformap" lines, each answered with a "needmap" that yields,
-// overflowed the stack.
-TEST_F(LinkTest, ThousandsOfMessagesBeforeTheServersCloseAreHandledInOrderAtABoundedDepth) {
+// overflowed the stack. Written a few at a time, faster than they were handled, the lines did the
+// same without any close: each write landed in the yield of the line before it.
+TEST_F(LinkTest, ThousandsOfMapChecksAreHandledInOrderAtABoundedDepthHoweverTheyAreWritten) {
+    using Then = testsupport::WritesInPieces::Then;
     constexpr int kLines = 20000;
-    int handled = 0;
-    int deepest = 0;
-    int closeEvents = 0;
-    int handledAtTheClose = -1;
-    SetMessageSink([&](const std::string& message) {
-        ++handled;
-        deepest = std::max(deepest, pf::EventDepth());
-        HandleServerMessage(message);
-    });
-    frmVX().Socket.CloseEvent = [&] {
-        ++closeEvents;
-        handledAtTheClose = handled;
+    const struct {
+        const char* what;
+        std::size_t piece;  // bytes a write; 0: one write
+        Then then;
+        bool inPlay;  // behind the handler that runs on, as play's does
+    } cases[] = {
+        {"one write, then the close", 0, Then::Close, false},
+        {"ten a write, then the close", 170, Then::Close, false},
+        {"ten a write, the link kept", 170, Then::StayConnected, false},
+        {"ten a write in play, then the close", 170, Then::Close, true},
+        {"ten a write in play, the link kept", 170, Then::StayConnected, true},
     };
-    // Bytes that arrive while a handler yields are handled inside it, one level deeper each time.
-    int arrivals = 0;
-    frmVX().Socket.DataArrival = [&](std::size_t waiting) {
-        ++arrivals;
-        frmVX().Socket_DataArrival(waiting);
-    };
-    Connect();
     std::string lines;
-    for (int i = 0; i < kLines; ++i) lines += ScriptedServer::Frame("checkformap", {"1", "0"});
-    ASSERT_TRUE(server_.Send(lines));
-    server_.CloseClient();
-    ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }, 120000));
-    testsupport::DrainEvents();
-    EXPECT_EQ(handled, kLines);
-    EXPECT_EQ(closeEvents, 1);
-    EXPECT_EQ(handledAtTheClose, kLines);
-    EXPECT_LE(deepest, 2 + 2 * arrivals) << "the handling went deeper with the number of messages";
+    for (int i = 1; i <= kLines; ++i)
+        lines += ScriptedServer::Frame("checkformap", {"1", std::to_string(i)});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedServer server;
+        frmVX().Socket.SetRemotePort(server.Port());
+        int handled = 0;
+        int deepest = 0;
+        bool inOrder = true;
+        bool playSawTheEnd = false;
+        int closeEvents = 0;
+        int handledAtTheClose = -1;
+        SetMessageSink([&](const std::string& message) {
+            if (message == "play" + S) {
+                playSawTheEnd = testsupport::PumpAsLoopUntil(
+                    [&] { return handled == kLines || !IsConnected(); }, 120000);
+                return;
+            }
+            ++handled;
+            if (message != "checkformap" + S + "1" + S + std::to_string(handled) + S)
+                inOrder = false;
+            deepest = std::max(deepest, pf::EventDepth());
+            HandleServerMessage(message);
+        });
+        frmVX().Socket.CloseEvent = [&] {
+            ++closeEvents;
+            handledAtTheClose = handled;
+        };
+        frmVX().Socket.DataArrival = [](std::size_t waiting) {
+            frmVX().Socket_DataArrival(waiting);
+        };
+        ASSERT_TRUE(ConnectToServer());
+        ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+        const std::string bytes = (c.inPlay ? ScriptedServer::Frame("play") : "") + lines;
+        testsupport::WritesInPieces writes(server, frmVX().Socket, bytes,
+                                           c.piece == 0 ? bytes.size() : c.piece, c.then);
+        ASSERT_TRUE(PumpUntil([&] { return handled == kLines || !IsConnected(); }, 120000));
+        testsupport::DrainEvents();
+        EXPECT_TRUE(writes.AllWritten());
+        EXPECT_EQ(handled, kLines);
+        EXPECT_TRUE(inOrder);
+        EXPECT_LE(deepest, 2 * pf::Socket::kNestedArrivals + 6)
+            << "the handling went deeper with the number of messages or writes";
+        if (c.inPlay) {
+            EXPECT_TRUE(playSawTheEnd);
+        }
+        if (c.then == Then::Close) {
+            EXPECT_FALSE(IsConnected());
+            EXPECT_EQ(closeEvents, 1);
+            EXPECT_EQ(handledAtTheClose, kLines);
+        } else {
+            ASSERT_TRUE(server.WaitForMessages(kLines, std::chrono::seconds(20)));
+            EXPECT_TRUE(IsConnected());
+            EXPECT_EQ(closeEvents, 0);
+            LinkSocket().Close();
+        }
+    }
 }
 
 // A stream that never ends a message grew the buffer without limit. Given up, it was closed as the

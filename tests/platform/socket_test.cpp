@@ -26,6 +26,7 @@
 
 namespace {
 
+using testsupport::BytesUnread;
 using testsupport::PumpUntil;
 
 // True once no socket of this process is connected to `port` any more: the peer's reset has
@@ -121,21 +122,6 @@ TEST(Socket, BytesThatComeWithThePeersCloseAreDeliveredFirst) {
         EXPECT_EQ(socket.GetState(), pf::Socket::kClosing);
         EXPECT_EQ(closeSeenInside, c.handlerRunsOn);
     }
-}
-
-// How many bytes wait unread on this process's connection to `port`.
-std::size_t BytesUnread(std::uint16_t port) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        const int fd = std::stoi(entry.path().filename().string());
-        int unread = 0;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
-            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port &&
-            ioctl(fd, FIONREAD, &unread) == 0)
-            return static_cast<std::size_t>(unread);
-    }
-    return 0;
 }
 
 // A reader as the link is: lines cut from what arrived, each handed to its handler in turn, a call
@@ -253,6 +239,111 @@ TEST(Socket, APeersCloseComesAfterEveryMessageBeforeItHandledInOrderAtABoundedDe
         EXPECT_TRUE(inOrderAndConnected);
         EXPECT_FALSE(handledDuringTheBox);
         EXPECT_LE(deepest, 6) << "the handling went deeper with the number of messages";
+    }
+}
+
+// A server that wrote faster than its messages were handled drove the handling one level deeper
+// with every write, each landing in a yield of the handler before it, until the stack overflowed.
+// The nesting now stops at a fixed bound, one more inside each hold or loop; past it the bytes wait
+// unread, and every message is still handled once, in order, and before the close.
+TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
+    enum class First { Returns, RunsOnAsPlay, HoldsAtTheBound };
+    using Then = testsupport::WritesInPieces::Then;
+    constexpr int kLines = 3000;
+    const struct {
+        const char* what;
+        First first;
+        Then then;
+    } cases[] = {
+        {"handlers that return, then the close", First::Returns, Then::Close},
+        {"handlers that return, the link kept", First::Returns, Then::StayConnected},
+        {"behind play, then the close", First::RunsOnAsPlay, Then::Close},
+        {"behind play, the link kept", First::RunsOnAsPlay, Then::StayConnected},
+        {"a box at the bound, then the close", First::HoldsAtTheBound, Then::Close},
+        {"a box at the bound, the link kept", First::HoldsAtTheBound, Then::StayConnected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedServer server;
+        QObject owner;
+        pf::Socket socket(&owner, "Socket");
+        ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
+        ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+        auto connected = [&] { return socket.GetState() == pf::Socket::kConnected; };
+
+        int handled = 0;
+        int deepest = 0;
+        int mostReading = 0;
+        bool inOrderAndConnected = true;
+        bool playSawTheEnd = false;
+        int heldAt = 0;
+        bool handledInTheHold = false;
+        LineReader* reading = nullptr;
+        LineReader reader{socket, [&](const std::string& line) {
+                              if (line == "first") {
+                                  if (c.first == First::RunsOnAsPlay) {
+                                      playSawTheEnd = testsupport::PumpAsLoopUntil(
+                                          [&] { return handled == kLines || !connected(); }, 20000);
+                                  }
+                                  return;
+                              }
+                              ++handled;
+                              if (line != "m" + std::to_string(handled) || !connected())
+                                  inOrderAndConnected = false;
+                              deepest = std::max(deepest, pf::EventDepth());
+                              mostReading = std::max(mostReading, reading->reading);
+                              if (c.first == First::HoldsAtTheBound && heldAt == 0 &&
+                                  reading->reading == pf::Socket::kNestedArrivals) {
+                                  // A box at the bound: what arrives while the player reads it is
+                                  // handled.
+                                  heldAt = handled;
+                                  pf::EventLevel box(pf::EventLevel::Kind::Hold);
+                                  handledInTheHold =
+                                      PumpUntil([&] { return handled > heldAt; }, 5000);
+                                  return;
+                              }
+                              // Every handler that sends yields.
+                              pf::DoEvents();
+                          }};
+        reading = &reader;
+        reader.Install();
+        int closeEvents = 0;
+        int handledAtTheClose = -1;
+        socket.CloseEvent = [&] {
+            ++closeEvents;
+            handledAtTheClose = handled;
+        };
+
+        std::string lines = "first\n";
+        for (int i = 1; i <= kLines; ++i) lines += "m" + std::to_string(i) + "\n";
+        testsupport::WritesInPieces writes(server, socket, lines, 7, c.then);
+        ASSERT_TRUE(PumpUntil([&] { return handled == kLines || !connected(); }, 20000));
+        testsupport::DrainEvents();
+
+        EXPECT_TRUE(writes.AllWritten());
+        EXPECT_GT(writes.Pieces(), 1000u);
+        EXPECT_EQ(handled, kLines);
+        EXPECT_TRUE(inOrderAndConnected);
+        EXPECT_LE(deepest, 2 * pf::Socket::kNestedArrivals + 6)
+            << "the handling went deeper with the number of writes";
+        // The bound is reached, and only a hold goes past it, by one.
+        const int holds = c.first == First::Returns ? 0 : 1;
+        EXPECT_EQ(mostReading, pf::Socket::kNestedArrivals + holds);
+        if (c.first == First::RunsOnAsPlay) {
+            EXPECT_TRUE(playSawTheEnd);
+        }
+        if (c.first == First::HoldsAtTheBound) {
+            EXPECT_GT(heldAt, 0);
+            EXPECT_TRUE(handledInTheHold);
+        }
+        if (c.then == Then::Close) {
+            ASSERT_TRUE(PumpUntil([&] { return !connected(); }));
+            EXPECT_EQ(closeEvents, 1);
+            EXPECT_EQ(handledAtTheClose, kLines);
+        } else {
+            EXPECT_TRUE(connected());
+            EXPECT_EQ(closeEvents, 0);
+        }
     }
 }
 

@@ -3,9 +3,17 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <utility>
+
+#include "platform/program.h"
 #include "support/pump.h"
 
 namespace testsupport {
@@ -30,6 +38,62 @@ bool ConnectToScriptedServer(pf::Socket& socket, const ScriptedServer& server) {
     socket.SetRemotePort(server.Port());
     socket.Connect();
     return PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; });
+}
+
+std::size_t BytesUnread(std::uint16_t port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        const int fd = std::stoi(entry.path().filename().string());
+        int unread = 0;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port &&
+            ::ioctl(fd, FIONREAD, &unread) == 0)
+            return static_cast<std::size_t>(unread);
+    }
+    return 0;
+}
+
+namespace {
+
+// Past this depth the handling has long gone deeper with every piece: the rest goes out in one,
+// so that a fault shows as a failed check rather than as a crash.
+constexpr int kHopelesslyDeep = 200;
+
+}  // namespace
+
+WritesInPieces::WritesInPieces(ScriptedServer& server, pf::Socket& socket, std::string bytes,
+                               std::size_t piece, Then then)
+    : server_(server),
+      socket_(socket),
+      bytes_(std::move(bytes)),
+      piece_(std::max<std::size_t>(piece, 1)),
+      then_(then),
+      handler_(socket.DataArrival) {
+    socket_.DataArrival = [this](std::size_t waiting) {
+        WriteNext();
+        if (handler_) handler_(waiting);
+    };
+    WriteNext();
+}
+
+WritesInPieces::~WritesInPieces() {
+    socket_.DataArrival = handler_;
+}
+
+void WritesInPieces::WriteNext() {
+    if (AllWritten()) return;
+    const std::size_t size = pf::EventDepth() > kHopelesslyDeep ? bytes_.size() - written_ : piece_;
+    const std::string piece = bytes_.substr(written_, size);
+    const std::size_t before = BytesUnread(server_.Port());
+    if (!server_.Send(piece)) return;
+    written_ += piece.size();
+    ++pieces_;
+    // Nothing of the program runs meanwhile: the piece must wait for the handling now starting.
+    const auto until = std::chrono::steady_clock::now() + kWaitLimit;
+    while (BytesUnread(server_.Port()) <= before && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    if (AllWritten() && then_ == Then::Close) server_.CloseClient();
 }
 
 }  // namespace testsupport
