@@ -356,12 +356,11 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
             Control<QRadioButton>::keyPressEvent(event);
             return;
     }
-    const QList<QAbstractButton*> members =
-        group() ? group()->buttons() : QList<QAbstractButton*>();
+    const QList<OptionButton*> members = Options();
     const qsizetype count = members.size();
     const qsizetype at = members.indexOf(this);
     for (qsizetype i = 1; i < count; ++i) {
-        QAbstractButton* next = members[(at + step * i + count) % count];
+        OptionButton* next = members[(at + step * i + count) % count];
         if (next->isHidden() || !next->isEnabled()) continue;
         next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         if (!next->isChecked()) next->click();
@@ -387,10 +386,7 @@ bool OptionButton::event(QEvent* event) {
 }
 
 void OptionButton::focusInEvent(QFocusEvent* event) {
-    if (group()) {
-        for (QAbstractButton* member : group()->buttons())
-            static_cast<OptionButton*>(member)->focusedLast_ = false;
-    }
+    for (OptionButton* member : Options()) member->focusedLast_ = false;
     focusedLast_ = true;
     Control<QRadioButton>::focusInEvent(event);
 }
@@ -404,27 +400,48 @@ void OptionButton::focusOutEvent(QFocusEvent* event) {
 // comes back into the group where the focus last was, also after the program chose another, and
 // at the first option while none has had the focus. The run time came back at the chosen option.
 // So while the focus is outside the group, the chosen option is its tab stop where it can take the
-// focus (shown and enabled); where it cannot, or none is chosen, the stop is where Qt puts it: the
-// option that last had the focus, or every option while none has had it. Options made to take no
-// focus are left alone.
+// focus (shown, enabled and made to take it); where it cannot, or none is chosen, the stop is where
+// Qt puts it: the option that last had the focus, or every option while none has had it. Where the
+// option that last had the focus cannot take it either, Qt would pass over the whole group, so the
+// first option that can is the stop. Options made to take no focus are left alone.
 void OptionButton::PlaceTabStop() {
-    QButtonGroup* options = group();
-    if (!options) return;
-    const QList<QAbstractButton*> members = options->buttons();
-    if (members.contains(qobject_cast<QAbstractButton*>(QApplication::focusWidget()))) return;
-    QAbstractButton* stop = options->checkedButton();
-    if (stop && (stop->isHidden() || !stop->isEnabledTo(stop->parentWidget()))) stop = nullptr;
-    if (!stop) {
-        for (QAbstractButton* member : members)
-            if (static_cast<OptionButton*>(member)->focusedLast_) stop = member;
+    const QList<OptionButton*> members = Options();
+    if (members.contains(dynamic_cast<OptionButton*>(QApplication::focusWidget()))) return;
+    // Relative to the container: a window not yet shown still has its stops placed.
+    auto takesFocus = [](const OptionButton* option) {
+        return !option->isHidden() && option->isEnabledTo(option->parentWidget()) &&
+               (option->focusPolicy() & Qt::ClickFocus);
+    };
+    OptionButton* stop = nullptr;
+    OptionButton* focusedLast = nullptr;
+    for (OptionButton* member : members) {
+        if (member->isChecked() && takesFocus(member)) stop = member;
+        if (member->focusedLast_) focusedLast = member;
     }
-    for (QAbstractButton* member : members) {
+    if (!stop && focusedLast) {
+        stop = focusedLast;
+        if (!takesFocus(stop)) {
+            const auto first = std::find_if(members.begin(), members.end(), takesFocus);
+            if (first != members.end()) stop = *first;
+        }
+    }
+    for (OptionButton* member : members) {
         const Qt::FocusPolicy policy = member->focusPolicy();
         if (!(policy & Qt::ClickFocus)) continue;
         const bool tabs = !stop || member == stop;
         member->setFocusPolicy(tabs ? Qt::FocusPolicy(policy | Qt::TabFocus)
                                     : Qt::FocusPolicy(policy & ~Qt::TabFocus));
     }
+}
+
+// The group is the container's and holds only options, yet a member that is not one is passed
+// over rather than trusted.
+QList<OptionButton*> OptionButton::Options() const {
+    QList<OptionButton*> options;
+    if (!group()) return options;
+    for (QAbstractButton* member : group()->buttons())
+        if (auto* option = dynamic_cast<OptionButton*>(member)) options.append(option);
+    return options;
 }
 
 void OptionButton::SetCaption(std::string_view caption) {

@@ -141,6 +141,8 @@ protected:
 
 private:
     void PlaceTabStop();
+    // The members of the container's group, in the order they were made.
+    QList<OptionButton*> Options() const;
     // Whether of its group this option took the focus last.
     bool focusedLast_ = false;
 };

@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "core/content.h"
-#include "core/players.h"
 #include "core/trade_messages.h"
 #include "engine/chat_output.h"
 #include "platform/form_picture.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "windows/carried_gold.h"
 #include "windows/game_stakes.h"
 
 namespace forms {
@@ -21,7 +21,6 @@ namespace {
 constexpr int kCaravanOdds = 100;
 constexpr int kStatusLineLimit = 20;
 constexpr int kBackspace = 8;
-constexpr std::int16_t kLastItem = 1500;
 
 // The caravans' own pictures: a painted cart in a colour of its own, named on its side.
 QImage CaravanPicture(int caravan, int width, int height) {
@@ -99,12 +98,8 @@ void frmInvest::Form_Load() {
 // none the figure is 0, not the one read before: that gold is gone and Max Invest must not stake
 // it.
 void frmInvest::ReadCarriedGold() {
-    coins_ = 0;
-    for (long slot = 1; slot <= InventorySlots; ++slot) {
-        long item = GetPlayerInvItemNum(OwnIndex, slot);
-        if (item < 1 || item > kLastItem || Items(item).Type != kItemCurrency) continue;
-        coins_ = static_cast<std::int32_t>(GetPlayerInvItemValue(OwnIndex, slot));
-    }
+    const std::vector<std::int32_t> stacks = CarriedCurrencyStacks();
+    coins_ = stacks.empty() ? 0 : stacks.back();
     txtCurrentGold.SetCaption(rt::NumberText(static_cast<long long>(coins_)));
 }
 
@@ -139,10 +134,8 @@ void frmInvest::Invest(bool everything) {
     int caravan = scrlVan.Value();
 
     // Every currency stack must keep at least one coin.
-    for (long slot = 1; slot <= InventorySlots; ++slot) {
-        long item = GetPlayerInvItemNum(OwnIndex, slot);
-        if (item < 1 || item > kLastItem || Items(item).Type != kItemCurrency) continue;
-        if (GetPlayerInvItemValue(OwnIndex, slot) <= amount) {
+    for (std::int32_t coins : CarriedCurrencyStacks()) {
+        if (coins <= amount) {
             AddChatText("You don't have enough soverign coins.", 12);
             return;
         }

@@ -485,7 +485,8 @@ TEST(OptionButton, AnArrowOntoTheChosenOptionOnlyMovesTheFocus) {
 
 // Tab and Shift+Tab enter a container's options at its chosen one, also where the program chose it
 // after the focus last left, or the focus has never been among them; where none is chosen, or the
-// chosen one is hidden or disabled, they enter where the focus last was.
+// chosen one is hidden or disabled, they enter where the focus last was, and where that option
+// cannot take the focus either, at the first one that can.
 TEST(OptionButton, TabEntersTheOptionsOfAContainerAtTheChosenOne) {
     struct Case {
         const char* lastFocus;  // in the container entered; null where it never had the focus
@@ -505,6 +506,16 @@ TEST(OptionButton, TabEntersTheOptionsOfAContainerAtTheChosenOne) {
         {"optA", "optC", "optC", nullptr, "optSecond", false, "optA"},
         {"optA", "optC", nullptr, "optC", "optSecond", false, "optA"},
         {"optB", nullptr, nullptr, nullptr, "optSecond", false, "optB"},
+        // The chosen option had the focus last and can no longer take it: the group is entered at
+        // its first option that can, not passed over.
+        {"optC", "optC", "optC", nullptr, "optSecond", false, "optA"},
+        {"optC", "optC", nullptr, "optC", "optSecond", false, "optA"},
+        {"optC", "optC", "optC", nullptr, "optFirst", true, "optA"},
+        {"optC", "optC", nullptr, "optC", "optFirst", true, "optA"},
+        {"optA", "optA", "optA", nullptr, "optSecond", false, "optB"},
+        {"optA", "optA", nullptr, "optA", "optFirst", true, "optB"},
+        {"optSecond", "optSecond", "optSecond", nullptr, "optD", false, "optFirst"},
+        {"optFirst", "optFirst", nullptr, "optFirst", "optA", true, "optSecond"},
         // From an option that is not chosen, Tab leaves its container as from any other.
         {nullptr, "optC", nullptr, nullptr, "optA", false, "optFirst"},
     };
@@ -650,6 +661,8 @@ public:
 // its dialog; a press on Blocked dragged off before its release leaves the focus there, Warp still
 // chosen; Down then moves onto Warp and opens no dialog again. Tab goes on to the modes at their
 // chosen one; the program then chooses NPC Avoid, and Shift+Tab comes back into the kinds there.
+// Tab leaves NPC Avoid for the modes; the program disables it, and Shift+Tab comes back into the
+// kinds at Blocked, the first that can take the focus, rather than passing over them all.
 TEST(OptionButtonOnX, AnArrowOntoTheChosenKindOpensNoDialogAndTabComesBackAtTheChosenOne) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
     KindsWindow& window = pf::Use<KindsWindow>();
@@ -710,6 +723,16 @@ TEST(OptionButtonOnX, AnArrowOntoTheChosenKindOpensNoDialogAndTabComesBackAtTheC
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] { return QApplication::focusWidget() != &window.optAttribs; }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), &window.optNpcAvoid);
+
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "Tab"}));
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return QApplication::focusWidget() != &window.optNpcAvoid; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &window.optAttribs);
+    window.optNpcAvoid.setEnabled(false);
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "shift+Tab"}));
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return QApplication::focusWidget() != &window.optAttribs; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &window.optBlocked);
     QApplication::processEvents();
     EXPECT_EQ(dialogs, 1);
     closer.stop();
