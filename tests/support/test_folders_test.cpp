@@ -1,14 +1,23 @@
 // The folders of a test and the forks the tests make.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #include <QThread>
 #include <QThreadPool>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "support/failures_of.h"
 #include "support/lone_thread.h"
+#include "support/other_copy.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -43,5 +52,81 @@ TEST(LoneThread, AForkComesWhenTheToolkitsThreadsHaveEnded) {
     testsupport::LeaveOnlyTheMainThread();
     EXPECT_EQ(testsupport::ThreadsRunning(), 1);
 }
+
+// A thread that ends only when told, as an X connection's reader never does.
+class Stubborn {
+public:
+    Stubborn()
+        : thread_([this] {
+              ::pthread_setname_np(::pthread_self(), "stubborn");
+              while (!release_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }) {}
+    ~Stubborn() {
+        release_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> release_{false};
+    std::thread thread_;
+};
+
+struct ForkCase {
+    const char* name;
+    // Asks for the fork, whose child writes the file; true when the fork was refused.
+    bool (*fork)(const std::filesystem::path& written);
+};
+
+void PrintTo(const ForkCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class LoneThreadForks : public ::testing::TestWithParam<ForkCase> {};
+
+// A child forked beside another thread can wait for ever on a lock that thread held: the test
+// fails instead, naming the thread, and nothing is forked.
+TEST_P(LoneThreadForks, AThreadThatDoesNotEndFailsTheTestByNameAndNothingIsForked) {
+    testsupport::TempFolder folder;
+    const std::filesystem::path written = folder.Path() / "forked";
+    std::vector<std::string> failures;
+    bool refused = false;
+    {
+        Stubborn stubborn;
+        failures = testsupport::FailuresOf([&] { refused = GetParam().fork(written); });
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(std::filesystem::exists(written)) << "a child was forked";
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("1 other thread still running"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("stubborn ("), std::string::npos) << failures[0];
+}
+
+// The death test's fork: refused, it throws, which ends the test.
+bool ForkADeathTest(const std::filesystem::path& written) {
+    try {
+        testsupport::ForkTheNextDeathTest();
+        EXPECT_EXIT(
+            {
+                std::ofstream(written) << "forked";
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+    return false;
+}
+
+bool ForkAnotherCopy(const std::filesystem::path& written) {
+    testsupport::OtherCopy copy([&] { std::ofstream(written) << "forked"; });
+    return !copy.Holding();
+}
+
+const ForkCase kForks[] = {{"DeathTest", ForkADeathTest}, {"OtherCopy", ForkAnotherCopy}};
+
+INSTANTIATE_TEST_SUITE_P(Table, LoneThreadForks, ::testing::ValuesIn(kForks),
+                         [](const ::testing::TestParamInfo<ForkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
