@@ -27,21 +27,28 @@ std::string ReadAll(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The child runs the binary afresh and replays the test up to its statement; what it writes goes
-// to the folders the test made, and no others.
-TEST(TestFolders, ADeathTestsChildRunAfreshWritesTheFoldersItsTestMade) {
+// The child runs the binary afresh and replays the test up to its statement, in the folders the
+// test made and no others: it finds there what the test wrote before the death test, and the test
+// finds what the child wrote. The test's own process id is written once, by the test: the child's
+// replay finds the file there and leaves it, so what the child reads can only be the test's.
+TEST(TestFolders, ADeathTestsChildRunAfreshReadsAndWritesTheFoldersItsTestMade) {
     ASSERT_EQ(GTEST_FLAG_GET(death_test_style), "threadsafe");
     testsupport::TempFolder untouched;
     testsupport::TempFolder shared;
-    std::ofstream(shared.Path() / "before.txt") << "from the test";
+    const std::filesystem::path before = shared.Path() / "before.txt";
+    if (!std::filesystem::exists(before)) std::ofstream(before) << ::getpid();
     EXPECT_EXIT(
         {
             std::ofstream(shared.Path() / "child.txt")
-                << ReadAll(shared.Path() / "before.txt") << ", then the child";
+                << ReadAll(before) << " read by " << ::getpid();
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadAll(shared.Path() / "child.txt"), "from the test, then the child");
+    const std::string test = std::to_string(::getpid());
+    const std::string child = ReadAll(shared.Path() / "child.txt");
+    EXPECT_EQ(child.rfind(test + " read by ", 0), 0u) << child;
+    EXPECT_NE(child, test + " read by " + test) << "the statement ran in the test's own process";
+    EXPECT_EQ(ReadAll(before), test);
     EXPECT_TRUE(std::filesystem::is_empty(untouched.Path()));
     EXPECT_NE(untouched.Path(), shared.Path());
 }
