@@ -48,7 +48,10 @@ TEST(DeathTestChild, AReplayThatMeetsItsParentsInstanceLockFailsTheDeathTest) {
     ASSERT_TRUE(run.waitForFinished(60000)) << "the test program did not end";
     const std::string out = run.readAll().toStdString();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << out;
-    EXPECT_EQ(run.exitCode(), 1) << out;
+    EXPECT_NE(run.exitCode(), 0) << out;
+    EXPECT_NE(out.find("[  FAILED  ] DeathTestChild.TakesTheLockThenExpectsAnEnd"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("Exited with exit status " +
                        std::to_string(testsupport::kEndedUnderTheParentsLock)),
               std::string::npos)
