@@ -285,47 +285,86 @@ protected:
         return Property(window, "WM_STATE").find("window state: Iconic") != std::string::npos;
     }
 
-    // The states (WM_STATE) the manager gave the window while a step was taken and for a while
-    // after, in their order, the first the one it had before.
-    std::vector<std::string> StatesThrough(const std::string& window,
+    // What X told of the window while a step was taken and for a while after, in its order: its
+    // unmaps and maps ("Unmap", "Map"), its moves from one parent to another ("Reparent"), and
+    // the changes of its properties (a new value by the property's name, "WM_STATE", a deleted
+    // one as "WM_STATE deleted"). Each is told as it came, so none is missed however fast the
+    // program answers it, as a read of the values after the fact could be.
+    std::vector<std::string> EventsThrough(const std::string& window,
                                            const std::function<void()>& step,
                                            std::chrono::milliseconds after) const {
         QProcess spy;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", QString::fromStdString(screen_.Display()));
         spy.setProcessEnvironment(env);
-        spy.start("xprop", {"-spy", "-id", QString::fromStdString(window), "WM_STATE"});
+        const QString id = QString::fromStdString(window);
+        spy.start("xev", {"-id", id, "-event", "structure", "-event", "property"});
         std::string out;
         auto read = [&] {
             spy.waitForReadyRead(50);
             out += spy.readAllStandardOutput().toStdString();
         };
-        // It writes the state the window has, then each change.
+        // A property of the test's own, set once the spy runs: the spy listens once it tells of it.
+        const std::string ready = "(_E2E_SPY_READY)";
         WaitFor(
             [&] {
+                screen_.Tool("xprop", {"-id", id, "-f", "_E2E_SPY_READY", "8s", "-set",
+                                       "_E2E_SPY_READY", "yes"});
                 read();
-                return out.find("window state:") != std::string::npos;
+                return out.find(ready) != std::string::npos;
             },
             5s);
+        const std::size_t listening = out.find(ready);
         step();
         for (auto end = std::chrono::steady_clock::now() + after;
              std::chrono::steady_clock::now() < end;)
             read();
         spy.kill();
         spy.waitForFinished();
-        std::vector<std::string> states;
-        QRegularExpression state("window state: (\\w+)");
-        for (auto match = state.globalMatch(QString::fromStdString(out)); match.hasNext();)
-            states.push_back(match.next().captured(1).toStdString());
-        return states;
+        std::vector<std::string> events;
+        if (listening == std::string::npos) return events;
+        QRegularExpression event(
+            "(\\w+)Notify event, serial \\d+, synthetic NO[^\\n]*\\n"
+            "(?:\\s+atom 0x[0-9a-f]+ \\((\\w+)\\), time \\d+, state Property(\\w+))?");
+        QString told = QString::fromStdString(out.substr(listening + ready.size()));
+        for (auto match = event.globalMatch(told); match.hasNext();) {
+            QRegularExpressionMatch found = match.next();
+            if (found.captured(1) != "Property") {
+                events.push_back(found.captured(1).toStdString());
+            } else if (found.captured(2) != "_E2E_SPY_READY") {
+                events.push_back(found.captured(2).toStdString() +
+                                 (found.captured(3) == "Delete" ? " deleted" : ""));
+            }
+        }
+        return events;
     }
 
-    // Whether the states recorded through a minimise show the manager's minimise: Iconic, or two
-    // changes after the state the window had. xprop reads each change's value after it is told of
-    // it, so on a loaded machine both reads may already find the program's undo done.
-    static bool MinimisedThrough(const std::vector<std::string>& states) {
-        return std::find(states.begin(), states.end(), "Iconic") != states.end() ||
-               states.size() >= 3;
+    // Whether X told of the manager's minimise: the manager hid the window (an unmap) and then
+    // gave it a new state (WM_STATE), with the window still its own: neither shown again nor
+    // taken from it (a window that withdraws itself is unmapped too, but moved to the screen's
+    // root, and loses its state). Hidden and kept, its state can only be Iconic.
+    static bool MinimisedThrough(const std::vector<std::string>& events) {
+        for (auto unmap = std::find(events.begin(), events.end(), "Unmap"); unmap != events.end();
+             unmap = std::find(unmap + 1, events.end(), "Unmap")) {
+            for (auto next = unmap + 1; next != events.end(); ++next) {
+                if (*next == "WM_STATE") return true;
+                if (*next == "Map" || *next == "Reparent" || *next == "WM_STATE deleted") break;
+            }
+        }
+        return false;
+    }
+
+    static std::string Told(const std::vector<std::string>& events) {
+        std::string told;
+        for (const std::string& event : events) told += (told.empty() ? "" : ", ") + event;
+        return "; X told of " + (told.empty() ? std::string("nothing") : told);
+    }
+
+    // Whether the window, hidden through the events, was shown again after the last hiding.
+    static bool ShownAgainThrough(const std::vector<std::string>& events) {
+        auto last = std::find_if(events.rbegin(), events.rend(),
+                                 [](const std::string& e) { return e == "Unmap" || e == "Map"; });
+        return last != events.rend() && *last == "Map";
     }
 
     // The minimise the manager's button does (WM_CHANGE_STATE Iconic).
@@ -595,11 +634,12 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
     std::string admin = OpenAdminPanel();
     ASSERT_FALSE(admin.empty()) << "no admin panel";
     screen_.Move(admin, kAsideX, 0);
-    // The program undoes this minimise at once, as checked below, so it is seen in the states
-    // the manager gave the panel rather than waited for.
-    std::vector<std::string> first = StatesThrough(
+    // The program undoes this minimise at once, as checked below, so it is seen in what X told of
+    // the panel as it came rather than waited for.
+    std::vector<std::string> first = EventsThrough(
         admin, [&] { Minimise(admin); }, 1s);
-    ASSERT_TRUE(MinimisedThrough(first)) << "the manager did not minimise the admin panel";
+    ASSERT_TRUE(MinimisedThrough(first))
+        << "the manager did not minimise the admin panel" << Told(first);
     screen_.Focus(game_);
     screen_.Key("F9");
     EXPECT_TRUE(WaitFor([&] { return ShownNormal(admin) && Above(admin, game_); }, 5s))
@@ -610,13 +650,13 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
     EXPECT_FALSE(WaitFor([&] { return !ShownNormal(admin); }, 2s))
         << "the admin panel went back: " << Property(admin, "WM_STATE");
 
-    std::vector<std::string> states = StatesThrough(
+    std::vector<std::string> events = EventsThrough(
         admin, [&] { Minimise(admin); }, 2s);
-    EXPECT_TRUE(MinimisedThrough(states)) << "the manager did not minimise the admin panel";
-    EXPECT_TRUE(!states.empty() && states.back() == "Normal" && ShownNormal(admin) &&
-                Above(admin, game_))
+    EXPECT_TRUE(MinimisedThrough(events))
+        << "the manager did not minimise the admin panel" << Told(events);
+    EXPECT_TRUE(ShownAgainThrough(events) && ShownNormal(admin) && Above(admin, game_))
         << "the admin panel's minimise, which it has no button for, was not undone: "
-        << Property(admin, "WM_STATE");
+        << Property(admin, "WM_STATE") << Told(events);
 }
 
 }  // namespace

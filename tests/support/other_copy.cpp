@@ -11,8 +11,7 @@ namespace testsupport {
 OtherCopy::OtherCopy(const std::function<void()>& beforeAsking) {
     int ready[2];
     int release[2];
-    if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
-    LeaveOnlyTheMainThread();
+    if (!LeaveOnlyTheMainThread() || ::pipe(ready) != 0 || ::pipe(release) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
         ::close(ready[0]);

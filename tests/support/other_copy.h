@@ -17,7 +17,8 @@ public:
     OtherCopy(const OtherCopy&) = delete;
     OtherCopy& operator=(const OtherCopy&) = delete;
 
-    // Whether the child took the lock: no copy ran before it.
+    // Whether the child took the lock: no copy ran before it. False, with no child, when the
+    // process did not come to run alone, which fails the test.
     bool Holding() const { return holding_; }
 
 private:

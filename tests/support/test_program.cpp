@@ -13,6 +13,7 @@
 
 #include "core/program_version.h"
 #include "platform/program.h"
+#include "support/death_test_child.h"
 #include "support/message_boxes.h"
 #include "support/program_start.h"
 #include "support/temp_folder.h"
@@ -84,7 +85,10 @@ int RunTestProgram(int argc, char** argv, void (*startUp)()) {
     if (startUp) startUp();
     // A death test's child run afresh (the "threadsafe" style) runs its one test, and hears none of
     // the test events: it starts the test here.
-    if (!GTEST_FLAG_GET(internal_run_death_test).empty()) StartTest();
+    if (!GTEST_FLAG_GET(internal_run_death_test).empty()) {
+        StartTest();
+        testsupport::FailAnEndUnderTheParentsLock();
+    }
     // Appended after the result printer, so its end (run in reverse order) comes before the
     // printer's and a failure it adds is part of the test's result.
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartListener);
