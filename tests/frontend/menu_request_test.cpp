@@ -530,8 +530,8 @@ struct CutAnswer {
     std::function<pf::Form&()> window;
 };
 
-// Each answer a request can get, cut before its first field, inside a field in the middle and
-// before its last field (a field cut in its text still reads, only a missing one fails).
+// Each answer a request can get, cut before its first field, before a field in the middle and
+// before its last field (a line cut inside a field's text still reads: only a missing field fails).
 std::vector<CutAnswer> CutAnswersTo(int state) {
     auto mainMenu = []() -> pf::Form& { return frmMainMenu(); };
     auto chars = []() -> pf::Form& { return frmChars(); };
@@ -549,14 +549,16 @@ std::vector<CutAnswer> CutAnswersTo(int state) {
         case kRequestLogin:
         case kRequestAddChar:
         case kRequestDeleteChar:
-            answers.push_back({"CharacterListEmpty", CutBefore("allchars", slots, 0), chars});
             answers.push_back(
-                {"CharacterListCutAtTheSecondSlotsLevel", CutBefore("allchars", slots, 18), chars});
+                {"CharacterListWithoutFields", CutBefore("allchars", slots, 0), chars});
+            answers.push_back({"CharacterListCutBeforeTheSecondSlotsLevel",
+                               CutBefore("allchars", slots, 18), chars});
             answers.push_back(
                 {"CharacterListWithoutTheLastSprite", CutBefore("allchars", slots, 47), chars});
             break;
         case kRequestClasses:
-            answers.push_back({"ClassListEmpty", CutBefore("newcharclasses", classes, 0), nullptr});
+            answers.push_back(
+                {"ClassListWithoutItsCount", CutBefore("newcharclasses", classes, 0), nullptr});
             answers.push_back({"ClassListWithoutItsFirstClass",
                                CutBefore("newcharclasses", classes, 1), nullptr});
             answers.push_back({"ClassListCutInTheFirstClassesSkills",
