@@ -5,7 +5,7 @@
 
 #include "core/content.h"
 #include "frontend/frm_new_char.h"
-#include "frontend/frm_send_get_data.h"
+#include "frontend/menu_request.h"
 #include "frontend/status.h"
 #include "platform/runtime.h"
 
@@ -44,14 +44,15 @@ void ReadClass(const Fields& fields, long first, CharClass& charClass, bool with
 
 }  // namespace
 
+// Every class is read before the window shows: a list the program cannot read is no answer, and
+// the request goes on waiting.
 Next HandleNewCharClasses(const Fields& fields) {
     RecreateClasses(fields);
     for (long i = 0; i <= ClassMax; ++i) {
         ReadClass(fields, 2 + kClassFieldsWithSprite * i, Classes(i), true);
     }
     forms::frmNewChar& window = frmNewChar();
-    window.Show();
-    frmSendGetData().Hide();
+    ShowRequestAnswer(window);
     window.cmbClass.Clear();
     for (long i = 0; i <= ClassMax; ++i) window.cmbClass.AddItem(rt::Trim(Classes(i).Name));
     RunStep([&] { window.cmbClass.SetListIndex(0); });

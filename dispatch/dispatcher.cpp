@@ -31,7 +31,6 @@
 #include "engine/chat_output.h"
 #include "engine/error_report.h"
 #include "engine/game_loop.h"
-#include "frontend/menu_request.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
@@ -200,14 +199,6 @@ const HandlerTable& Handlers() {
     return table;
 }
 
-// The messages that answer a front-end request, taking the player on to a window (the main menu
-// with the server's reason, the character list, the new-character window, the game): once one is
-// dispatched the request waits no more, and a link lost from then on is none of its business.
-bool AnswersARequest(MessageHandler handler) {
-    return handler == HandleAlertMsg || handler == HandleAllChars ||
-           handler == HandleNewCharClasses || handler == HandleInGame;
-}
-
 void TraceMessage(std::string_view name) {
     RunStep([&] {
         forms::frmDebug& debug = frmDebug();
@@ -248,7 +239,6 @@ void HandleServerMessage(std::string_view message) {
             const std::string lowered = longName ? rt::ToLower(sent) : std::string();
             const std::string_view name =
                 longName ? std::string_view(lowered) : std::string_view(buffer.data(), sent.size());
-            if (AnswersARequest(handler)) MenuRequestAnswered();
             const Next next = handler ? handler(fields) : Next::ChatTail;
             if (next == Next::ChatTail) RunChatTail(name, fields);
         },

@@ -30,6 +30,21 @@ void RefreshInventory() {
     DrawItemPictures();
 }
 
+// Stores the inventory through `store`; whatever it stored reaches the games' carried-gold figures,
+// a line that fails half-way included (the failure then goes on to be reported): a games window
+// that kept its figure would show, and Max Bet or Max Invest stake, gold the server has taken.
+template <typename Store>
+void StoreAndFollowInGames(Store store) {
+    try {
+        store();
+    } catch (const rt::Error&) {
+        FollowInventoryInGames();
+        throw;
+    }
+    RefreshInventory();
+    FollowInventoryInGames();
+}
+
 // A bonus is shown as sent, unrounded; a negative bonus leaves the caption as it stood, as the
 // server's figures are shown that way.
 void ShowBonus(pf::Label& label, double bonus) {
@@ -43,11 +58,11 @@ void ShowBonus(pf::Label& label, double bonus) {
 }  // namespace
 
 Next HandlePlayerInv(const Fields& fields) {
-    for (long slot = 1; slot <= InventorySlots; ++slot) {
-        StoreSlot(fields, slot, kFieldsPerSlot * slot - 2);
-    }
-    RefreshInventory();
-    FollowInventoryInGames();
+    StoreAndFollowInGames([&] {
+        for (long slot = 1; slot <= InventorySlots; ++slot) {
+            StoreSlot(fields, slot, kFieldsPerSlot * slot - 2);
+        }
+    });
     return Next::End;
 }
 
@@ -55,9 +70,7 @@ Next HandlePlayerInvUpdate(const Fields& fields) {
     long slot = fields.Long(1);
     // Checked before the first store, so a slot outside the inventory changes nothing.
     Players(OwnIndex).Inventory(slot);
-    StoreSlot(fields, slot, 2);
-    RefreshInventory();
-    FollowInventoryInGames();
+    StoreAndFollowInGames([&] { StoreSlot(fields, slot, 2); });
     return Next::End;
 }
 

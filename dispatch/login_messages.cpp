@@ -41,11 +41,11 @@ std::string Text(std::int32_t value) {
 
 }  // namespace
 
-// The player goes back to the main menu from wherever the request was made, the game included.
+// The player goes back to the main menu from wherever the request was made, the game included. The
+// menu is the answer even when the reason cannot be read.
 Next HandleAlertMsg(const Fields& fields) {
     if (frmVX().Visible()) frmVX().Hide();
-    frmSendGetData().Hide();
-    frmMainMenu().Show();
+    ShowRequestAnswer(frmMainMenu());
     pf::MsgBox(std::string(fields.Text(1)), pf::Buttons::Ok, pf::Icon::Information, kTitle);
     return Next::End;
 }
@@ -54,8 +54,7 @@ Next HandleAlertMsg(const Fields& fields) {
 // slot k of the list shown, however many lists the server sends in a row.
 Next HandleAllChars(const Fields& fields) {
     forms::frmChars& window = frmChars();
-    window.Show();
-    frmSendGetData().Hide();
+    ShowRequestAnswer(window);
     window.lstChars.Clear();
     for (pf::ListBox* list : HiddenLists(window)) list->Clear();
     for (long slot = 1; slot <= kSlots; ++slot) {
@@ -107,7 +106,9 @@ Next HandleAllChars(const Fields& fields) {
 }
 
 // A row outside the player table is refused before anything changes: every pass of the game loop
-// would otherwise report it again from each step that reads the own row.
+// would otherwise report it again from each step that reads the own row. The acceptance does not
+// end the request's wait: the game data and "ingame" follow, and a link lost before the game
+// screen shows leaves the player nothing to wait for.
 Next HandleLoginOk(const Fields& fields) {
     std::int32_t row = fields.Long(1);
     if (!Players.InRange(row)) rt::Raise(rt::kSubscript);

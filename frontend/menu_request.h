@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace pf {
+class Form;
+}
+
 // The requests, by the number each asking window passes.
 enum MenuRequestState : int {
     kRequestNewAccount = 0,
@@ -26,9 +30,15 @@ void RunMenuRequest(int State);
 // back with the apology.
 void MenuRequestLinkClosed();
 
-// The request waits no more, and a link that drops from now on is none of its business: said as an
-// answer that takes the player on to a window is dispatched, and by the request's own endings.
+// The request waits no more, and a link that drops from now on is none of its business: said by
+// ShowRequestAnswer and by the request's own endings.
 void MenuRequestAnswered();
+
+// An answer takes the player on to its window (the main menu with the server's reason, the
+// character list, the new-character window, the game screen): the window is shown in place of the
+// progress window, and the request waits no more. An answer that fails before it gets here is no
+// answer: the request goes on waiting, and the link's close brings the main menu and the apology.
+void ShowRequestAnswer(pf::Form& window);
 
 // Closes the link and hides the front end's windows that belong to an account: the character
 // list and the new-character window, the credits, login, new and delete account.

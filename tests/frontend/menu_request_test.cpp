@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -510,6 +511,147 @@ INSTANTIATE_TEST_SUITE_P(
         PrintTo(std::get<1>(info.param), &turn);
         return std::string(std::get<0>(info.param).what) + turn.str();
     });
+
+// The line framed with the first `kept` of the fields and without the separator behind the last:
+// the field after it is missing, not empty.
+std::string CutBefore(const std::string& name, std::vector<std::string> fields, std::size_t kept) {
+    fields.resize(kept);
+    std::string line = ScriptedServer::Frame(name, fields);
+    line.erase(line.size() - 2, 1);
+    return line;
+}
+
+// An answer the program cannot read: cut before a field its handler needs. One that reaches the
+// missing field after it showed its window has answered; one that fails before has not.
+struct CutAnswer {
+    std::string what;
+    std::string line;
+    // The answer's window, or none when the handler fails before it shows one.
+    std::function<pf::Form&()> window;
+};
+
+// Each answer a request can get, cut before its first field, before a field in the middle and
+// before its last field (a line cut inside a field's text still reads: only a missing field fails).
+std::vector<CutAnswer> CutAnswersTo(int state) {
+    auto mainMenu = []() -> pf::Form& { return frmMainMenu(); };
+    auto chars = []() -> pf::Form& { return frmChars(); };
+    // Every request may be refused, and the account requests are answered so.
+    std::vector<CutAnswer> answers = {
+        {"ReasonMissing", CutBefore("alertmsg", {"Done."}, 0), mainMenu}};
+    std::vector<std::string> slots = {"Ann", "Elf", "3"};
+    slots.resize(48, "0");
+    slots[16] = slots[32] = "";
+    std::vector<std::string> classes = {"1", "Human"};
+    classes.resize(1 + 33, "5");
+    classes.push_back("Elf");
+    classes.resize(1 + 2 * 33, "5");
+    switch (state) {
+        case kRequestLogin:
+        case kRequestAddChar:
+        case kRequestDeleteChar:
+            answers.push_back(
+                {"CharacterListWithoutFields", CutBefore("allchars", slots, 0), chars});
+            answers.push_back({"CharacterListCutBeforeTheSecondSlotsLevel",
+                               CutBefore("allchars", slots, 18), chars});
+            answers.push_back(
+                {"CharacterListWithoutTheLastSprite", CutBefore("allchars", slots, 47), chars});
+            break;
+        case kRequestClasses:
+            answers.push_back(
+                {"ClassListWithoutItsCount", CutBefore("newcharclasses", classes, 0), nullptr});
+            answers.push_back({"ClassListWithoutItsFirstClass",
+                               CutBefore("newcharclasses", classes, 1), nullptr});
+            answers.push_back({"ClassListCutInTheFirstClassesSkills",
+                               CutBefore("newcharclasses", classes, 20), nullptr});
+            answers.push_back({"ClassListWithoutTheLastSprite",
+                               CutBefore("newcharclasses", classes, classes.size() - 1), nullptr});
+            break;
+        case kRequestUseChar:
+            // The acceptance does not answer yet: the game data and the game screen follow.
+            answers.push_back({"AcceptanceWithoutItsRow", CutBefore("loginok", {"1"}, 0), nullptr});
+            break;
+        default:
+            break;
+    }
+    return answers;
+}
+
+struct CutAnswerCase {
+    RequestCase request;
+    CutAnswer answer;
+};
+
+std::vector<CutAnswerCase> CutAnswerCases() {
+    std::vector<CutAnswerCase> cases;
+    for (const RequestCase& request : RequestCases()) {
+        for (const CutAnswer& answer : CutAnswersTo(request.state))
+            cases.push_back({request, answer});
+    }
+    return cases;
+}
+
+void PrintTo(const CutAnswerCase& c, std::ostream* out) {
+    *out << c.request.what << c.answer.what;
+}
+
+class MenuRequestCutAnswerTest
+    : public MenuRequestTest,
+      public ::testing::WithParamInterface<std::tuple<CutAnswerCase, bool>> {};
+
+// An answer that cannot be read once ended the wait before its handler ran: a class list missing a
+// field left the progress window up for good, and the server's close brought nothing. Whether the
+// line and the close come inside the request's send or after it, the player ends in a window to
+// act in: the answer's, shown before the missing field was met, or the main menu with the apology.
+TEST_P(MenuRequestCutAnswerTest, AndTheCloseEndInTheAnswersWindowOrTheMainMenuWithOneApology) {
+    const auto& [c, insideTheSend] = GetParam();
+    const RequestCase& request = c.request;
+    const CutAnswer& answer = c.answer;
+    testsupport::HeldClock clock;
+    const std::string apology = kApology + StatusSiteAddress();
+    testsupport::ExpectBox("Brindlewood");
+    testsupport::ExpectBoxWhere("the report of the missing field", [](const pf::MsgBoxCall& call) {
+        return call.text.starts_with("Error in execution.") &&
+               call.text.find("\r\nError Number: 9\r\n") != std::string::npos;
+    });
+    if (!answer.window) testsupport::ExpectBox(apology);
+    std::optional<frontendtest::ReplyInsideSend> reply;
+    if (insideTheSend) reply.emplace(server_, answer.line);
+    request.fill();
+
+    RunMenuRequest(request.state);
+    if (insideTheSend) {
+        ASSERT_TRUE(reply->Replied());
+    } else {
+        ASSERT_TRUE(ServerGot(1));
+        ASSERT_TRUE(server_.Send(answer.line));
+        server_.CloseClient();
+    }
+    ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
+    // Time for the link's loss to be seen, and for a second apology to show if one would.
+    clock.Advance(1000);
+    testsupport::DrainEvents();
+
+    std::vector<std::string> shown = testsupport::ShownBoxTexts();
+    ASSERT_EQ(shown.size(), answer.window ? 2u : 3u);
+    if (!answer.window) {
+        EXPECT_EQ(shown.back(), apology) << "the apology before the report";
+    }
+    pf::Form& window = answer.window ? answer.window() : frmMainMenu();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_FALSE(pf::IsLoaded<forms::frmSendGetData>() && frmSendGetData().Visible());
+    if (&request.askingWindow() != &window) {
+        EXPECT_FALSE(request.askingWindow().Visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuRequestCutAnswerTest,
+                         ::testing::Combine(::testing::ValuesIn(CutAnswerCases()),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             const CutAnswerCase& c = std::get<0>(info.param);
+                             return std::string(c.request.what) + c.answer.what +
+                                    (std::get<1>(info.param) ? "InsideTheSend" : "AfterTheSend");
+                         });
 
 // The answers that take the player on to a window of the account leave them there when the server
 // closes behind them, as the refusal leaves them on the main menu.

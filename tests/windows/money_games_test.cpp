@@ -246,6 +246,12 @@ TEST_F(MoneyGames, AGamesWindowNeverShowsOrStakesGoldTheServerHasTakenAway) {
     const ChatLine betMore{"You need to bet more soverign coins, before gambling!", 2};
     const ChatLine investSome{"You must invest some money!", 2};
     const std::vector<std::string> noInventory(static_cast<std::size_t>(3 * InventorySlots), "0");
+    // Without the separator behind the last field: the field after it is missing, not empty.
+    auto cut = [](const std::string& name, const std::vector<std::string>& fields) {
+        std::string line = ScriptedServer::Frame(name, fields);
+        line.erase(line.size() - 2, 1);
+        return line;
+    };
     struct Case {
         const char* what;
         std::string frame;
@@ -256,6 +262,9 @@ TEST_F(MoneyGames, AGamesWindowNeverShowsOrStakesGoldTheServerHasTakenAway) {
         std::int32_t rocksFigure;
         std::vector<std::string> sent;  // by Max Bet, Max Invest and a pick of the left rock
         std::vector<ChatLine> chat;
+        // Cut before a field it needs: what came before it is stored, and the missing field is
+        // reported as any other.
+        bool missingField = false;
     } const cases[] = {
         {"the server empties the gold's slot",
          ScriptedServer::Frame("playerinvupdate", {"1", "0", "0", "0"}),
@@ -294,6 +303,27 @@ TEST_F(MoneyGames, AGamesWindowNeverShowsOrStakesGoldTheServerHasTakenAway) {
          0,
          {},
          {betMore, investSome}},
+        // These once stopped before the games were told, which went on offering the 1000 coins.
+        {"the server empties the gold's slot in an update cut before its last field",
+         cut("playerinvupdate", {"1", "0", "0"}),
+         0,
+         0,
+         "0",
+         "0",
+         0,
+         {},
+         {betMore, investSome},
+         true},
+        {"the server empties the gold's slot in a whole inventory cut in the second slot",
+         cut("playerinv", {"0", "0", "0", "0"}),
+         0,
+         0,
+         "0",
+         "0",
+         0,
+         {},
+         {betMore, investSome},
+         true},
     };
     constexpr int kGamesX = 10;
     constexpr int kElsewhereX = 11;
@@ -322,6 +352,14 @@ TEST_F(MoneyGames, AGamesWindowNeverShowsOrStakesGoldTheServerHasTakenAway) {
             forms::frmRocks& rocks = frmRocks();
             ASSERT_EQ(slots.txtCurrentGold.Text(), "1000");
 
+            if (c.missingField) {
+                testsupport::ExpectBox("Brindlewood");
+                testsupport::ExpectBoxWhere(
+                    "the report of the missing field", [](const pf::MsgBoxCall& call) {
+                        return call.title == "Error in Program Execution" &&
+                               call.text.find("\r\nError Number: 9\r\n") != std::string::npos;
+                    });
+            }
             ServerSays(c.frame, c.item, c.coins);
             if (!open) {
                 ActionGamble();
