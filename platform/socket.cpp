@@ -28,28 +28,34 @@ ConnectGate& Gate() {
     return gate;
 }
 
-// The sockets whose close is held, for the loop to settle.
-std::vector<QPointer<Socket>>& HeldCloses() {
-    static std::vector<QPointer<Socket>> sockets;
-    return sockets;
-}
+// Sockets waiting on the platform to come back to them; one that goes meanwhile drops out.
+using SocketRegister = std::vector<QPointer<Socket>>;
 
-void ForgetHeldClose(Socket* socket) {
-    std::erase_if(HeldCloses(), [socket](const QPointer<Socket>& held) {
-        return !held || held.data() == socket;
-    });
+// The sockets whose close is held, for the loop to settle.
+SocketRegister& HeldCloses() {
+    static SocketRegister sockets;
+    return sockets;
 }
 
 // The sockets whose reading waits at the bound of nesting, for a hold to resume.
-std::vector<QPointer<Socket>>& WaitingAtBound() {
-    static std::vector<QPointer<Socket>> sockets;
+SocketRegister& WaitingAtBound() {
+    static SocketRegister sockets;
     return sockets;
 }
 
-void ForgetWaitAtBound(Socket* socket) {
-    std::erase_if(WaitingAtBound(), [socket](const QPointer<Socket>& waiting) {
-        return !waiting || waiting.data() == socket;
+void Forget(SocketRegister& sockets, Socket* socket) {
+    std::erase_if(sockets, [socket](const QPointer<Socket>& entry) {
+        return !entry || entry.data() == socket;
     });
+}
+
+// Calls `step` of every socket of the register; on a copy, since the step may change it.
+void ForEach(const SocketRegister& sockets, void (Socket::*step)()) {
+    if (sockets.empty()) return;
+    const SocketRegister copy = sockets;
+    for (const QPointer<Socket>& socket : copy) {
+        if (socket) (socket.data()->*step)();
+    }
 }
 
 }  // namespace
@@ -105,7 +111,7 @@ void Socket::Connect() {
 
 void Socket::Close() {
     closePending_ = false;
-    ForgetHeldClose(this);
+    Forget(HeldCloses(), this);
     Shut();
     state_ = kClosed;
     received_.clear();
@@ -133,7 +139,7 @@ void Socket::DropNotifiers() {
 
 void Socket::Shut() {
     waitingAtBound_ = false;
-    ForgetWaitAtBound(this);
+    Forget(WaitingAtBound(), this);
     DropNotifiers();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -252,17 +258,12 @@ void Socket::WaitAtBound() {
 void Socket::ResumeBelowBound() {
     if (!waitingAtBound_ || AtNestingBound()) return;
     waitingAtBound_ = false;
-    ForgetWaitAtBound(this);
+    Forget(WaitingAtBound(), this);
     if (readNotifier_) readNotifier_->setEnabled(true);
 }
 
 void ResumeWaitingArrivals() {
-    if (WaitingAtBound().empty()) return;
-    // A copy: resuming changes the list.
-    const std::vector<QPointer<Socket>> waiting = WaitingAtBound();
-    for (const QPointer<Socket>& socket : waiting) {
-        if (socket) socket->ResumeBelowBound();
-    }
+    ForEach(WaitingAtBound(), &Socket::ResumeBelowBound);
 }
 
 void Socket::HoldClose(State state) {
@@ -270,7 +271,7 @@ void Socket::HoldClose(State state) {
     closePending_ = true;
     pendingState_ = state;
     ++closeTicket_;
-    ForgetHeldClose(this);
+    Forget(HeldCloses(), this);
     HeldCloses().emplace_back(this);
 }
 
@@ -303,7 +304,7 @@ void Socket::SettleAtLoop() {
 
 void Socket::SettleClose() {
     closePending_ = false;
-    ForgetHeldClose(this);
+    Forget(HeldCloses(), this);
     state_ = pendingState_;
     if (!CloseEvent) return;
     // Kept: the handler may replace the event's handler while it runs.
@@ -312,12 +313,8 @@ void Socket::SettleClose() {
 }
 
 void SettleHeldClosesAtLoop() {
-    if (HeldCloses().empty()) return;
-    // A copy: settling runs handlers, which may close, connect or delete sockets.
-    const std::vector<QPointer<Socket>> held = HeldCloses();
-    for (const QPointer<Socket>& socket : held) {
-        if (socket) socket->SettleAtLoop();
-    }
+    // Settling runs handlers, which may close, connect or delete sockets.
+    ForEach(HeldCloses(), &Socket::SettleAtLoop);
 }
 
 void Socket::OnWritable() {
