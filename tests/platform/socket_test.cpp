@@ -278,7 +278,6 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         bool playSawTheEnd = false;
         int heldAt = 0;
         bool handledInTheHold = false;
-        LineReader* reading = nullptr;
         LineReader reader{socket, [&](const std::string& line) {
                               if (line == "first") {
                                   if (c.first == First::RunsOnAsPlay) {
@@ -291,9 +290,9 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
                               if (line != "m" + std::to_string(handled) || !connected())
                                   inOrderAndConnected = false;
                               deepest = std::max(deepest, pf::EventDepth());
-                              mostReading = std::max(mostReading, reading->reading);
+                              mostReading = std::max(mostReading, reader.reading);
                               if (c.first == First::HoldsAtTheBound && heldAt == 0 &&
-                                  reading->reading == pf::Socket::kNestedArrivals) {
+                                  reader.reading == pf::Socket::kNestedArrivals) {
                                   // A box at the bound: what arrives while the player reads it is
                                   // handled.
                                   heldAt = handled;
@@ -305,7 +304,6 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
                               // Every handler that sends yields.
                               pf::DoEvents();
                           }};
-        reading = &reader;
         reader.Install();
         int closeEvents = 0;
         int handledAtTheClose = -1;

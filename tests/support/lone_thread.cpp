@@ -41,12 +41,7 @@ std::vector<std::string> OtherThreads() {
 }  // namespace
 
 int ThreadsRunning() {
-    std::error_code error;
-    int threads = 0;
-    for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end;
-         it.increment(error))
-        ++threads;
-    return threads;
+    return static_cast<int>(OtherThreads().size()) + 1;
 }
 
 bool LeaveOnlyTheMainThread() {

@@ -2,6 +2,7 @@
 #include "support/loopback.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -86,13 +87,22 @@ void WritesInPieces::WriteNext() {
     const std::size_t size = pf::EventDepth() > kHopelesslyDeep ? bytes_.size() - written_ : piece_;
     const std::string piece = bytes_.substr(written_, size);
     const std::size_t before = BytesUnread(server_.Port());
-    if (!server_.Send(piece)) return;
+    if (!server_.Send(piece)) {
+        ADD_FAILURE() << "piece " << pieces_ + 1 << " found no connection to write to";
+        return;
+    }
     written_ += piece.size();
     ++pieces_;
     // Nothing of the program runs meanwhile: the piece must wait for the handling now starting.
     const auto until = std::chrono::steady_clock::now() + kWaitLimit;
-    while (BytesUnread(server_.Port()) <= before && std::chrono::steady_clock::now() < until)
+    while (BytesUnread(server_.Port()) <= before) {
+        if (std::chrono::steady_clock::now() >= until) {
+            ADD_FAILURE() << "piece " << pieces_ << " did not reach the program within "
+                          << kWaitLimit.count() << " ms, so it may land after the handling";
+            break;
+        }
         std::this_thread::yield();
+    }
     if (AllWritten() && then_ == Then::Close) server_.CloseClient();
 }
 
