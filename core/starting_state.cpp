@@ -154,9 +154,10 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Leave({"runtime.cpp/rt::NumberLocale::locale"},
                 "the fixed C locale the numbers are read with, the same for every start");
     state.Leave({"program.cpp/pf::Depth::depth", "program.cpp/pf::LoopDepth::depth",
-                 "program.cpp/pf::Holds::holds"},
+                 "program.cpp/pf::Holds::holds", "program.cpp/pf::Loops::loops"},
                 "how deep the handling runs, where the loop that waits for events stands, and how "
-                "many holds run: back at 0 whenever no event runs, as at every return");
+                "many holds and loops' waits run: back at 0 whenever no event runs, as at every "
+                "return");
     state.Leave(
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",

@@ -80,13 +80,15 @@ Answer FromQt(int button) {
 }  // namespace
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+    // The box's wait begins before anyone answers it: an answer that runs events meanwhile runs
+    // them inside the wait, as a player's does.
+    EventLevel wait(EventLevel::Kind::Hold);
     if (Responder()) return Responder()(MsgBoxCall{text, buttons, icon, title});
     QMessageBox box(ToQt(icon), pf::ToQt(title.empty() ? ProductName() : title), pf::ToQt(text),
                     ToQt(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(pf::ToQt(title));
     UndoMinimisesOf(box);
-    EventLevel wait(EventLevel::Kind::Hold);
     return FromQt(box.exec());
 }
 
@@ -96,6 +98,7 @@ MsgBoxResponder SetMsgBoxResponder(MsgBoxResponder responder) {
 
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultAnswer) {
+    EventLevel wait(EventLevel::Kind::Hold);
     if (InputResponder()) return InputResponder()(InputBoxCall{prompt, title, defaultAnswer});
     QInputDialog box;
     box.setWindowTitle(pf::ToQt(title.empty() ? ProductName() : title));
@@ -103,7 +106,6 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     box.setLabelText(pf::ToQt(prompt));
     box.setTextValue(pf::ToQt(defaultAnswer));
     UndoMinimisesOf(box);
-    EventLevel wait(EventLevel::Kind::Hold);
     if (box.exec() != QDialog::Accepted) return "";
     return pf::FromQt(box.textValue());
 }

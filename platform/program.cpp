@@ -253,8 +253,15 @@ int& Holds() {
     return holds;
 }
 
-bool Holding(EventLevel::Kind kind) {
-    return kind == EventLevel::Kind::Hold || kind == EventLevel::Kind::Loop;
+int& Loops() {
+    static int loops = 0;
+    return loops;
+}
+
+int* WaitCount(EventLevel::Kind kind) {
+    if (kind == EventLevel::Kind::Hold) return &Holds();
+    if (kind == EventLevel::Kind::Loop) return &Loops();
+    return nullptr;
 }
 
 LoopListener& LoopHeard() {
@@ -278,8 +285,8 @@ int EventDepth() {
 
 EventLevel::EventLevel(Kind kind) : kind_(kind) {
     ++Depth();
-    if (Holding(kind_)) {
-        ++Holds();
+    if (int* waits = WaitCount(kind_)) {
+        ++*waits;
         // Arrivals that waited at the bound of nesting may be handled inside this wait.
         ResumeWaitingArrivals();
     }
@@ -291,7 +298,7 @@ EventLevel::EventLevel(Kind kind) : kind_(kind) {
 
 EventLevel::~EventLevel() {
     --Depth();
-    if (Holding(kind_)) --Holds();
+    if (int* waits = WaitCount(kind_)) --*waits;
     if (kind_ == Kind::Loop) LoopDepth() = outerLoop_;
     if (kind_ != Kind::Event || Depth() != LoopDepth()) return;
     if (Depth() == 0) DestroyUnloadedForms();
@@ -300,6 +307,10 @@ EventLevel::~EventLevel() {
 
 int HoldingWaits() {
     return Holds();
+}
+
+int LoopWaits() {
+    return Loops();
 }
 
 bool AtEventLoop() {

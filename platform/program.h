@@ -61,9 +61,10 @@ private:
     int outerLoop_ = 0;
 };
 
-// How many holds and loops' waits run, one inside another: each is a wait that handles what comes
-// in for as long as it lasts, however deep the handling beneath it already runs.
+// How many holds, and how many loops' waits, run one inside another: each is a wait that lasts
+// until the player or the program ends it, however deep the handling beneath it already runs.
 int HoldingWaits();
+int LoopWaits();
 
 // Whether the handling stands at the loop that waits for events: the event loop with no handler
 // running, or the innermost loop's wait with none running inside it.

@@ -244,7 +244,8 @@ void Socket::RunDataArrival(std::size_t waiting) {
 }
 
 bool Socket::AtNestingBound() const {
-    return arrivalsRunning_ >= kNestedArrivals + HoldingWaits();
+    return arrivalsRunning_ >=
+           kNestedArrivals + LoopWaits() + std::min(HoldingWaits(), kHoldsRaisingTheBound);
 }
 
 void Socket::WaitAtBound() {

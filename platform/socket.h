@@ -44,16 +44,30 @@ public:
     std::string GetData(std::size_t count);
     std::size_t BytesWaiting() const { return received_.size(); }
 
+    // The system's descriptor of the connection, -1 while there is none: for what only the system
+    // can tell of it, such as the bytes it holds that the program has not read yet.
+    int Descriptor() const { return fd_; }
+
     // Bytes waiting past this many mean nobody takes them: the link is dropped as a lost one. One
     // pass of reading takes no more, so a flood cannot hold the program in the read.
     static constexpr std::size_t kMaxWaiting = std::size_t{4} << 20;
 
-    // How many data-arrival handlers run nested in the yields of one another, besides one more for
-    // each hold or loop's wait (HoldingWaits) that runs: a server that writes faster than its
-    // messages are handled would otherwise drive the handling one level deeper with every write.
-    // Past it, new bytes wait unread until a handler returns; those already taken are handled in
-    // order by the handlers that run.
+    // How many data-arrival handlers run nested in the yields of one another: a server that writes
+    // faster than its messages are handled would otherwise drive the handling one level deeper
+    // with every write. Past it, new bytes wait unread until a handler returns; those already
+    // taken are handled in order by the handlers that run.
     static constexpr int kNestedArrivals = 8;
+    // Each hold that runs (a box, a menu, a modal window: HoldingWaits) raises the bound by one, so
+    // that one opened at the bound still handles what comes in while the player reads it; but no
+    // more than this many do, or messages that each open a box would nest one level deeper with
+    // every message. A box past them shows and waits for the player, and the bytes behind it wait
+    // unread until it is answered.
+    static constexpr int kHoldsRaisingTheBound = 3;
+    // Each loop's wait that runs (LoopWaits: play's, the only one) raises the bound by one more,
+    // whatever the holds, since the handler beneath it never returns.
+    // A loop that waits for the server's bytes must therefore be a hold, which the player can end
+    // where the bound keeps the bytes back, or a loop's wait: one that is neither waits for good at
+    // the bound, where nothing more is read until a handler beneath it returns.
 
     // Drops an established connection as lost, as a peer's reset would: for a reader that gives up
     // on the stream. Unlike Close, it raises CloseEvent.

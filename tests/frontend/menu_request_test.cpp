@@ -7,6 +7,9 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -32,6 +35,7 @@
 #include "frontend/socket_settings.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "platform/socket.h"
 #include "support/loopback.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
@@ -711,6 +715,68 @@ TEST_F(MenuRequestTest, AcceptedCharacterAndTheCloseInsideTheSendGiveTheApology)
     EXPECT_TRUE(frmMainMenu().Visible());
     EXPECT_FALSE(frmSendGetData().Visible());
     EXPECT_FALSE(frmChars().Visible());
+}
+
+// A server that answered the login with refusal after refusal, one a write, drove the handling a
+// level deeper with each: every refusal's box is a wait that handles what comes in, and each
+// raised the bound on nesting by one, until the stack overflowed. The boxes now pile up to a
+// fixed bound, and each the player answers lets the next refusal in, all of them in order.
+TEST_F(MenuRequestTest, AStreamOfRefusalsShowsABoundedPileOfBoxesAnsweredInOrder) {
+    constexpr int kRefusals = 200;
+    const int kMostBoxes = pf::Socket::kNestedArrivals + pf::Socket::kHoldsRaisingTheBound;
+    std::vector<std::string> shown;
+    int up = 0;
+    int mostUp = 0;
+    bool everyBoxAnswered = true;
+    testsupport::ExpectBoxWhere(
+        "a refusal", [](const pf::MsgBoxCall& call) { return call.text.starts_with("Go away "); },
+        [&](const pf::MsgBoxCall& call) {
+            // The player answers the box on top once it has been up a moment; far past any
+            // bound, at once, so that a fault fails the checks instead of the stack.
+            shown.push_back(call.text);
+            const int mine = ++up;
+            mostUp = std::max(mostUp, up);
+            const auto opened = std::chrono::steady_clock::now();
+            everyBoxAnswered &= PumpUntil(
+                [&] {
+                    return (up == mine && std::chrono::steady_clock::now() - opened >=
+                                              std::chrono::milliseconds(5)) ||
+                           pf::EventDepth() > 300;
+                },
+                20000);
+            --up;
+            return pf::Answer::Ok;
+        },
+        testsupport::kAnyTimes);
+    frmLogin().txtName.SetText("Ann");
+    frmLogin().txtPassword.SetText("pw");
+    frmLogin().Show();
+    RunMenuRequest(kRequestLogin);
+    ASSERT_TRUE(ServerGot(1));
+
+    std::vector<std::string> refusals;
+    std::string lines;
+    for (int i = 1; i <= kRefusals; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "Go away %04d", i);
+        refusals.emplace_back(text);
+        lines += ScriptedServer::Frame("alertmsg", {text});
+    }
+    testsupport::WritesAtItsOwnPace writes(server_, lines, lines.size() / kRefusals,
+                                           std::chrono::milliseconds(1),
+                                           testsupport::AfterWriting::StayConnected);
+    ASSERT_TRUE(PumpUntil([&] { return shown.size() == refusals.size() && up == 0; }, 30000))
+        << shown.size() << " refusals shown";
+    testsupport::DrainEvents();
+
+    EXPECT_TRUE(writes.AllWritten());
+    EXPECT_EQ(shown, refusals);
+    EXPECT_TRUE(everyBoxAnswered);
+    EXPECT_LE(mostUp, kMostBoxes) << "the boxes piled up with the number of refusals";
+    EXPECT_GT(mostUp, 1) << "no refusal came in while the player read another";
+    EXPECT_TRUE(IsConnected());
+    EXPECT_TRUE(frmMainMenu().Visible());
+    EXPECT_FALSE(frmSendGetData().Visible());
 }
 
 TEST_F(MenuRequestTest, ClassListGoesOverTheOpenLinkWithoutConnectingAgain) {

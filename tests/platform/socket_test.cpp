@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -223,7 +224,7 @@ TEST(Socket, APeersCloseComesAfterEveryMessageBeforeItHandledInOrderAtABoundedDe
         ASSERT_TRUE(server.Send(lines));
         // Everything is there before the first line is handled, so nothing arrives in its wait.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (BytesUnread(server.Port()) < lines.size()) {
+        while (BytesUnread(socket) < lines.size()) {
             ASSERT_LT(std::chrono::steady_clock::now(), until);
             std::this_thread::yield();
         }
@@ -244,23 +245,30 @@ TEST(Socket, APeersCloseComesAfterEveryMessageBeforeItHandledInOrderAtABoundedDe
 
 // A server that wrote faster than its messages were handled drove the handling one level deeper
 // with every write, each landing in a yield of the handler before it, until the stack overflowed.
-// The nesting now stops at a fixed bound, one more inside each hold or loop; past it the bytes wait
-// unread, and every message is still handled once, in order, and before the close.
+// Every hold raised the bound by one, so messages whose handling each held a box still did. The
+// nesting now stops at a fixed bound, one more inside the first few holds or a loop; past it the
+// bytes wait unread, and every message is still handled once, in order, and before the close.
 TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
-    enum class First { Returns, RunsOnAsPlay, HoldsAtTheBound };
-    using Then = testsupport::WritesInPieces::Then;
+    enum class First { Returns, RunsOnAsPlay, HoldsAtTheBound, EveryLineHoldsABox };
+    using testsupport::AfterWriting;
     constexpr int kLines = 3000;
+    // Boxes are answered one after another by a player, so fewer lines show the bound.
+    constexpr int kBoxLines = 300;
+    const int kMostBoxes = pf::Socket::kNestedArrivals + pf::Socket::kHoldsRaisingTheBound;
     const struct {
         const char* what;
         First first;
-        Then then;
+        AfterWriting then;
     } cases[] = {
-        {"handlers that return, then the close", First::Returns, Then::Close},
-        {"handlers that return, the link kept", First::Returns, Then::StayConnected},
-        {"behind play, then the close", First::RunsOnAsPlay, Then::Close},
-        {"behind play, the link kept", First::RunsOnAsPlay, Then::StayConnected},
-        {"a box at the bound, then the close", First::HoldsAtTheBound, Then::Close},
-        {"a box at the bound, the link kept", First::HoldsAtTheBound, Then::StayConnected},
+        {"handlers that return, then the close", First::Returns, AfterWriting::Close},
+        {"handlers that return, the link kept", First::Returns, AfterWriting::StayConnected},
+        {"behind play, then the close", First::RunsOnAsPlay, AfterWriting::Close},
+        {"behind play, the link kept", First::RunsOnAsPlay, AfterWriting::StayConnected},
+        {"a box at the bound, then the close", First::HoldsAtTheBound, AfterWriting::Close},
+        {"a box at the bound, the link kept", First::HoldsAtTheBound, AfterWriting::StayConnected},
+        {"a box for every line, then the close", First::EveryLineHoldsABox, AfterWriting::Close},
+        {"a box for every line, the link kept", First::EveryLineHoldsABox,
+         AfterWriting::StayConnected},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,6 +278,8 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
         ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
         auto connected = [&] { return socket.GetState() == pf::Socket::kConnected; };
+        const bool boxes = c.first == First::EveryLineHoldsABox;
+        const int lineCount = boxes ? kBoxLines : kLines;
 
         int handled = 0;
         int deepest = 0;
@@ -278,32 +288,53 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         bool playSawTheEnd = false;
         int heldAt = 0;
         bool handledInTheHold = false;
-        LineReader reader{socket, [&](const std::string& line) {
-                              if (line == "first") {
-                                  if (c.first == First::RunsOnAsPlay) {
-                                      playSawTheEnd = testsupport::PumpAsLoopUntil(
-                                          [&] { return handled == kLines || !connected(); }, 20000);
-                                  }
-                                  return;
-                              }
-                              ++handled;
-                              if (line != "m" + std::to_string(handled) || !connected())
-                                  inOrderAndConnected = false;
-                              deepest = std::max(deepest, pf::EventDepth());
-                              mostReading = std::max(mostReading, reader.reading);
-                              if (c.first == First::HoldsAtTheBound && heldAt == 0 &&
-                                  reader.reading == pf::Socket::kNestedArrivals) {
-                                  // A box at the bound: what arrives while the player reads it is
-                                  // handled.
-                                  heldAt = handled;
-                                  pf::EventLevel box(pf::EventLevel::Kind::Hold);
-                                  handledInTheHold =
-                                      PumpUntil([&] { return handled > heldAt; }, 5000);
-                                  return;
-                              }
-                              // Every handler that sends yields.
-                              pf::DoEvents();
-                          }};
+        int boxesUp = 0;
+        int mostBoxesUp = 0;
+        bool everyBoxAnswered = true;
+        LineReader reader{
+            socket, [&](const std::string& line) {
+                if (line == "first") {
+                    if (c.first == First::RunsOnAsPlay) {
+                        playSawTheEnd = testsupport::PumpAsLoopUntil(
+                            [&] { return handled == lineCount || !connected(); }, 20000);
+                    }
+                    return;
+                }
+                ++handled;
+                if (line != "m" + std::to_string(handled) || !connected())
+                    inOrderAndConnected = false;
+                deepest = std::max(deepest, pf::EventDepth());
+                mostReading = std::max(mostReading, reader.reading);
+                if (boxes) {
+                    // The player answers the box on top once it has been up a
+                    // moment; the server writes on meanwhile. Far past any bound,
+                    // at once, so that a fault fails the checks instead of the stack.
+                    const int mine = ++boxesUp;
+                    mostBoxesUp = std::max(mostBoxesUp, boxesUp);
+                    pf::EventLevel box(pf::EventLevel::Kind::Hold);
+                    const auto shown = std::chrono::steady_clock::now();
+                    everyBoxAnswered &= PumpUntil(
+                        [&] {
+                            return (boxesUp == mine && std::chrono::steady_clock::now() - shown >=
+                                                           std::chrono::milliseconds(5)) ||
+                                   pf::EventDepth() > 200;
+                        },
+                        20000);
+                    --boxesUp;
+                    return;
+                }
+                if (c.first == First::HoldsAtTheBound && heldAt == 0 &&
+                    reader.reading == pf::Socket::kNestedArrivals) {
+                    // A box at the bound: what arrives while the player reads it is
+                    // handled.
+                    heldAt = handled;
+                    pf::EventLevel box(pf::EventLevel::Kind::Hold);
+                    handledInTheHold = PumpUntil([&] { return handled > heldAt; }, 5000);
+                    return;
+                }
+                // Every handler that sends yields.
+                pf::DoEvents();
+            }};
         reader.Install();
         int closeEvents = 0;
         int handledAtTheClose = -1;
@@ -313,20 +344,40 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         };
 
         std::string lines = "first\n";
-        for (int i = 1; i <= kLines; ++i) lines += "m" + std::to_string(i) + "\n";
-        testsupport::WritesInPieces writes(server, socket, lines, 7, c.then);
-        ASSERT_TRUE(PumpUntil([&] { return handled == kLines || !connected(); }, 20000));
+        for (int i = 1; i <= lineCount; ++i) lines += "m" + std::to_string(i) + "\n";
+        std::optional<testsupport::WritesInPieces> paced;
+        std::optional<testsupport::WritesAtItsOwnPace> free;
+        if (boxes)
+            free.emplace(server, lines, 3, std::chrono::microseconds(200), c.then);
+        else
+            paced.emplace(server, socket, lines, 7, c.then);
+        ASSERT_TRUE(PumpUntil([&] { return handled == lineCount || !connected(); }, 20000));
         testsupport::DrainEvents();
 
-        EXPECT_TRUE(writes.AllWritten());
-        EXPECT_GT(writes.Pieces(), 1000u);
-        EXPECT_EQ(handled, kLines);
+        if (boxes) {
+            EXPECT_TRUE(free->AllWritten());
+            EXPECT_EQ(free->Pieces(), (lines.size() + 2) / 3);
+        } else {
+            EXPECT_TRUE(paced->AllWritten());
+            EXPECT_GT(paced->Pieces(), 1000u);
+        }
+        EXPECT_EQ(handled, lineCount);
         EXPECT_TRUE(inOrderAndConnected);
-        EXPECT_LE(deepest, 2 * pf::Socket::kNestedArrivals + 6)
-            << "the handling went deeper with the number of writes";
-        // The bound is reached, and only a hold goes past it, by one.
-        const int holds = c.first == First::Returns ? 0 : 1;
-        EXPECT_EQ(mostReading, pf::Socket::kNestedArrivals + holds);
+        if (boxes) {
+            // Every box holds, but only the first few raise the bound: the boxes pile up to it and
+            // no further, and each answer lets the next line in.
+            EXPECT_EQ(mostReading, kMostBoxes);
+            EXPECT_EQ(mostBoxesUp, kMostBoxes);
+            EXPECT_TRUE(everyBoxAnswered);
+            EXPECT_LE(deepest, 3 * kMostBoxes + 6)
+                << "the handling went deeper with the number of boxes";
+        } else {
+            EXPECT_LE(deepest, 2 * pf::Socket::kNestedArrivals + 6)
+                << "the handling went deeper with the number of writes";
+            // The bound is reached, and only a hold goes past it, by one.
+            const int holds = c.first == First::Returns ? 0 : 1;
+            EXPECT_EQ(mostReading, pf::Socket::kNestedArrivals + holds);
+        }
         if (c.first == First::RunsOnAsPlay) {
             EXPECT_TRUE(playSawTheEnd);
         }
@@ -334,10 +385,10 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
             EXPECT_GT(heldAt, 0);
             EXPECT_TRUE(handledInTheHold);
         }
-        if (c.then == Then::Close) {
+        if (c.then == AfterWriting::Close) {
             ASSERT_TRUE(PumpUntil([&] { return !connected(); }));
             EXPECT_EQ(closeEvents, 1);
-            EXPECT_EQ(handledAtTheClose, kLines);
+            EXPECT_EQ(handledAtTheClose, lineCount);
         } else {
             EXPECT_TRUE(connected());
             EXPECT_EQ(closeEvents, 0);

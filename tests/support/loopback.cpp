@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -41,18 +40,10 @@ bool ConnectToScriptedServer(pf::Socket& socket, const ScriptedServer& server) {
     return PumpUntil([&] { return socket.GetState() == pf::Socket::kConnected; });
 }
 
-std::size_t BytesUnread(std::uint16_t port) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        const int fd = std::stoi(entry.path().filename().string());
-        int unread = 0;
-        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
-            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port &&
-            ::ioctl(fd, FIONREAD, &unread) == 0)
-            return static_cast<std::size_t>(unread);
-    }
-    return 0;
+std::size_t BytesUnread(const pf::Socket& socket) {
+    int unread = 0;
+    if (socket.Descriptor() < 0 || ::ioctl(socket.Descriptor(), FIONREAD, &unread) != 0) return 0;
+    return static_cast<std::size_t>(unread);
 }
 
 namespace {
@@ -86,7 +77,7 @@ void WritesInPieces::WriteNext() {
     if (AllWritten()) return;
     const std::size_t size = pf::EventDepth() > kHopelesslyDeep ? bytes_.size() - written_ : piece_;
     const std::string piece = bytes_.substr(written_, size);
-    const std::size_t before = BytesUnread(server_.Port());
+    const std::size_t before = BytesUnread(socket_);
     if (!server_.Send(piece)) {
         ADD_FAILURE() << "piece " << pieces_ + 1 << " found no connection to write to";
         return;
@@ -95,7 +86,7 @@ void WritesInPieces::WriteNext() {
     ++pieces_;
     // Nothing of the program runs meanwhile: the piece must wait for the handling now starting.
     const auto until = std::chrono::steady_clock::now() + kWaitLimit;
-    while (BytesUnread(server_.Port()) <= before) {
+    while (BytesUnread(socket_) <= before) {
         if (std::chrono::steady_clock::now() >= until) {
             ADD_FAILURE() << "piece " << pieces_ << " did not reach the program within "
                           << kWaitLimit.count() << " ms, so it may land after the handling";
@@ -104,6 +95,26 @@ void WritesInPieces::WriteNext() {
         std::this_thread::yield();
     }
     if (AllWritten() && then_ == Then::Close) server_.CloseClient();
+}
+
+WritesAtItsOwnPace::WritesAtItsOwnPace(ScriptedServer& server, std::string bytes, std::size_t piece,
+                                       std::chrono::microseconds gap, AfterWriting then) {
+    piece = std::max<std::size_t>(piece, 1);
+    writer_ = std::thread([this, &server, bytes = std::move(bytes), piece, gap, then] {
+        for (std::size_t written = 0; written < bytes.size() && !stop_; written += piece) {
+            if (!server.Send(bytes.substr(written, piece))) return;
+            ++pieces_;
+            std::this_thread::sleep_for(gap);
+        }
+        if (stop_) return;
+        allWritten_ = true;
+        if (then == AfterWriting::Close) server.CloseClient();
+    });
+}
+
+WritesAtItsOwnPace::~WritesAtItsOwnPace() {
+    stop_ = true;
+    writer_.join();
 }
 
 }  // namespace testsupport

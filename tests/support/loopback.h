@@ -1,10 +1,13 @@
 // Loopback connections in tests: a port that refuses, and a socket connected to a scripted server.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/socket.h"
 #include "tryout/scripted_server.h"
@@ -32,8 +35,11 @@ private:
 // seconds at most), events running meanwhile.
 bool ConnectToScriptedServer(pf::Socket& socket, const ScriptedServer& server);
 
-// How many bytes wait unread on this process's connection to `port`.
-std::size_t BytesUnread(std::uint16_t port);
+// How many bytes the system holds for the socket that the program has not read yet.
+std::size_t BytesUnread(const pf::Socket& socket);
+
+// What a server does once its last bytes are written.
+enum class AfterWriting { StayConnected, Close };
 
 // A server that writes faster than its messages are handled: the bytes go out a piece at a time,
 // the next piece as each data arrival is handed over, and the handling of that arrival starts only
@@ -42,7 +48,7 @@ std::size_t BytesUnread(std::uint16_t port);
 // data-arrival handler for the life of the object; the first piece goes out at once.
 class WritesInPieces {
 public:
-    enum class Then { StayConnected, Close };
+    using Then = AfterWriting;
     WritesInPieces(ScriptedServer& server, pf::Socket& socket, std::string bytes, std::size_t piece,
                    Then then);
     ~WritesInPieces();
@@ -63,6 +69,27 @@ private:
     std::size_t written_ = 0;
     std::size_t pieces_ = 0;
     std::function<void(std::size_t)> handler_;
+};
+
+// A server that writes at its own pace, whatever the program does with the bytes: a piece every
+// `gap` from a thread of its own, so that while the program reads nothing they wait with the
+// system, as a real server's do. Stops writing when the object goes.
+class WritesAtItsOwnPace {
+public:
+    WritesAtItsOwnPace(ScriptedServer& server, std::string bytes, std::size_t piece,
+                       std::chrono::microseconds gap, AfterWriting then);
+    ~WritesAtItsOwnPace();
+    WritesAtItsOwnPace(const WritesAtItsOwnPace&) = delete;
+    WritesAtItsOwnPace& operator=(const WritesAtItsOwnPace&) = delete;
+
+    bool AllWritten() const { return allWritten_; }
+    std::size_t Pieces() const { return pieces_; }
+
+private:
+    std::atomic<bool> allWritten_ = false;
+    std::atomic<bool> stop_ = false;
+    std::atomic<std::size_t> pieces_ = 0;
+    std::thread writer_;
 };
 
 }  // namespace testsupport
