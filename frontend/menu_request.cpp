@@ -107,8 +107,7 @@ void ShowRequestAnswer(pf::Form& window) {
 
 // A server that goes away after it took the request (a crash, a restart) would otherwise leave the
 // player on the progress window for good. The close comes only after every message the server
-// sent before it has been handled, so an answer among them has shown its window by now; one that
-// failed before it could is no answer, and leaves the player nothing else to act in.
+// sent before it has been handled, so a request still waiting now has had no answer and gets none.
 void MenuRequestLinkClosed() {
     if (awaitingAnswer) Apologise();
 }
@@ -206,13 +205,11 @@ void RunMenuRequest(int State) {
     }
 
     // The sends above yield, so what the server sent, and its close, may have been handled by now.
-    // An answer that took the player on to its window (the main menu with the server's reason, the
-    // character list, the new-character window, the game screen) has ended the wait, and so has a
-    // close seen during the sends, with its apology: a link that is down then needs nothing more.
-    // Whatever else came (a broadcast, a line that answers no request, an answer that failed before
-    // its window showed, a character accepted whose game data never followed) leaves the player
-    // nothing to wait for once the link is down, and the main menu comes back with the apology. A
-    // link that is still up says so with its close when it drops.
+    // An answer (ShowRequestAnswer) has ended the wait, and so has a close seen during the sends,
+    // with its apology. Whatever else came (a broadcast, a line that answers no request, a
+    // character accepted whose game data never followed) leaves the player nothing to wait for
+    // once the link is down, and the main menu comes back with the apology. A link that is still up
+    // says so with its close when it drops.
     if (!awaitingAnswer || IsConnected()) return;
     Apologise();
 }

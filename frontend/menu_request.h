@@ -21,9 +21,9 @@ enum MenuRequestState : int {
 
 // Puts up the progress window, hides the asking window, connects (except for the class list,
 // which goes over the open link) and sends the request. Without a connection, or when the link
-// is down or drops later while no answer has taken the player on, the main menu comes back with
-// an apology, once. Yields while connecting and sending, so the answer may already have been
-// handled (and the link closed behind it) when it returns.
+// is down or drops later while no answer (ShowRequestAnswer) has taken the player on, the main
+// menu comes back with an apology, once. Yields while connecting and sending, so the answer may
+// already have been handled (and the link closed behind it) when it returns.
 void RunMenuRequest(int State);
 
 // The link's close: a request still waiting for its answer has lost it, and the main menu comes
@@ -31,7 +31,7 @@ void RunMenuRequest(int State);
 void MenuRequestLinkClosed();
 
 // The request waits no more, and a link that drops from now on is none of its business: said by
-// ShowRequestAnswer and by the request's own endings.
+// an answer (ShowRequestAnswer) and by the request's own endings.
 void MenuRequestAnswered();
 
 // An answer takes the player on to its window (the main menu with the server's reason, the

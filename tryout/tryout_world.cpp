@@ -308,10 +308,19 @@ void TryoutServer::Answer(const std::string& message) {
     } else if (name == "getclasses") {
         Reply(TryoutWorld::NewCharClasses());
     } else if (name == "addchar") {
+        // The program asks for the slot selected in its list, empty or not: a character already
+        // there would be lost without a word.
         long slot = static_cast<long>(rt::Val(field(4)));
-        if (slot >= 1 && slot <= 3)
-            world_.characters[static_cast<std::size_t>(slot - 1)] = field(1);
-        Reply(world_.AllChars());
+        std::string* held = slot >= 1 && slot <= 3
+                                ? &world_.characters[static_cast<std::size_t>(slot - 1)]
+                                : nullptr;
+        if (held && !held->empty()) {
+            Reply(ScriptedServer::Frame("alertmsg", {"That slot already holds a character. Select "
+                                                     "an empty slot for a new character."}));
+        } else {
+            if (held) *held = field(1);
+            Reply(world_.AllChars());
+        }
     } else if (name == "delchar") {
         long slot = static_cast<long>(rt::Val(field(1)));
         if (slot >= 1 && slot <= 3) world_.characters[static_cast<std::size_t>(slot - 1)].clear();

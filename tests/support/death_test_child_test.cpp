@@ -1,12 +1,17 @@
 // A death test whose child, run afresh, ends the program on its parent's instance lock fails.
 #include "support/death_test_child.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/program.h"
@@ -60,6 +65,52 @@ TEST(DeathTestChild, AReplayThatMeetsItsParentsInstanceLockFailsTheDeathTest) {
                        "lock on .brindlewood.lock in the program folder"),
               std::string::npos)
         << out;
+    // The parent holds the lock itself, so neither a fork nor a lock taken in the statement makes
+    // the child a second copy: only another copy holding the lock does.
+    EXPECT_NE(out.find("testsupport::OtherCopy"), std::string::npos) << out;
+}
+
+// The lock's file is known by its device and inode together: an inode number of another device is
+// another file.
+TEST(DeathTestChild, TheParentsLockIsAFlockOnTheFilesDeviceAndInode) {
+    struct stat file {};
+    file.st_dev = makedev(0x103, 0x2a);
+    file.st_ino = 123456;
+    const pid_t parent = 4242;
+    const struct {
+        const char* what;
+        const char* line;
+        bool holds;
+    } cases[] = {
+        {"the parent's lock on the file", "1: FLOCK  ADVISORY  WRITE 4242 103:2a:123456 0 EOF",
+         true},
+        {"another minor device", "1: FLOCK  ADVISORY  WRITE 4242 103:2b:123456 0 EOF", false},
+        {"another major device", "1: FLOCK  ADVISORY  WRITE 4242 08:2a:123456 0 EOF", false},
+        {"another inode", "1: FLOCK  ADVISORY  WRITE 4242 103:2a:123457 0 EOF", false},
+        {"another process's lock", "1: FLOCK  ADVISORY  WRITE 4243 103:2a:123456 0 EOF", false},
+        {"a lock it waits for", "1: -> FLOCK  ADVISORY  WRITE 4242 103:2a:123456 0 EOF", false},
+        {"a record lock", "1: POSIX  ADVISORY  WRITE 4242 103:2a:123456 0 EOF", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testsupport::HoldsAFlockOn(c.line, parent, file), c.holds) << c.what;
+}
+
+// The device numbers the system lists its locks under are those the file's status gives.
+TEST(DeathTestChild, AFlockTakenHereIsFoundOnItsFile) {
+    testsupport::TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "held";
+    std::ofstream(path) << "held";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_NE(fd, -1);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    struct stat file {};
+    ASSERT_EQ(::fstat(fd, &file), 0);
+    bool found = false;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        found = found || testsupport::HoldsAFlockOn(line, ::getpid(), file);
+    ::close(fd);
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The try-out world played straight through the real windows: the quest board's hint names what
-// the quest takes, the gold games show the gold carried, a game's outcome is told, and entering
-// play greets the player and fills the player list.
+// the quest takes, the gold games show the gold carried, a game's outcome is told, entering play
+// greets the player and fills the player list, and a new character never takes another's slot.
 #include <gtest/gtest.h>
 
+#include "core/account_messages.h"
 #include "core/chat_messages.h"
 #include "core/content.h"
 #include "core/trade_messages.h"
 #include "engine/world_actions.h"
 #include "frontend/frm_chars.h"
+#include "frontend/frm_main_menu.h"
 #include "support/tryout_play.h"
+#include "tryout/tryout_art.h"
 #include "tryout/tryout_quests.h"
 #include "tryout/tryout_storage.h"
 #include "tryout/tryout_world.h"
@@ -105,6 +108,22 @@ TEST_F(TryoutStraight, TheCharacterListShowsTheCharactersRacePortrait) {
     ASSERT_EQ(list.lstChars.ListIndex(), 0);
     EXPECT_EQ(list.lblSex.Caption(), "Male");
     EXPECT_EQ(list.lblClass.Caption(), "Human");
+}
+
+// New Character puts the character into the slot selected in the list, so a player who had one
+// selected lost it: a slot that holds a character is refused with the reason and keeps it.
+TEST_F(TryoutStraight, ANewCharacterIsRefusedTheSlotOfAnotherAndKeepsIt) {
+    ExpectBox("That slot already holds a character. Select an empty slot for a new character.");
+    SendAddChar("Moss", 0, 0, 1, sprite::kPlayer);
+    ASSERT_TRUE(PumpUntil([] { return ShownBoxes().size() == 1; }));
+    EXPECT_TRUE(frmMainMenu().Visible());
+
+    SendAddChar("Moss", 0, 0, 2, sprite::kPlayer);
+    const pf::ListBox& names = frmChars().lstName;
+    ASSERT_TRUE(PumpUntil([&] { return names.ListCount() == 3; }));
+    EXPECT_EQ(names.List(0), "Wren");
+    EXPECT_EQ(names.List(1), "Moss");
+    EXPECT_EQ(names.List(2), "0") << "an empty slot";
 }
 
 // The withdrawal names only the item, so a store must never keep two places of one kind that
