@@ -725,26 +725,12 @@ TEST_F(MenuRequestTest, AStreamOfRefusalsShowsABoundedPileOfBoxesAnsweredInOrder
     constexpr int kRefusals = 200;
     const int kMostBoxes = pf::Socket::kNestedArrivals + pf::Socket::kHoldsRaisingTheBound;
     std::vector<std::string> shown;
-    int up = 0;
-    int mostUp = 0;
-    bool everyBoxAnswered = true;
+    testsupport::BoxReader player;
     testsupport::ExpectBoxWhere(
         "a refusal", [](const pf::MsgBoxCall& call) { return call.text.starts_with("Go away "); },
         [&](const pf::MsgBoxCall& call) {
-            // The player answers the box on top once it has been up a moment; far past any
-            // bound, at once, so that a fault fails the checks instead of the stack.
             shown.push_back(call.text);
-            const int mine = ++up;
-            mostUp = std::max(mostUp, up);
-            const auto opened = std::chrono::steady_clock::now();
-            everyBoxAnswered &= PumpUntil(
-                [&] {
-                    return (up == mine && std::chrono::steady_clock::now() - opened >=
-                                              std::chrono::milliseconds(5)) ||
-                           pf::EventDepth() > 300;
-                },
-                20000);
-            --up;
+            player.Read();
             return pf::Answer::Ok;
         },
         testsupport::kAnyTimes);
@@ -765,15 +751,16 @@ TEST_F(MenuRequestTest, AStreamOfRefusalsShowsABoundedPileOfBoxesAnsweredInOrder
     testsupport::WritesAtItsOwnPace writes(server_, lines, lines.size() / kRefusals,
                                            std::chrono::milliseconds(1),
                                            testsupport::AfterWriting::StayConnected);
-    ASSERT_TRUE(PumpUntil([&] { return shown.size() == refusals.size() && up == 0; }, 30000))
+    ASSERT_TRUE(
+        PumpUntil([&] { return shown.size() == refusals.size() && player.Up() == 0; }, 30000))
         << shown.size() << " refusals shown";
     testsupport::DrainEvents();
 
     EXPECT_TRUE(writes.AllWritten());
     EXPECT_EQ(shown, refusals);
-    EXPECT_TRUE(everyBoxAnswered);
-    EXPECT_LE(mostUp, kMostBoxes) << "the boxes piled up with the number of refusals";
-    EXPECT_GT(mostUp, 1) << "no refusal came in while the player read another";
+    EXPECT_TRUE(player.EveryBoxAnswered());
+    EXPECT_LE(player.MostUp(), kMostBoxes) << "the boxes piled up with the number of refusals";
+    EXPECT_GT(player.MostUp(), 1) << "no refusal came in while the player read another";
     EXPECT_TRUE(IsConnected());
     EXPECT_TRUE(frmMainMenu().Visible());
     EXPECT_FALSE(frmSendGetData().Visible());

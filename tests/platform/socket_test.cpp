@@ -288,9 +288,7 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         bool playSawTheEnd = false;
         int heldAt = 0;
         bool handledInTheHold = false;
-        int boxesUp = 0;
-        int mostBoxesUp = 0;
-        bool everyBoxAnswered = true;
+        testsupport::BoxReader player;
         LineReader reader{
             socket, [&](const std::string& line) {
                 if (line == "first") {
@@ -306,21 +304,9 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
                 deepest = std::max(deepest, pf::EventDepth());
                 mostReading = std::max(mostReading, reader.reading);
                 if (boxes) {
-                    // The player answers the box on top once it has been up a
-                    // moment; the server writes on meanwhile. Far past any bound,
-                    // at once, so that a fault fails the checks instead of the stack.
-                    const int mine = ++boxesUp;
-                    mostBoxesUp = std::max(mostBoxesUp, boxesUp);
+                    // The server writes on while the player reads.
                     pf::EventLevel box(pf::EventLevel::Kind::Hold);
-                    const auto shown = std::chrono::steady_clock::now();
-                    everyBoxAnswered &= PumpUntil(
-                        [&] {
-                            return (boxesUp == mine && std::chrono::steady_clock::now() - shown >=
-                                                           std::chrono::milliseconds(5)) ||
-                                   pf::EventDepth() > 200;
-                        },
-                        20000);
-                    --boxesUp;
+                    player.Read();
                     return;
                 }
                 if (c.first == First::HoldsAtTheBound && heldAt == 0 &&
@@ -367,8 +353,8 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
             // Every box holds, but only the first few raise the bound: the boxes pile up to it and
             // no further, and each answer lets the next line in.
             EXPECT_EQ(mostReading, kMostBoxes);
-            EXPECT_EQ(mostBoxesUp, kMostBoxes);
-            EXPECT_TRUE(everyBoxAnswered);
+            EXPECT_EQ(player.MostUp(), kMostBoxes);
+            EXPECT_TRUE(player.EveryBoxAnswered());
             EXPECT_LE(deepest, 3 * kMostBoxes + 6)
                 << "the handling went deeper with the number of boxes";
         } else {

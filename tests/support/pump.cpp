@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaEnum>
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -116,6 +117,20 @@ HeldClock::~HeldClock() {
 
 void HeldClock::Advance(std::uint32_t ms) {
     pf::AdvanceClock(ms);
+}
+
+void BoxReader::Read() {
+    const int mine = ++up_;
+    mostUp_ = std::max(mostUp_, up_);
+    const auto shown = std::chrono::steady_clock::now();
+    everyBoxAnswered_ &= PumpUntil(
+        [&] {
+            return (up_ == mine &&
+                    std::chrono::steady_clock::now() - shown >= std::chrono::milliseconds(5)) ||
+                   pf::EventDepth() > 300;
+        },
+        static_cast<std::uint32_t>(kWaitLimit.count()));
+    --up_;
 }
 
 }  // namespace testsupport

@@ -43,6 +43,25 @@ bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000);
 // play's loop does: what is handled inside them returns to the loop that waits for events.
 bool PumpAsLoopUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000);
 
+// A player before a pile of boxes, each a wait that runs events: the one on top is answered once
+// it has been up a moment, as a player reads the box in front; far past any bound on how deep the
+// handling runs, at once, so that a pile growing without end fails a test's checks rather than
+// overflowing the stack.
+class BoxReader {
+public:
+    // Runs the events of one box's wait until the player answers it.
+    void Read();
+    int Up() const { return up_; }
+    int MostUp() const { return mostUp_; }
+    // False when a box went unanswered for the tests' bound on waits.
+    bool EveryBoxAnswered() const { return everyBoxAnswered_; }
+
+private:
+    int up_ = 0;
+    int mostUp_ = 0;
+    bool everyBoxAnswered_ = true;
+};
+
 // Runs events until none is left to run: whatever the program would do next without the outside
 // or the clock, it has done. Waits for nothing. A program that never runs dry (work that gives
 // itself more work at every pass) fails the test, naming the events still running.
