@@ -213,16 +213,11 @@ bool XInput(const QWidget& window, const QStringList& xdotoolArgs) {
     return XInput(XWindowOf(window), xdotoolArgs);
 }
 
-bool AwaitXSettled(xcb_window_t window, std::chrono::milliseconds limit,
-                   const std::string& display) {
-    XConnection x(display);
-    return AwaitHeld([&] { return XUnsettled(x, window); }, x.Describe(window), limit);
-}
-
 bool AwaitSettled(QWidget& window, std::chrono::milliseconds limit) {
     XConnection x({});
-    const std::string what = "the window " + window.objectName().toStdString() + " \"" +
-                             window.windowTitle().toStdString() + "\"";
+    const std::string name = window.objectName().toStdString();
+    const std::string what = "the window \"" + window.windowTitle().toStdString() + "\"" +
+                             (name.empty() ? "" : " (" + name + ")");
     return AwaitHeld(
         [&]() -> std::string {
             const xcb_window_t id = XWindowOf(window);

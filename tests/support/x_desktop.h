@@ -57,13 +57,11 @@ bool AwaitXFocus(xcb_window_t window, std::chrono::milliseconds limit = std::chr
 bool XInput(xcb_window_t window, const QStringList& xdotoolArgs, const std::string& display = {});
 bool XInput(const QWidget& window, const QStringList& xdotoolArgs);
 
-// Waits until the window has settled as a person sees it: X shows it (mapped), its input focus is
-// on it, and it has stayed so for a moment. A window closed before that may be given the focus
-// by the window manager after it is gone. Fails the test saying what was missing.
-bool AwaitXSettled(xcb_window_t window, std::chrono::milliseconds limit = std::chrono::seconds(10),
-                   const std::string& display = {});
-// The same for a window of the test program, which the toolkit also counts as its active one:
-// the toolkit calls a window active as it maps it, before the manager has given it the focus.
+// Waits until a window of the test program has settled as a person sees it: X shows it (mapped),
+// its input focus is on it, the toolkit calls it active, and all has held for a moment. The
+// toolkit calls a window active as it maps it, before the manager has given it X's focus, and a
+// window closed before that may be given the focus after it is gone, leaving the toolkit with no
+// active window for good. Fails the test saying what was missing.
 bool AwaitSettled(QWidget& window, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // What X tells of a window as it comes, from xev watching its structure and its properties: its
