@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -54,22 +55,24 @@ VirtualScreen::~VirtualScreen() {
     }
 }
 
+xcb_window_t XId(const std::string& window) {
+    return static_cast<xcb_window_t>(std::strtoul(window.c_str(), nullptr, 10));
+}
+
 std::string VirtualScreen::Tool(const QString& program, const QStringList& args,
                                 std::chrono::milliseconds timeout) const {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(display_));
-    tool.setProcessEnvironment(env);
-    tool.start(program, args);
-    if (!tool.waitForFinished(static_cast<int>(timeout.count()))) {
-        tool.kill();
-        tool.waitForFinished();
-        return "";
-    }
-    return tool.readAllStandardOutput().toStdString();
+    return testsupport::RunXTool(program, args, timeout, display_).output;
 }
 
 namespace {
+
+// The pointer to a pixel of the window's client area and a click there. The move is not waited
+// for: xdotool's wait for it never ends when the pointer is there already, and X takes the click
+// after the move, in the order given.
+QStringList ClickAt(const std::string& window, int x, int y, int button) {
+    return {"mousemove",        "--window", QString::fromStdString(window), QString::number(x),
+            QString::number(y), "click",    QString::number(button)};
+}
 
 // xdotool matches titles as regular expressions: a title is matched as it stands, whole.
 QString ExactTitle(const std::string& title) {
@@ -117,15 +120,23 @@ bool VirtualScreen::WindowShown(const std::string& title) const {
     return !Tool("xdotool", {"search", "--onlyvisible", "--name", ExactTitle(title)}).empty();
 }
 
+void VirtualScreen::Input(const std::string& window, const QStringList& xdotoolArgs) const {
+    testsupport::XInput(XId(window), xdotoolArgs, display_);
+}
+
 void VirtualScreen::Click(const std::string& window, int x, int y, int button) const {
-    QString id = QString::fromStdString(window);
-    Tool("xdotool",
-         {"mousemove", "--sync", "--window", id, QString::number(x), QString::number(y)});
-    Tool("xdotool", {"click", QString::number(button)});
+    if (!testsupport::HasXFocus(XId(window), display_)) Focus(window);
+    Input(window, ClickAt(window, x, y, button));
 }
 
 void VirtualScreen::Focus(const std::string& window) const {
-    Tool("xdotool", {"windowfocus", "--sync", QString::fromStdString(window)});
+    Tool("xdotool", {"windowfocus", QString::fromStdString(window)});
+    testsupport::AwaitXFocus(XId(window), std::chrono::seconds(10), display_);
+}
+
+void VirtualScreen::Activate(const std::string& window) const {
+    Tool("xdotool", {"windowactivate", QString::fromStdString(window)});
+    testsupport::AwaitXFocus(XId(window), std::chrono::seconds(10), display_);
 }
 
 void VirtualScreen::Move(const std::string& window, int x, int y) const {
@@ -133,16 +144,16 @@ void VirtualScreen::Move(const std::string& window, int x, int y) const {
                      QString::number(y)});
 }
 
-void VirtualScreen::Type(const std::string& text) const {
-    Tool("xdotool", {"type", "--delay", "40", QString::fromStdString(text)});
+void VirtualScreen::Type(const std::string& window, const std::string& text) const {
+    Input(window, {"type", "--delay", "40", QString::fromStdString(text)});
 }
 
-void VirtualScreen::Key(const std::string& name) const {
-    Tool("xdotool", {"key", QString::fromStdString(name)});
+void VirtualScreen::Key(const std::string& window, const std::string& name) const {
+    Input(window, {"key", QString::fromStdString(name)});
 }
 
-void VirtualScreen::KeyDown(const std::string& name) const {
-    Tool("xdotool", {"keydown", QString::fromStdString(name)});
+void VirtualScreen::KeyDown(const std::string& window, const std::string& name) const {
+    Input(window, {"keydown", QString::fromStdString(name)});
 }
 
 void VirtualScreen::KeyUp(const std::string& name) const {
@@ -150,17 +161,8 @@ void VirtualScreen::KeyUp(const std::string& name) const {
 }
 
 QImage VirtualScreen::Screenshot(const std::string& window) const {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(display_));
-    tool.setProcessEnvironment(env);
-    tool.start("import", {"-window", QString::fromStdString(window), "png:-"});
-    if (!tool.waitForFinished(10000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    return QImage::fromData(tool.readAllStandardOutput(), "PNG");
+    const std::string png = Tool("import", {"-window", QString::fromStdString(window), "png:-"});
+    return QImage::fromData(QByteArray::fromStdString(png), "PNG");
 }
 
 QImage VirtualScreen::Steady(const std::string& window, const QRect& area,

@@ -1,7 +1,8 @@
 // A virtual X screen for running the real program as its own process, and a person's hands on
 // it: windows found by their titles, clicks at pixels of a window, typed text and keys, and
-// screenshots of a window. The hands wait for nothing: X hands the program its input in the
-// order it was given, and a road waits for what the screen or the wire shows next.
+// screenshots of a window. The hands wait for one thing, as a person's eyes do: X's input focus
+// on the window their keys and clicks are for. X hands the program its input in the order it was
+// given, and a road waits for what the screen or the wire shows next.
 #pragma once
 
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+
+#include "support/x_desktop.h"
 
 namespace e2e {
 
@@ -25,9 +28,10 @@ public:
     // ":N", or empty when the server could not be started.
     const std::string& Display() const { return display_; }
 
-    // Runs an X tool on this screen and returns what it printed; empty on failure or timeout.
+    // Runs an X tool on this screen and returns what it printed; empty on failure. One that did
+    // not end within the time fails the test naming it.
     std::string Tool(const QString& program, const QStringList& args,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                     std::chrono::milliseconds timeout = testsupport::kXToolLimit) const;
 
     // The id of the shown window with exactly this title, once the program has drawn it; empty
     // when none came within the time.
@@ -35,21 +39,29 @@ public:
                            std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     bool WindowShown(const std::string& title) const;
 
+    // xdotool with these arguments (keys, pointer moves and clicks) once X's input focus is on
+    // the window they are for; the test fails when it does not come.
+    void Input(const std::string& window, const QStringList& xdotoolArgs) const;
     // The pointer to a pixel of the window's client area, pressed and released with a button
-    // (1 the left, 3 the right).
+    // (1 the left, 3 the right). A window without X's input focus is given it first, as a window
+    // manager gives it to the window a person clicks.
     void Click(const std::string& window, int x, int y, int button = 1) const;
+    // X's input focus given to the window, as the manager gives it; the test fails when it does not
+    // come there.
     void Focus(const std::string& window) const;
+    // The window made the manager's active one, raised and with X's input focus.
+    void Activate(const std::string& window) const;
     // The window moved to a place of the screen, as a person drags it aside: without a window
     // manager new windows open at the top left, over the game window's panels.
     void Move(const std::string& window, int x, int y) const;
-    // Typed into the focused control, a character at a time.
-    void Type(const std::string& text) const;
-    // A key by its X name ("Return", "Escape", "Down"): pressed and released.
-    void Key(const std::string& name) const;
-    // A key held down until the condition holds (the game reads the arrows while they are held),
-    // then released; false when the time ran out.
+    // Typed into the window's focused control, a character at a time.
+    void Type(const std::string& window, const std::string& text) const;
+    // A key by its X name ("Return", "Escape", "Down") for the window: pressed and released.
+    void Key(const std::string& window, const std::string& name) const;
+    // A key held down in the window until the condition holds (the game reads the arrows while
+    // they are held), then released; false when the time ran out.
     template <typename Condition>
-    bool Hold(const std::string& name, Condition condition,
+    bool Hold(const std::string& window, const std::string& name, Condition condition,
               std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     // The window's client area as it is on the screen.
     QImage Screenshot(const std::string& window) const;
@@ -60,7 +72,7 @@ public:
                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
 private:
-    void KeyDown(const std::string& name) const;
+    void KeyDown(const std::string& window, const std::string& name) const;
     void KeyUp(const std::string& name) const;
 
     pid_t pid_ = -1;
@@ -103,6 +115,9 @@ private:
     std::filesystem::path log_;
 };
 
+// The window as X names it, from its id as xdotool writes it; none for no id.
+xcb_window_t XId(const std::string& window);
+
 // The pause between two looks of a wait.
 void Pause();
 
@@ -118,9 +133,9 @@ bool WaitFor(Condition condition, std::chrono::milliseconds timeout = std::chron
 }
 
 template <typename Condition>
-bool VirtualScreen::Hold(const std::string& name, Condition condition,
+bool VirtualScreen::Hold(const std::string& window, const std::string& name, Condition condition,
                          std::chrono::milliseconds timeout) const {
-    KeyDown(name);
+    KeyDown(window, name);
     const bool held = WaitFor(condition, timeout);
     KeyUp(name);
     return held;

@@ -127,9 +127,9 @@ TEST_F(MainRoadPlayer, InventoryWearUseDropSellAndShop) {
     std::string drop = screen_.FindWindow(kDrop);
     ASSERT_FALSE(drop.empty()) << "no drop dialog";
     screen_.Click(drop, 148, 78);
-    screen_.Key("End");  // after the 0 the box starts with
-    screen_.Key("BackSpace");
-    screen_.Type("25");
+    screen_.Key(drop, "End");  // after the 0 the box starts with
+    screen_.Key(drop, "BackSpace");
+    screen_.Type(drop, "25");
     screen_.Click(drop, 60, 112);
     AnswerYes();
     EXPECT_EQ(AwaitMessage("MAPDROPITEM"),
@@ -184,8 +184,8 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     screen_.Click(game_, PlaceX(18), PlaceY(10), 3);
     // The action menu opens below and right of the pointer, over the play area.
     Shot("menu", ChangedFrom(searched, PlaceX(18) - 12, PlaceY(10), 80, 40, 400));
-    screen_.Key("Up");
-    screen_.Key("Return");
+    screen_.Key(game_, "Up");
+    screen_.Key(game_, "Return");
     EXPECT_EQ(AwaitMessage("opentrade"), (std::vector<std::string>{"opentrade", "1", ""}));
     std::string trade = screen_.FindWindow(kTrade);
     ASSERT_FALSE(trade.empty()) << "no trade window";
@@ -218,11 +218,11 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
     screen_.Focus(game_);
     for (std::size_t step = 1; step <= 2; ++step) {
         // Held until the step goes out; the next one waits in the game until this one is done.
-        ASSERT_TRUE(screen_.Hold("Left", [&] { return Count("playermove") >= step; }))
+        ASSERT_TRUE(screen_.Hold(game_, "Left", [&] { return Count("playermove") >= step; }))
             << "no step west";
     }
-    screen_.Type("/bank");
-    screen_.Key("Return");
+    screen_.Type(game_, "/bank");
+    screen_.Key(game_, "Return");
     std::string bank = screen_.FindWindow(kBank);
     ASSERT_FALSE(bank.empty()) << "no bank window";
     screen_.Move(bank, 600, 300);

@@ -23,7 +23,7 @@ class MainRoadStaff : public Road {
 protected:
     std::string OpenAdminPanel(const std::string& game) {
         screen_.Focus(game);
-        screen_.Key("F9");
+        screen_.Key(game, "F9");
         return screen_.FindWindow(kAdmin);
     }
 };
@@ -56,7 +56,7 @@ TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
 
     // Item 10, the Meadow Herb, opened in the item editor.
     screen_.Click(chooser, 150, 18);
-    for (int down = 0; down < 9; ++down) screen_.Key("Down");
+    for (int down = 0; down < 9; ++down) screen_.Key(chooser, "Down");
     screen_.Click(chooser, 80, 308);  // Ok
     EXPECT_EQ(AwaitMessage("EDITITEM"), (std::vector<std::string>{"EDITITEM", "10", ""}));
     std::string editor = screen_.FindWindow(kItemEditor);
@@ -64,8 +64,8 @@ TEST_F(MainRoadStaff, ItemEditorSavesAndMapEditorPaintsTheMeadow) {
 
     // The name changed and saved; the rest of the herb's record goes back as it came.
     screen_.Click(editor, 172, 18);
-    screen_.Key("ctrl+a");
-    screen_.Type("Sweet Herb");
+    screen_.Key(editor, "ctrl+a");
+    screen_.Type(editor, "Sweet Herb");
     screen_.Click(editor, 383, 356);  // Ok
     ASSERT_FALSE(AwaitMessage("SAVEITEM").empty()) << "no item saved";
     const std::string sep(1, '\0');

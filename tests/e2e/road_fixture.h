@@ -135,7 +135,7 @@ protected:
         // Yes, the default; a box that has only just appeared may not take the key yet.
         for (int attempt = 0; attempt < 3 && screen_.WindowShown("Brindlewood"); ++attempt) {
             screen_.Focus(question);
-            screen_.Key("Return");
+            screen_.Key(question, "Return");
             e2e::WaitFor([&] { return !screen_.WindowShown("Brindlewood"); },
                          std::chrono::milliseconds(3000));
         }
@@ -163,9 +163,9 @@ protected:
     void Connect(const std::string& login, bool typeCredentials) {
         if (typeCredentials) {
             screen_.Click(login, 272, 162);
-            screen_.Type("tester");
+            screen_.Type(login, "tester");
             screen_.Click(login, 272, 206);
-            screen_.Type("secret1");
+            screen_.Type(login, "secret1");
         }
         screen_.Click(login, 120, 324);  // Server 1
         screen_.Click(login, 179, 430);  // Connect
@@ -180,7 +180,7 @@ protected:
         std::string newChar = screen_.FindWindow(kNewChar);
         ASSERT_FALSE(newChar.empty()) << "no new character window";
         screen_.Click(newChar, 296, 114);  // the name box
-        screen_.Type(name);
+        screen_.Type(newChar, name);
         screen_.Click(newChar, 190, 452);  // Add Character
     }
 
@@ -250,7 +250,7 @@ protected:
         ASSERT_FALSE(question.empty()) << "no question titled " << title;
         for (int attempt = 0; attempt < 3 && screen_.WindowShown(title); ++attempt) {
             screen_.Focus(question);
-            screen_.Key("Return");
+            screen_.Key(question, "Return");
             e2e::WaitFor([&] { return !screen_.WindowShown(title); },
                          std::chrono::milliseconds(3000));
         }

@@ -48,15 +48,15 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
     EXPECT_TRUE(MapShown(shot)) << PlacesAsDrawn(shot) << " of " << kPlaces << " places as drawn";
 
     // A step up the meadow, the key held until the step goes out.
-    screen_.Hold("Up", [&] { return Count("playermove") > 0; });
+    screen_.Hold(game, "Up", [&] { return Count("playermove") > 0; });
     std::vector<std::string> move = AwaitMessage("playermove");
     ASSERT_GE(move.size(), 2u) << "no step sent";
     EXPECT_EQ(move[1], "0");
 
     // A line said aloud, and the server's answer in the chat box.
     QImage before = screen_.Screenshot(game);
-    screen_.Type("hello meadow");
-    screen_.Key("Return");
+    screen_.Type(game, "hello meadow");
+    screen_.Key(game, "Return");
     EXPECT_EQ(AwaitMessage("saymsg"), (std::vector<std::string>{"saymsg", "hello meadow", ""}));
     auto whiteInChat = [](const QImage& image) {
         int count = 0;
@@ -76,7 +76,7 @@ TEST_F(MainRoad, FirstStartLoginNewCharacterPlayTalkAndLogout) {
 
     // Logging out: Escape, the box over the play area once it shows, Yes.
     QImage playing = screen_.Screenshot(game);
-    screen_.Key("Escape");
+    screen_.Key(game, "Escape");
     EXPECT_TRUE(e2e::WaitFor([&] {
         return Changed(playing, screen_.Screenshot(game), 544, 212, 80, 32) > 500;
     })) << "no logout box";

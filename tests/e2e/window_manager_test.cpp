@@ -6,8 +6,6 @@
 // a minimise a window has no button for is undone.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
@@ -24,6 +22,9 @@
 namespace {
 
 using namespace e2e;
+using testsupport::MinimisedThrough;
+using testsupport::ShownAgainThrough;
+using testsupport::Told;
 using testsupport::TryoutBelongings;
 
 // Places in the game window: the top buttons and the inventory panel's slots and USE.
@@ -138,7 +139,7 @@ protected:
     void ExpectOwned(const std::string& window, const std::string& what) {
         ASSERT_FALSE(window.empty()) << "no " << what;
         EXPECT_EQ(OwnerOf(window), game_) << "the manager does not know the " << what << "'s owner";
-        screen_.Tool("xdotool", {"windowactivate", "--sync", QString::fromStdString(game_)});
+        screen_.Activate(game_);
         EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == game_; }, 5s))
             << "the game window was not made active";
         EXPECT_TRUE(Above(window, game_)) << "the " << what << " dropped behind the game window";
@@ -175,8 +176,8 @@ protected:
             return !before.isNull() && !now.isNull() &&
                    Changed(before, now, PlaceX(18) - 12, PlaceY(10), 80, 40) > 400;
         });
-        for (int i = 0; i < presses; ++i) screen_.Key(key);
-        screen_.Key("Return");
+        for (int i = 0; i < presses; ++i) screen_.Key(game_, key);
+        screen_.Key(game_, "Return");
     }
 
     // Steps held in one direction, each until the server has it.
@@ -184,14 +185,14 @@ protected:
         screen_.Focus(game_);
         for (int step = 0; step < steps; ++step) {
             const std::size_t moves = Count("playermove") + 1;
-            ASSERT_TRUE(screen_.Hold(key, [&] { return Count("playermove") >= moves; }))
+            ASSERT_TRUE(screen_.Hold(game_, key, [&] { return Count("playermove") >= moves; }))
                 << "no step " << key;
         }
     }
 
     std::string OpenAdminPanel() {
         screen_.Focus(game_);
-        screen_.Key("F9");
+        screen_.Key(game_, "F9");
         return screen_.FindWindow("Admin Panel");
     }
 
@@ -256,23 +257,22 @@ protected:
         std::vector<unsigned long> frame = Numbers(window, "_NET_FRAME_EXTENTS");
         ASSERT_EQ(frame.size(), 4u) << "the manager gave the window no frame";
         QRect client = ClientArea(window);
-        screen_.Tool("xdotool", {"mousemove", "--sync", QString::number(client.center().x()),
-                                 QString::number(client.top() - static_cast<int>(frame[2]) / 2),
-                                 "click", "--repeat", "2", "--delay", "80", "1"});
+        screen_.Input(window, {"mousemove", QString::number(client.center().x()),
+                               QString::number(client.top() - static_cast<int>(frame[2]) / 2),
+                               "click", "--repeat", "2", "--delay", "80", "1"});
     }
 
-    // The player drags the lower right corner of the window's frame outwards, a step at a time.
+    // The player drags the lower right corner of the window's frame outwards, a step at a time:
+    // one run of xdotool, so the button is let go whatever comes of the steps.
     void DragCorner(const std::string& window) const {
         QRect client = ClientArea(window);
         QPoint at = client.bottomRight() + QPoint(0, 2);
         auto moveTo = [&](QPoint point) {
-            screen_.Tool("xdotool", {"mousemove", "--sync", QString::number(point.x()),
-                                     QString::number(point.y())});
+            return QStringList{"mousemove", QString::number(point.x()), QString::number(point.y())};
         };
-        moveTo(at);
-        screen_.Tool("xdotool", {"mousedown", "1"});
-        for (int step = 0; step < 3; ++step) moveTo(at += QPoint(50, 30));
-        screen_.Tool("xdotool", {"mouseup", "1"});
+        QStringList drag = moveTo(at) + QStringList{"mousedown", "1"};
+        for (int step = 0; step < 3; ++step) drag += moveTo(at += QPoint(50, 30));
+        screen_.Input(window, drag + QStringList{"mouseup", "1"});
     }
 
     // Shown, as the manager keeps it: neither minimised (WM_STATE Iconic, or hidden) nor taken
@@ -285,86 +285,18 @@ protected:
         return Property(window, "WM_STATE").find("window state: Iconic") != std::string::npos;
     }
 
-    // What X told of the window while a step was taken and for a while after, in its order: its
-    // unmaps and maps ("Unmap", "Map"), its moves from one parent to another ("Reparent"), and
-    // the changes of its properties (a new value by the property's name, "WM_STATE", a deleted
-    // one as "WM_STATE deleted"). Each is told as it came, so none is missed however fast the
-    // program answers it, as a read of the values after the fact could be.
-    std::vector<std::string> EventsThrough(const std::string& window,
-                                           const std::function<void()>& step,
-                                           std::chrono::milliseconds after) const {
-        QProcess spy;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromStdString(screen_.Display()));
-        spy.setProcessEnvironment(env);
-        const QString id = QString::fromStdString(window);
-        spy.start("xev", {"-id", id, "-event", "structure", "-event", "property"});
-        std::string out;
-        auto read = [&] {
-            spy.waitForReadyRead(50);
-            out += spy.readAllStandardOutput().toStdString();
-        };
-        // A property of the test's own, set once the spy runs: the spy listens once it tells of it.
-        const std::string ready = "(_E2E_SPY_READY)";
-        WaitFor(
-            [&] {
-                screen_.Tool("xprop", {"-id", id, "-f", "_E2E_SPY_READY", "8s", "-set",
-                                       "_E2E_SPY_READY", "yes"});
-                read();
-                return out.find(ready) != std::string::npos;
-            },
-            5s);
-        const std::size_t listening = out.find(ready);
+    // What X told of the window (testsupport::XEventSpy) while a step was taken and for a while
+    // after, in its order; none when the spy did not start, which has failed the test saying so.
+    std::optional<std::vector<std::string>> EventsThrough(const std::string& window,
+                                                          const std::function<void()>& step,
+                                                          std::chrono::milliseconds after) const {
+        testsupport::XEventSpy spy(XId(window), screen_.Display());
+        if (!spy.Start()) return std::nullopt;
         step();
         for (auto end = std::chrono::steady_clock::now() + after;
              std::chrono::steady_clock::now() < end;)
-            read();
-        spy.kill();
-        spy.waitForFinished();
-        std::vector<std::string> events;
-        if (listening == std::string::npos) return events;
-        QRegularExpression event(
-            "(\\w+)Notify event, serial \\d+, synthetic NO[^\\n]*\\n"
-            "(?:\\s+atom 0x[0-9a-f]+ \\((\\w+)\\), time \\d+, state Property(\\w+))?");
-        QString told = QString::fromStdString(out.substr(listening + ready.size()));
-        for (auto match = event.globalMatch(told); match.hasNext();) {
-            QRegularExpressionMatch found = match.next();
-            if (found.captured(1) != "Property") {
-                events.push_back(found.captured(1).toStdString());
-            } else if (found.captured(2) != "_E2E_SPY_READY") {
-                events.push_back(found.captured(2).toStdString() +
-                                 (found.captured(3) == "Delete" ? " deleted" : ""));
-            }
-        }
-        return events;
-    }
-
-    // Whether X told of the manager's minimise: the manager hid the window (an unmap) and then
-    // gave it a new state (WM_STATE), with the window still its own: neither shown again nor
-    // taken from it (a window that withdraws itself is unmapped too, but moved to the screen's
-    // root, and loses its state). Hidden and kept, its state can only be Iconic.
-    static bool MinimisedThrough(const std::vector<std::string>& events) {
-        for (auto unmap = std::find(events.begin(), events.end(), "Unmap"); unmap != events.end();
-             unmap = std::find(unmap + 1, events.end(), "Unmap")) {
-            for (auto next = unmap + 1; next != events.end(); ++next) {
-                if (*next == "WM_STATE") return true;
-                if (*next == "Map" || *next == "Reparent" || *next == "WM_STATE deleted") break;
-            }
-        }
-        return false;
-    }
-
-    static std::string Told(const std::vector<std::string>& events) {
-        std::string told;
-        for (const std::string& event : events) told += (told.empty() ? "" : ", ") + event;
-        return "; X told of " + (told.empty() ? std::string("nothing") : told);
-    }
-
-    // Whether the window, hidden through the events, was shown again after the last hiding.
-    static bool ShownAgainThrough(const std::vector<std::string>& events) {
-        auto last = std::find_if(events.rbegin(), events.rend(),
-                                 [](const std::string& e) { return e == "Unmap" || e == "Map"; });
-        return last != events.rend() && *last == "Map";
+            Pause();
+        return spy.Events();
     }
 
     // The minimise the manager's button does (WM_CHANGE_STATE Iconic).
@@ -471,7 +403,7 @@ TEST_F(WindowManagerRoad, F9BringsTheAdminPanelBackAfterAClickOnTheGameWindow) {
     screen_.Click(game_, kDesignSize.width() / 2, kDesignSize.height() + 100);
     ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == game_ && Above(game_, admin); }, 5s))
         << "the click did not put the game window over the admin panel";
-    screen_.Key("F9");
+    screen_.Key(game_, "F9");
     EXPECT_TRUE(WaitFor([&] { return Above(admin, game_); }, 5s))
         << "the admin panel stayed behind the game window";
     EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == admin; }, 5s))
@@ -562,8 +494,8 @@ TEST_F(WindowManagerRoad, ThePlayersOwnedWindowsStayAboveTheGameWindow) {
     // south of the start opens.
     Walk("Left", TryoutWorld::kGamesX - TryoutWorld::kStartX + 2);
     screen_.Focus(game_);
-    screen_.Type("/bank");
-    screen_.Key("Return");
+    screen_.Type(game_, "/bank");
+    screen_.Key(game_, "Return");
     ExpectOwned("Brindlewood Bank");
     Walk("Right", 2);
     Walk("Down", 2);
@@ -579,7 +511,7 @@ TEST_F(WindowManagerRoad, TheStaffToolsOwnedWindowsStayAboveTheGameWindow) {
     // The admin panel has no owner: once the maximised game window is active again it lies
     // behind it, and the staff member brings it back before each button.
     auto clickAdmin = [&](int x, int y) {
-        screen_.Tool("xdotool", {"windowactivate", "--sync", QString::fromStdString(admin)});
+        screen_.Activate(admin);
         screen_.Click(admin, x, y);
     };
     clickAdmin(kItemEditorX, kItemEditorY);
@@ -636,12 +568,13 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
     screen_.Move(admin, kAsideX, 0);
     // The program undoes this minimise at once, as checked below, so it is seen in what X told of
     // the panel as it came rather than waited for.
-    std::vector<std::string> first = EventsThrough(
+    std::optional<std::vector<std::string>> first = EventsThrough(
         admin, [&] { Minimise(admin); }, 1s);
-    ASSERT_TRUE(MinimisedThrough(first))
-        << "the manager did not minimise the admin panel" << Told(first);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(MinimisedThrough(*first))
+        << "the manager did not minimise the admin panel" << Told(*first);
     screen_.Focus(game_);
-    screen_.Key("F9");
+    screen_.Key(game_, "F9");
     EXPECT_TRUE(WaitFor([&] { return ShownNormal(admin) && Above(admin, game_); }, 5s))
         << "the admin panel did not come back: " << Property(admin, "WM_STATE")
         << Property(admin, "_NET_WM_STATE");
@@ -650,13 +583,14 @@ TEST_F(WindowManagerRoad, F9BringsBackAMinimisedAdminPanelWhichComesBackByItself
     EXPECT_FALSE(WaitFor([&] { return !ShownNormal(admin); }, 2s))
         << "the admin panel went back: " << Property(admin, "WM_STATE");
 
-    std::vector<std::string> events = EventsThrough(
+    std::optional<std::vector<std::string>> events = EventsThrough(
         admin, [&] { Minimise(admin); }, 2s);
-    EXPECT_TRUE(MinimisedThrough(events))
-        << "the manager did not minimise the admin panel" << Told(events);
-    EXPECT_TRUE(ShownAgainThrough(events) && ShownNormal(admin) && Above(admin, game_))
+    ASSERT_TRUE(events);
+    EXPECT_TRUE(MinimisedThrough(*events))
+        << "the manager did not minimise the admin panel" << Told(*events);
+    EXPECT_TRUE(ShownAgainThrough(*events) && ShownNormal(admin) && Above(admin, game_))
         << "the admin panel's minimise, which it has no button for, was not undone: "
-        << Property(admin, "WM_STATE") << Told(events);
+        << Property(admin, "WM_STATE") << Told(*events);
 }
 
 }  // namespace

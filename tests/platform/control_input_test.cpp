@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "platform/picture.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
+#include "support/x_desktop.h"
 
 namespace {
 
@@ -302,11 +302,11 @@ TEST(KeyRoutingOnX, AWindowWithNoFocusableControlGetsTheKeysTheDesktopSendsIt) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
     LabelsOnlyWindow& window = pf::Use<LabelsOnlyWindow>();
     window.Show();
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return QApplication::activeWindow() == &window && window.hasFocus(); }, 5000))
-        << "the window manager did not activate the window";
+    ASSERT_TRUE(testsupport::AwaitSettled(window));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return window.hasFocus(); }, 5000))
+        << "the window did not take the focus itself";
     EXPECT_EQ(QApplication::focusWidget(), &window);
-    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "Escape"}), 0);
+    ASSERT_TRUE(testsupport::XInput(window, {"key", "--clearmodifiers", "Escape"}));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return !window.presses.empty(); }, 5000));
     EXPECT_EQ(window.presses, std::vector<int>{27});
     pf::Unload(window);
@@ -344,26 +344,23 @@ TEST(KeyRoutingOnX, AKeyWhoseHandlerAsksWithABoxReachesTheWindowOnce) {
     AskingWindow& window = pf::Use<AskingWindow>();
     window.Show();
     window.txtLine.setFocus();
+    ASSERT_TRUE(testsupport::AwaitSettled(window));
     ASSERT_TRUE(testsupport::PumpUntil(
-        [&] {
-            return QApplication::activeWindow() == &window &&
-                   QApplication::focusWidget() == &window.txtLine;
-        },
-        5000))
-        << "the window manager did not activate the window";
-    // Each box that shows is answered with Enter once the window manager has made it active.
+        [&] { return QApplication::focusWidget() == &window.txtLine; }, 5000));
+    // Each box that shows is answered with Enter once it has settled in front, as a person would.
     int shownBoxes = 0;
     QPointer<QWidget> lastBox;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || box == lastBox || QApplication::activeWindow() != box) return;
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        if (!box || box == lastBox) return;
         lastBox = box;
         ++shownBoxes;
-        QProcess::execute("xdotool", {"key", "--clearmodifiers", "Return"});
+        if (testsupport::AwaitSettled(*box) && box)
+            testsupport::XInput(*box, {"key", "--clearmodifiers", "Return"});
     });
     answerer.start(20);
-    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "Escape"}), 0);
+    ASSERT_TRUE(testsupport::XInput(window, {"key", "--clearmodifiers", "Escape"}));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return window.presses > 0; }, 10000))
         << "the key's handling did not end";
     answerer.stop();
@@ -372,6 +369,8 @@ TEST(KeyRoutingOnX, AKeyWhoseHandlerAsksWithABoxReachesTheWindowOnce) {
     EXPECT_EQ(window.answered, window.downs) << "a box was not answered";
     EXPECT_EQ(window.presses, 1);
     pf::SetMsgBoxResponder(std::move(boxes));
+    // The manager gives the window the focus back once the box has gone.
+    EXPECT_TRUE(testsupport::AwaitSettled(window));
     pf::Unload(window);
 }
 

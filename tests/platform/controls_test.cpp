@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QLineEdit>
-#include <QProcess>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
@@ -29,6 +29,7 @@
 #include "support/pump.h"
 #include "support/temp_folder.h"
 #include "support/text_box_menu.h"
+#include "support/x_desktop.h"
 
 namespace {
 
@@ -575,14 +576,12 @@ TEST(OptionButtonOnX, TheDesktopsDownKeyWrapsInsideTheContainer) {
     window.optB.SetValue(true);
     window.optSecond.SetValue(true);
     window.Show();
-    ASSERT_TRUE(
-        testsupport::PumpUntil([&] { return QApplication::activeWindow() == &window; }, 5000))
-        << "the window manager did not activate the window";
+    ASSERT_TRUE(testsupport::AwaitSettled(window));
     window.optSecond.setFocus();
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] { return QApplication::focusWidget() == &window.optSecond; }, 5000));
     window.log.clear();
-    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "Down"}), 0);
+    ASSERT_TRUE(testsupport::XInput(window, {"key", "--clearmodifiers", "Down"}));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return window.log.size() >= 5; }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), &window.optFirst);
     EXPECT_EQ(window.ChosenOfPair(), "optFirst");
@@ -666,29 +665,32 @@ public:
 TEST(OptionButtonOnX, AnArrowOntoTheChosenKindOpensNoDialogAndTabComesBackAtTheChosenOne) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
     KindsWindow& window = pf::Use<KindsWindow>();
-    // The dialog is closed as a person would close it: once it has come up in front.
+    // The dialog is closed as a person would close it: once it has come up in front and has the
+    // keys. One cancelled as the toolkit maps it, before the manager has given it X's focus,
+    // leaves the toolkit with no active window for good.
     int dialogs = 0;
+    bool closing = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<KindDialog*>(pf::FindLoadedForm("frmKindDialog"));
-        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog) return;
+        QPointer<KindDialog> dialog =
+            dynamic_cast<KindDialog*>(pf::FindLoadedForm("frmKindDialog"));
+        if (!dialog || !dialog->isVisible() || closing) return;
+        closing = true;
         ++dialogs;
-        dialog->cmdCancel.PerformClick();
+        testsupport::AwaitSettled(*dialog);
+        if (dialog) dialog->cmdCancel.PerformClick();
+        closing = false;
     });
     closer.start(10);
     window.Show();
-    ASSERT_TRUE(
-        testsupport::PumpUntil([&] { return QApplication::activeWindow() == &window; }, 5000))
-        << "the window manager did not activate the window";
-    auto xdotool = [](QStringList arguments) {
-        return QProcess::execute("xdotool", arguments) == 0;
-    };
+    ASSERT_TRUE(testsupport::AwaitSettled(window));
+    auto xdotool = [&](QStringList arguments) { return testsupport::XInput(window, arguments); };
     auto point = [](QWidget& widget, QPoint at) {
         const QPoint global = widget.mapToGlobal(at);
         return QStringList{QString::number(global.x()), QString::number(global.y())};
     };
 
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + point(window.optWarp, {5, 8}) +
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + point(window.optWarp, {5, 8}) +
                         QStringList{"click", "1"}));
     ASSERT_TRUE(testsupport::PumpUntil(
         [&] {
@@ -699,8 +701,8 @@ TEST(OptionButtonOnX, AnArrowOntoTheChosenKindOpensNoDialogAndTabComesBackAtTheC
         << "Warp's click did not open its dialog once, or the focus did not come back to Warp";
     EXPECT_TRUE(window.optWarp.Value());
 
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + point(window.optBlocked, {5, 8}) +
-                        QStringList{"mousedown", "1", "mousemove", "--sync"} +
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + point(window.optBlocked, {5, 8}) +
+                        QStringList{"mousedown", "1", "mousemove"} +
                         point(window.fraAttribs, {120, 76}) + QStringList{"mouseup", "1"}));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return window.Logged("mouse up optBlocked"); }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), &window.optBlocked);
@@ -938,6 +940,8 @@ TEST(TextAreasOnX, APressInsideTheSelectionThenAMoveRunsNoLoopOfItsOwn) {
     TextWindow& window = pf::Use<TextWindow>();
     window.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Settled before the test ends and the window is closed.
+    ASSERT_TRUE(testsupport::AwaitSettled(window));
     for (const SelectingArea& area : SelectingAreas()) {
         SCOPED_TRACE(area.name);
         SweepMouse(window, area, 0, End());

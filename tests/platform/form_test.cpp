@@ -37,6 +37,7 @@
 #include "support/loopback.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
+#include "support/x_desktop.h"
 #include "tryout/scripted_server.h"
 
 namespace {
@@ -772,6 +773,7 @@ TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfT
     PanelWindow& owner = pf::Use<PanelWindow>();
     OwnedWindow& owned = pf::Use<OwnedWindow>();
     owned.Show();
+    ASSERT_TRUE(testsupport::AwaitSettled(owned));
     owned.Hide();
     owner.Show();
     owned.Show(owner);
@@ -794,6 +796,7 @@ TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfT
     const pf::Form::FrameHints hints = owned.WindowManagerHints();
     EXPECT_EQ(XWords(connection, ownedId, XAtom(connection, "_MOTIF_WM_HINTS")),
               (std::vector<std::uint32_t>{1 | 2, hints.functions, hints.decorations, 0, 0}));
+    EXPECT_TRUE(testsupport::AwaitSettled(owned));
     pf::Unload(owner);
 }
 
@@ -819,18 +822,6 @@ std::uint32_t ManagerState(xcb_connection_t* connection, xcb_window_t window) {
     return words.empty() ? 0 : words.front();
 }
 
-// Whether the window it watches was told it went down.
-class MinimiseSeen : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isMinimized())
-            minimised = true;
-        return false;
-    }
-    bool minimised = false;
-};
-
 // A box is modal: left minimised, it would leave every window of the program deaf. The manager
 // offers a minimise on it all the same; it is undone at once, and the box is answered as before.
 // Shown alone, as nothing else of the program could take the focus back to it.
@@ -840,8 +831,6 @@ TEST(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered
     ASSERT_NE(x11, nullptr);
     xcb_connection_t* connection = x11->connection();
     constexpr std::uint32_t kNormal = 1;
-    constexpr std::uint32_t kMinimised = 3;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     // Real boxes, shown to the player, not the tests' answers.
     pf::MsgBoxResponder boxes = pf::SetMsgBoxResponder(nullptr);
     pf::InputBoxResponder inputs = pf::SetInputBoxResponder(nullptr);
@@ -865,54 +854,64 @@ TEST(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         bool shown = false;
-        bool wentDown = false;
+        bool spied = false;
+        std::vector<std::string> events;
         bool cameBack = false;
         bool stayed = false;
         bool modal = false;
+        bool settledAgain = false;
         QTimer::singleShot(0, [&] {
             QPointer<QWidget> box = QApplication::activeModalWidget();
-            xcb_window_t id = 0;
             // Once the manager has made it active, it heeds a minimise.
-            shown = testsupport::PumpUntil([&] {
-                if (!box || !box->windowHandle()) return false;
-                id = static_cast<xcb_window_t>(box->windowHandle()->winId());
-                return ManagerState(connection, id) == kNormal &&
-                       XWords(connection, root, XAtom(connection, "_NET_ACTIVE_WINDOW")) ==
-                           std::vector<std::uint32_t>{id};
-            });
+            shown = box && testsupport::AwaitSettled(*box) &&
+                    ManagerState(connection, testsupport::XWindowOf(*box)) == kNormal;
             if (shown) {
-                // The platform undoes the minimise inside the state change's own delivery, so the
-                // manager's Iconic may be gone before a poll of it: the change is seen where it is
-                // delivered, by a filter installed after the platform's and so run before it.
-                MinimiseSeen seen;
-                box->installEventFilter(&seen);
-                AskTheManagerToMinimise(connection, id);
-                testsupport::PumpUntil(
-                    [&] {
-                        wentDown = wentDown || seen.minimised ||
-                                   ManagerState(connection, id) == kMinimised;
-                        return wentDown;
-                    },
-                    3000);
-                if (box) box->removeEventFilter(&seen);
-                cameBack = testsupport::PumpUntil(
-                    [&] {
-                        return box && !box->isMinimized() &&
-                               ManagerState(connection, id) == kNormal;
-                    },
-                    3000);
-                stayed = !testsupport::PumpUntil(
-                    [&] { return !box || ManagerState(connection, id) != kNormal; }, 500);
-                modal = box && QApplication::activeModalWidget() == box;
+                const xcb_window_t id = testsupport::XWindowOf(*box);
+                // The platform undoes the minimise within milliseconds, before any poll of the
+                // manager's state or the toolkit's could see it: X's own events tell of both.
+                testsupport::XEventSpy spy(id);
+                spied = spy.Start();
+                if (spied) {
+                    AskTheManagerToMinimise(connection, id);
+                    testsupport::PumpUntil(
+                        [&] {
+                            events = spy.Events();
+                            return testsupport::MinimisedThrough(events) &&
+                                   testsupport::ShownAgainThrough(events);
+                        },
+                        3000);
+                    cameBack = testsupport::ShownAgainThrough(events) &&
+                               testsupport::PumpUntil(
+                                   [&] {
+                                       return box && !box->isMinimized() &&
+                                              ManagerState(connection, id) == kNormal;
+                                   },
+                                   3000);
+                    stayed = !testsupport::PumpUntil(
+                        [&] {
+                            events = spy.Events();
+                            return !box || !testsupport::ShownAgainThrough(events) ||
+                                   ManagerState(connection, id) != kNormal;
+                        },
+                        500);
+                    modal = box && QApplication::activeModalWidget() == box;
+                }
+                // Answered as a person would: once it is back in front and theirs.
+                settledAgain = box && testsupport::AwaitSettled(*box);
             }
             if (box) c.answer(*box);
         });
         EXPECT_TRUE(c.show()) << "the box's answer was lost";
         EXPECT_TRUE(shown) << "the box was not shown, or not made active";
-        EXPECT_TRUE(wentDown) << "the manager did not minimise the box";
-        EXPECT_TRUE(cameBack) << "the box stayed minimised";
-        EXPECT_TRUE(stayed) << "the box went down again";
-        EXPECT_TRUE(modal) << "the box was no longer the modal window";
+        // A spy that did not start has failed the test saying so, and has seen nothing.
+        if (spied) {
+            EXPECT_TRUE(testsupport::MinimisedThrough(events))
+                << "the manager did not minimise the box" << testsupport::Told(events);
+            EXPECT_TRUE(cameBack) << "the box stayed minimised" << testsupport::Told(events);
+            EXPECT_TRUE(stayed) << "the box went down again" << testsupport::Told(events);
+            EXPECT_TRUE(modal) << "the box was no longer the modal window";
+        }
+        EXPECT_TRUE(settledAgain || !shown) << "the box did not come back in front with the focus";
     }
     pf::SetMsgBoxResponder(std::move(boxes));
     pf::SetInputBoxResponder(std::move(inputs));
