@@ -102,7 +102,11 @@ WritesAtItsOwnPace::WritesAtItsOwnPace(ScriptedServer& server, std::string bytes
     piece = std::max<std::size_t>(piece, 1);
     writer_ = std::thread([this, &server, bytes = std::move(bytes), piece, gap, then] {
         for (std::size_t written = 0; written < bytes.size() && !stop_; written += piece) {
-            if (!server.Send(bytes.substr(written, piece))) return;
+            if (!server.Send(bytes.substr(written, piece))) {
+                ADD_FAILURE() << "the server's piece " << pieces_ + 1
+                              << " found no connection to write to";
+                return;
+            }
             ++pieces_;
             std::this_thread::sleep_for(gap);
         }

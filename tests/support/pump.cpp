@@ -123,13 +123,18 @@ void BoxReader::Read() {
     const int mine = ++up_;
     mostUp_ = std::max(mostUp_, up_);
     const auto shown = std::chrono::steady_clock::now();
-    everyBoxAnswered_ &= PumpUntil(
+    const bool answered = PumpUntil(
         [&] {
             return (up_ == mine &&
                     std::chrono::steady_clock::now() - shown >= std::chrono::milliseconds(5)) ||
                    pf::EventDepth() > 300;
         },
         static_cast<std::uint32_t>(kWaitLimit.count()));
+    if (!answered) {
+        ADD_FAILURE() << "box " << mine << " of the pile was never on top long enough to be "
+                      << "answered within " << kWaitLimit.count() << " ms";
+        everyBoxAnswered_ = false;
+    }
     --up_;
 }
 

@@ -176,6 +176,7 @@ XToolRun RunXTool(const QString& program, const QStringList& args, std::chrono::
         return run;
     }
     run.ended = tool.exitStatus() == QProcess::NormalExit;
+    if (!run.ended) ADD_FAILURE() << named << " crashed";
     run.exitCode = tool.exitCode();
     run.output = tool.readAllStandardOutput().toStdString();
     return run;
@@ -205,8 +206,12 @@ bool AwaitXFocus(xcb_window_t window, std::chrono::milliseconds limit, const std
 
 bool XInput(xcb_window_t window, const QStringList& xdotoolArgs, const std::string& display) {
     SCOPED_TRACE("xdotool " + xdotoolArgs.join(' ').toStdString());
-    return AwaitXFocus(window, std::chrono::seconds(10), display) &&
-           RunXTool("xdotool", xdotoolArgs, kXToolLimit, display).Succeeded();
+    if (!AwaitXFocus(window, std::chrono::seconds(10), display)) return false;
+    const XToolRun run = RunXTool("xdotool", xdotoolArgs, kXToolLimit, display);
+    // A run that did not end has failed the test already.
+    if (run.ended && run.exitCode != 0)
+        ADD_FAILURE() << "xdotool failed (exit " << run.exitCode << "): " << run.output;
+    return run.Succeeded();
 }
 
 bool XInput(const QWidget& window, const QStringList& xdotoolArgs) {

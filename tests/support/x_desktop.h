@@ -35,7 +35,7 @@ struct XToolRun {
 };
 
 // Runs an X tool on the display (empty: the test program's own). One that could not be started,
-// or did not end within the limit, fails the test naming it with its arguments.
+// did not end within the limit or crashed fails the test naming it with its arguments.
 XToolRun RunXTool(const QString& program, const QStringList& args,
                   std::chrono::milliseconds limit = kXToolLimit, const std::string& display = {});
 
