@@ -53,22 +53,24 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Reset({"program.cpp/pf::TheClock::clock"}, [] {
         if (pf::ClockHeld()) pf::ReleaseClock();
     });
-    state.Reset({"desktop.cpp/pf::ScreenStandIn::standIn",
-                 "desktop.cpp/pf::NetworkStandIn::standIn", "controls.cpp/pf::Responder::responder",
-                 "random.cpp/pf::Source::source", "sound.cpp/pf::Listener::listener",
-                 "program.cpp/pf::Listener::listener", "web_browser.cpp/pf::Gate::gate",
-                 "socket.cpp/pf::Gate::gate", "settings.cpp/FallbackOrigin::origin"},
-                [] {
-                    pf::SetScreenStandIn(nullptr);
-                    pf::SetFetchGate(nullptr);
-                    pf::SetConnectGate(nullptr);
-                    SetWebFallbackOrigin({});
-                    pf::SetNetworkStandIn(nullptr);
-                    pf::SetPopupResponder(nullptr);
-                    pf::SetRndSource(nullptr);
-                    pf::SetSoundListener(nullptr);
-                    pf::SetFaultListener(nullptr);
-                });
+    state.Reset(
+        {"desktop.cpp/pf::ScreenStandIn::standIn", "desktop.cpp/pf::NetworkStandIn::standIn",
+         "controls.cpp/pf::Responder::responder", "random.cpp/pf::Source::source",
+         "sound.cpp/pf::Listener::listener", "program.cpp/pf::Listener::listener",
+         "program.cpp/pf::StuckHeard::listener", "web_browser.cpp/pf::Gate::gate",
+         "socket.cpp/pf::Gate::gate", "settings.cpp/FallbackOrigin::origin"},
+        [] {
+            pf::SetScreenStandIn(nullptr);
+            pf::SetFetchGate(nullptr);
+            pf::SetConnectGate(nullptr);
+            SetWebFallbackOrigin({});
+            pf::SetNetworkStandIn(nullptr);
+            pf::SetPopupResponder(nullptr);
+            pf::SetRndSource(nullptr);
+            pf::SetSoundListener(nullptr);
+            pf::SetFaultListener(nullptr);
+            pf::SetStuckWaitListener(nullptr);
+        });
     // Who hears the handling come back to the event loop: a watch on the last window gives it
     // back when it goes, but no start may meet one that outlived its test.
     state.Reset({"program.cpp/pf::LoopHeard::listener"}, [] { pf::SetLoopListener(nullptr); });
@@ -154,10 +156,11 @@ void AddCoreState(StartingState& state, WindowsReturn windows) {
     state.Leave({"runtime.cpp/rt::NumberLocale::locale"},
                 "the fixed C locale the numbers are read with, the same for every start");
     state.Leave({"program.cpp/pf::Depth::depth", "program.cpp/pf::LoopDepth::depth",
-                 "program.cpp/pf::Holds::holds", "program.cpp/pf::Loops::loops"},
-                "how deep the handling runs, where the loop that waits for events stands, and how "
-                "many holds and loops' waits run: back at 0 whenever no event runs, as at every "
-                "return");
+                 "program.cpp/pf::Holds::holds", "program.cpp/pf::HoldsBeneathLoop::holds",
+                 "program.cpp/pf::HoldDepth::depth"},
+                "how deep the handling runs, where the loop that waits for events and the "
+                "innermost hold stand, and how many holds run: back at 0 whenever no event runs, "
+                "as at every return");
     state.Leave(
         {"surface.cpp/pf::FallbackFont::fallback", "fonts.cpp/pf::InstallFontStandIns::installed",
          "program.cpp/pf::FindInListing::guard", "program.cpp/pf::FindInListing::listings",

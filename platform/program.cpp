@@ -248,20 +248,26 @@ int& LoopDepth() {
     return depth;
 }
 
+// How many holds run, beneath the innermost loop's wait and in all.
 int& Holds() {
     static int holds = 0;
     return holds;
 }
 
-int& Loops() {
-    static int loops = 0;
-    return loops;
+int& HoldsBeneathLoop() {
+    static int holds = 0;
+    return holds;
 }
 
-int* WaitCount(EventLevel::Kind kind) {
-    if (kind == EventLevel::Kind::Hold) return &Holds();
-    if (kind == EventLevel::Kind::Loop) return &Loops();
-    return nullptr;
+// The depth of the innermost hold; 0 while none runs.
+int& HoldDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+StuckWaitListener& StuckHeard() {
+    static StuckWaitListener listener;
+    return listener;
 }
 
 LoopListener& LoopHeard() {
@@ -285,32 +291,40 @@ int EventDepth() {
 
 EventLevel::EventLevel(Kind kind) : kind_(kind) {
     ++Depth();
-    if (int* waits = WaitCount(kind_)) {
-        ++*waits;
+    if (kind_ == Kind::Hold) {
+        ++Holds();
+        outer_ = std::exchange(HoldDepth(), Depth());
+    } else if (kind_ == Kind::Loop) {
+        outer_ = std::exchange(LoopDepth(), Depth());
+        outerHoldsBeneath_ = std::exchange(HoldsBeneathLoop(), Holds());
+    }
+    if (kind_ == Kind::Hold || kind_ == Kind::Loop) {
         // Arrivals that waited at the bound of nesting may be handled inside this wait.
         ResumeWaitingArrivals();
     }
-    if (kind_ == Kind::Loop) {
-        outerLoop_ = std::exchange(LoopDepth(), Depth());
-        TellLoopListener();
-    }
+    if (kind_ == Kind::Loop) TellLoopListener();
 }
 
 EventLevel::~EventLevel() {
     --Depth();
-    if (int* waits = WaitCount(kind_)) --*waits;
-    if (kind_ == Kind::Loop) LoopDepth() = outerLoop_;
+    if (kind_ == Kind::Hold) {
+        --Holds();
+        HoldDepth() = outer_;
+    } else if (kind_ == Kind::Loop) {
+        LoopDepth() = outer_;
+        HoldsBeneathLoop() = outerHoldsBeneath_;
+    }
     if (kind_ != Kind::Event || Depth() != LoopDepth()) return;
     if (Depth() == 0) DestroyUnloadedForms();
     TellLoopListener();
 }
 
 int HoldingWaits() {
-    return Holds();
+    return Holds() - HoldsBeneathLoop();
 }
 
-int LoopWaits() {
-    return Loops();
+int InnermostLoopDepth() {
+    return LoopDepth();
 }
 
 bool AtEventLoop() {
@@ -362,8 +376,17 @@ void DoEventsAsLoop() {
     Yield(EventLevel::Kind::Loop);
 }
 
-void WaitForEvents(std::uint32_t maxMs) {
+void WaitForEvents(std::uint32_t maxMs, const CodePlace& where) {
+    const bool holdsOwn = HoldDepth() != 0 && HoldDepth() == Depth();
+    if (!holdsOwn && ReadingWaitsAtBound()) {
+        // A copy: the listener may replace itself while it runs.
+        if (StuckWaitListener listener = StuckHeard()) listener(where);
+    }
     Wait(maxMs, EventLevel::Kind::Wait);
+}
+
+StuckWaitListener SetStuckWaitListener(StuckWaitListener listener) {
+    return std::exchange(StuckHeard(), std::move(listener));
 }
 
 void WaitForEventsAsLoop(std::uint32_t maxMs) {

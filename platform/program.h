@@ -57,14 +57,21 @@ public:
 
 private:
     Kind kind_;
-    // A loop's level: the depth of the loop beneath it, which stands again once it ends.
-    int outerLoop_ = 0;
+    // A hold's or a loop's level: the depth of the hold or the loop of its kind beneath it, which
+    // stands again once it ends.
+    int outer_ = 0;
+    // A loop's level: the holds that stood beneath the loop beneath it.
+    int outerHoldsBeneath_ = 0;
 };
 
-// How many holds, and how many loops' waits, run one inside another: each is a wait that lasts
-// until the player or the program ends it, however deep the handling beneath it already runs.
+// How many holds run one inside another above the innermost loop's wait: each lasts until the
+// player or the program ends it, however deep the handling beneath it already runs. Those begun
+// beneath that loop cannot end while it runs, and are not counted.
 int HoldingWaits();
-int LoopWaits();
+
+// The depth of the innermost loop's wait that runs; 0, the event loop itself, while none does.
+// What began beneath it cannot end while it runs.
+int InnermostLoopDepth();
 
 // Whether the handling stands at the loop that waits for events: the event loop with no handler
 // running, or the innermost loop's wait with none running inside it.
@@ -75,17 +82,6 @@ bool AtEventLoop();
 // exception out. Returns the listener it replaces.
 using LoopListener = std::function<void()>;
 LoopListener SetLoopListener(LoopListener listener);
-
-// One pass of the event queue: pending window, timer and socket events run now, nested.
-void DoEvents();
-
-// Runs events, sleeping until the next one arrives or until `maxMs` have passed.
-void WaitForEvents(std::uint32_t maxMs);
-
-// The yield and the wait of a loop that the handler which entered it never returns from: they
-// stand for the event loop, and the handling of an event that returns to them has returned to it.
-void DoEventsAsLoop();
-void WaitForEventsAsLoop(std::uint32_t maxMs);
 
 // A place in the code, taken where the call is written. Built on the compilers' own builtins
 // rather than the standard's source location, which the fuzz build's clang cannot compile with
@@ -108,6 +104,26 @@ private:
     unsigned line_;
     const char* function_;
 };
+
+// One pass of the event queue: pending window, timer and socket events run now, nested.
+void DoEvents();
+
+// Runs events, sleeping until the next one arrives or until `maxMs` have passed: one pass of a
+// loop that waits. Called where `where` says, which a stuck wait's listener is told.
+void WaitForEvents(std::uint32_t maxMs, const CodePlace& where = CodePlace::Current());
+
+// A loop that waits for the server's bytes must be a hold or a loop's wait: a plain one entered
+// while their reading waits at the bound of nesting waits for good, since nothing more is read
+// until a handler beneath it returns. Who hears of a pass of such a wait (WaitForEvents begun
+// there, other than a hold's own), with where it was called. The program sets none; the tests
+// fail the test naming the place. Returns the listener it replaces.
+using StuckWaitListener = std::function<void(const CodePlace& where)>;
+StuckWaitListener SetStuckWaitListener(StuckWaitListener listener);
+
+// The yield and the wait of a loop that the handler which entered it never returns from: they
+// stand for the event loop, and the handling of an event that returns to them has returned to it.
+void DoEventsAsLoop();
+void WaitForEventsAsLoop(std::uint32_t maxMs);
 
 // A C++ exception that is none of the run time's errors is a fault of this program: it is written
 // to the error log (debug.txt) with where it was caught, told to the fault listener, and the

@@ -236,16 +236,26 @@ void Socket::OnReadable() {
 
 void Socket::RunDataArrival(std::size_t waiting) {
     QPointer<Socket> self(this);
-    ++arrivalsRunning_;
+    arrivalDepths_.push_back(EventDepth());
     RunHandler(this, [&] { DataArrival(waiting); });
     if (!self) return;
-    --arrivalsRunning_;
+    arrivalDepths_.pop_back();
     ResumeBelowBound();
 }
 
 bool Socket::AtNestingBound() const {
-    return arrivalsRunning_ >=
-           kNestedArrivals + LoopWaits() + std::min(HoldingWaits(), kHoldsRaisingTheBound);
+    // Those beneath the innermost loop's wait began below its depth.
+    const int loop = InnermostLoopDepth();
+    const auto above = std::count_if(arrivalDepths_.begin(), arrivalDepths_.end(),
+                                     [loop](int depth) { return depth >= loop; });
+    return above >= kNestedArrivals + std::min(HoldingWaits(), kHoldsRaisingTheBound);
+}
+
+bool ReadingWaitsAtBound() {
+    return std::any_of(WaitingAtBound().begin(), WaitingAtBound().end(),
+                       [](const QPointer<Socket>& socket) {
+                           return socket && socket->waitingAtBound_ && socket->AtNestingBound();
+                       });
 }
 
 void Socket::WaitAtBound() {
@@ -279,7 +289,7 @@ void Socket::HoldClose(State state) {
 void Socket::SettleOnceHandled() {
     // A handler still running may have more messages behind it, or may wait on a box the server's
     // reason is still to follow: it is the one that settles, as it returns.
-    if (closePending_ && arrivalsRunning_ == 0 && !ReaderHolds()) SettleClose();
+    if (closePending_ && arrivalDepths_.empty() && !ReaderHolds()) SettleClose();
 }
 
 void Socket::SettleAtNextYield() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 
@@ -63,11 +64,12 @@ public:
     // every message. A box past them shows and waits for the player, and the bytes behind it wait
     // unread until it is answered.
     static constexpr int kHoldsRaisingTheBound = 3;
-    // Each loop's wait that runs (LoopWaits: play's, the only one) raises the bound by one more,
-    // whatever the holds, since the handler beneath it never returns.
+    // Only the arrivals and holds above the innermost loop's wait (play's) count: those beneath it
+    // cannot end while it runs, so play entered under a pile of boxes reads as play under none.
     // A loop that waits for the server's bytes must therefore be a hold, which the player can end
     // where the bound keeps the bytes back, or a loop's wait: one that is neither waits for good at
-    // the bound, where nothing more is read until a handler beneath it returns.
+    // the bound, where nothing more is read until a handler beneath it returns
+    // (SetStuckWaitListener hears of it).
 
     // Drops an established connection as lost, as a peer's reset would: for a reader that gives up
     // on the stream. Unlike Close, it raises CloseEvent.
@@ -101,6 +103,7 @@ private:
     void DropNotifiers();
     void RunDataArrival(std::size_t waiting);
     bool AtNestingBound() const;
+    friend bool ReadingWaitsAtBound();
     // Stops reading while the handling runs at the bound of nesting, and goes on once it is below.
     void WaitAtBound();
     friend void ResumeWaitingArrivals();
@@ -126,8 +129,9 @@ private:
     bool closePending_ = false;
     State pendingState_ = kClosed;
     std::uint64_t closeTicket_ = 0;
-    // How many data-arrival handlers run, nested in the yields of one another.
-    int arrivalsRunning_ = 0;
+    // The event depth at which each data-arrival handler that runs began, innermost last: they
+    // run nested in the yields of one another.
+    std::vector<int> arrivalDepths_;
     // Reading waits until the handling is below the bound of nesting.
     bool waitingAtBound_ = false;
     std::string received_;
@@ -139,6 +143,9 @@ private:
 // Told by the platform when a hold or a loop's wait begins: arrivals that waited at the bound of
 // nesting may be handled inside it.
 void ResumeWaitingArrivals();
+
+// Whether the reading of some socket's bytes waits at the bound of nesting.
+bool ReadingWaitsAtBound();
 
 // Told by the platform when the handling has come back to the loop that waits for events: every
 // data-arrival handler still running runs beneath it and never returns, so the messages held

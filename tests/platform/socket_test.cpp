@@ -3,6 +3,7 @@
 #include "platform/socket.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
@@ -22,6 +23,7 @@
 
 #include "platform/program.h"
 #include "support/loopback.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 #include "tryout/scripted_server.h"
 
@@ -30,23 +32,16 @@ namespace {
 using testsupport::BytesUnread;
 using testsupport::PumpUntil;
 
-// True once no socket of this process is connected to `port` any more: the peer's reset has
-// reached the system's side of the link. Nothing of the program runs meanwhile, so the bytes
-// that came before the reset stay unread.
-bool ResetTaken(std::uint16_t port) {
+// True once the socket under test is no longer connected: the peer's reset has reached the
+// system's side of the link. Nothing of the program runs meanwhile, so the bytes that came before
+// the reset stay unread.
+bool ResetTaken(const pf::Socket& socket) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (;;) {
-        bool connected = false;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-            sockaddr_in peer{};
-            socklen_t size = sizeof peer;
-            const int fd = std::stoi(entry.path().filename().string());
-            if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
-                peer.sin_family == AF_INET && ntohs(peer.sin_port) == port) {
-                connected = true;
-            }
-        }
-        if (!connected) return true;
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(socket.Descriptor(), reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+            return true;
         if (std::chrono::steady_clock::now() > until) return false;
         std::this_thread::yield();
     }
@@ -248,12 +243,23 @@ TEST(Socket, APeersCloseComesAfterEveryMessageBeforeItHandledInOrderAtABoundedDe
 // Every hold raised the bound by one, so messages whose handling each held a box still did. The
 // nesting now stops at a fixed bound, one more inside the first few holds or a loop; past it the
 // bytes wait unread, and every message is still handled once, in order, and before the close.
+// Boxes left up beneath play's loop, which never returns to them, used up the holds' allowance for
+// good, and play under ten of them read one box deep.
 TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
-    enum class First { Returns, RunsOnAsPlay, HoldsAtTheBound, EveryLineHoldsABox };
+    enum class First {
+        Returns,
+        RunsOnAsPlay,
+        HoldsABoxAtTheBound,
+        HoldsAnInputBoxAtTheBound,
+        EveryLineHoldsABox,
+        PlayUnderAPileOfBoxes
+    };
     using testsupport::AfterWriting;
     constexpr int kLines = 3000;
     // Boxes are answered one after another by a player, so fewer lines show the bound.
     constexpr int kBoxLines = 300;
+    // Boxes up when play begins, which stay up while it runs.
+    constexpr int kPile = 10;
     const int kMostBoxes = pf::Socket::kNestedArrivals + pf::Socket::kHoldsRaisingTheBound;
     const struct {
         const char* what;
@@ -264,11 +270,18 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         {"handlers that return, the link kept", First::Returns, AfterWriting::StayConnected},
         {"behind play, then the close", First::RunsOnAsPlay, AfterWriting::Close},
         {"behind play, the link kept", First::RunsOnAsPlay, AfterWriting::StayConnected},
-        {"a box at the bound, then the close", First::HoldsAtTheBound, AfterWriting::Close},
-        {"a box at the bound, the link kept", First::HoldsAtTheBound, AfterWriting::StayConnected},
+        {"a box at the bound, then the close", First::HoldsABoxAtTheBound, AfterWriting::Close},
+        {"a box at the bound, the link kept", First::HoldsABoxAtTheBound,
+         AfterWriting::StayConnected},
+        {"an input box at the bound, the link kept", First::HoldsAnInputBoxAtTheBound,
+         AfterWriting::StayConnected},
         {"a box for every line, then the close", First::EveryLineHoldsABox, AfterWriting::Close},
         {"a box for every line, the link kept", First::EveryLineHoldsABox,
          AfterWriting::StayConnected},
+        {"play under a pile of boxes, a box for every line, then the close",
+         First::PlayUnderAPileOfBoxes, AfterWriting::Close},
+        {"play under a pile of boxes, a box for every line, the link kept",
+         First::PlayUnderAPileOfBoxes, AfterWriting::StayConnected},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,7 +291,11 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
         ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
         auto connected = [&] { return socket.GetState() == pf::Socket::kConnected; };
-        const bool boxes = c.first == First::EveryLineHoldsABox;
+        const bool pile = c.first == First::PlayUnderAPileOfBoxes;
+        const bool boxes = c.first == First::EveryLineHoldsABox || pile;
+        const bool play = c.first == First::RunsOnAsPlay || pile;
+        const bool holdAtTheBound =
+            c.first == First::HoldsABoxAtTheBound || c.first == First::HoldsAnInputBoxAtTheBound;
         const int lineCount = boxes ? kBoxLines : kLines;
 
         int handled = 0;
@@ -286,21 +303,34 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         int mostReading = 0;
         bool inOrderAndConnected = true;
         bool playSawTheEnd = false;
+        int pileUp = 0;
+        int pileUpAsPlayBegan = -1;
+        bool pileStoodThroughPlay = true;
         int heldAt = 0;
         bool handledInTheHold = false;
+        auto allHandled = [&] { return handled == lineCount || !connected(); };
         testsupport::BoxReader player;
         LineReader reader{
             socket, [&](const std::string& line) {
+                if (line == "pile") {
+                    // A box the player leaves up: play begins above it and never returns to it.
+                    ++pileUp;
+                    pf::EventLevel box(pf::EventLevel::Kind::Hold);
+                    PumpUntil(allHandled, 30000);
+                    --pileUp;
+                    return;
+                }
                 if (line == "first") {
-                    if (c.first == First::RunsOnAsPlay) {
-                        playSawTheEnd = testsupport::PumpAsLoopUntil(
-                            [&] { return handled == lineCount || !connected(); }, 20000);
+                    if (play) {
+                        pileUpAsPlayBegan = pileUp;
+                        playSawTheEnd = testsupport::PumpAsLoopUntil(allHandled, 30000);
                     }
                     return;
                 }
                 ++handled;
                 if (line != "m" + std::to_string(handled) || !connected())
                     inOrderAndConnected = false;
+                if (pileUp != pileUpAsPlayBegan) pileStoodThroughPlay = false;
                 deepest = std::max(deepest, pf::EventDepth());
                 mostReading = std::max(mostReading, reader.reading);
                 if (boxes) {
@@ -309,13 +339,27 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
                     player.Read();
                     return;
                 }
-                if (c.first == First::HoldsAtTheBound && heldAt == 0 &&
+                if (holdAtTheBound && heldAt == 0 &&
                     reader.reading == pf::Socket::kNestedArrivals) {
-                    // A box at the bound: what arrives while the player reads it is
-                    // handled.
+                    // A box at the bound, answered by a player who reads it for a while: what
+                    // arrives meanwhile is handled inside the box's wait.
                     heldAt = handled;
-                    pf::EventLevel box(pf::EventLevel::Kind::Hold);
-                    handledInTheHold = PumpUntil([&] { return handled > heldAt; }, 5000);
+                    auto read = [&] {
+                        handledInTheHold = PumpUntil([&] { return handled > heldAt; }, 5000);
+                    };
+                    if (c.first == First::HoldsABoxAtTheBound) {
+                        testsupport::ExpectBox("at the bound", [&](const pf::MsgBoxCall&) {
+                            read();
+                            return pf::Answer::Ok;
+                        });
+                        pf::MsgBox("at the bound");
+                    } else {
+                        testsupport::InputBoxAnswers answers([&](const pf::InputBoxCall&) {
+                            read();
+                            return std::string();
+                        });
+                        pf::InputBox("at the bound", "", "");
+                    }
                     return;
                 }
                 // Every handler that sends yields.
@@ -329,20 +373,24 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
             handledAtTheClose = handled;
         };
 
-        std::string lines = "first\n";
+        std::string lines;
+        if (pile) {
+            for (int i = 0; i < kPile; ++i) lines += "pile\n";
+        }
+        lines += "first\n";
         for (int i = 1; i <= lineCount; ++i) lines += "m" + std::to_string(i) + "\n";
         std::optional<testsupport::WritesInPieces> paced;
-        std::optional<testsupport::WritesAtItsOwnPace> free;
+        std::optional<testsupport::WritesAtItsOwnPace> unpaced;
         if (boxes)
-            free.emplace(server, lines, 3, std::chrono::microseconds(200), c.then);
+            unpaced.emplace(server, lines, 3, std::chrono::microseconds(200), c.then);
         else
             paced.emplace(server, socket, lines, 7, c.then);
-        ASSERT_TRUE(PumpUntil([&] { return handled == lineCount || !connected(); }, 20000));
+        ASSERT_TRUE(PumpUntil(allHandled, 30000));
         testsupport::DrainEvents();
 
         if (boxes) {
-            EXPECT_TRUE(free->AllWritten());
-            EXPECT_EQ(free->Pieces(), (lines.size() + 2) / 3);
+            EXPECT_TRUE(unpaced->AllWritten());
+            EXPECT_EQ(unpaced->Pieces(), (lines.size() + 2) / 3);
         } else {
             EXPECT_TRUE(paced->AllWritten());
             EXPECT_GT(paced->Pieces(), 1000u);
@@ -351,11 +399,13 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
         EXPECT_TRUE(inOrderAndConnected);
         if (boxes) {
             // Every box holds, but only the first few raise the bound: the boxes pile up to it and
-            // no further, and each answer lets the next line in.
-            EXPECT_EQ(mostReading, kMostBoxes);
+            // no further, and each answer lets the next line in. Beneath play, a pile that cannot
+            // end while it runs takes nothing of that: play reads as it does with none.
+            const int beneath = pile ? kPile + 1 : 0;
+            EXPECT_EQ(mostReading, beneath + kMostBoxes);
             EXPECT_EQ(player.MostUp(), kMostBoxes);
             EXPECT_TRUE(player.EveryBoxAnswered());
-            EXPECT_LE(deepest, 3 * kMostBoxes + 6)
+            EXPECT_LE(deepest, 3 * (beneath + kMostBoxes) + 6)
                 << "the handling went deeper with the number of boxes";
         } else {
             EXPECT_LE(deepest, 2 * pf::Socket::kNestedArrivals + 6)
@@ -364,10 +414,14 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
             const int holds = c.first == First::Returns ? 0 : 1;
             EXPECT_EQ(mostReading, pf::Socket::kNestedArrivals + holds);
         }
-        if (c.first == First::RunsOnAsPlay) {
+        if (play) {
             EXPECT_TRUE(playSawTheEnd);
         }
-        if (c.first == First::HoldsAtTheBound) {
+        if (pile) {
+            EXPECT_EQ(pileUpAsPlayBegan, kPile);
+            EXPECT_TRUE(pileStoodThroughPlay);
+        }
+        if (holdAtTheBound) {
             EXPECT_GT(heldAt, 0);
             EXPECT_TRUE(handledInTheHold);
         }
@@ -380,6 +434,57 @@ TEST(Socket, MessagesWrittenAPieceAtATimeAreHandledInOrderAtABoundedDepth) {
             EXPECT_EQ(closeEvents, 0);
         }
     }
+}
+
+// A loop that waits for the server's bytes but is neither a hold nor a loop's wait waits for good
+// at the bound of nesting, where nothing more is read: the tests name one where it runs.
+TEST(Socket, APlainWaitWhereTheReadingWaitsAtTheBoundIsNamed) {
+    testsupport::ScriptedServer server;
+    QObject owner;
+    pf::Socket socket(&owner, "Socket");
+    ASSERT_TRUE(testsupport::ConnectToScriptedServer(socket, server));
+    ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(2)));
+
+    std::vector<std::string> named;
+    const pf::StuckWaitListener tests = pf::SetStuckWaitListener([&](const pf::CodePlace& where) {
+        named.push_back(std::filesystem::path(where.file_name()).filename().string() + ":" +
+                        std::to_string(where.line()));
+    });
+    ASSERT_TRUE(tests) << "the tests hear of no stuck wait";
+    std::pair<int, int> plainWaitLines{0, 0};
+    bool plainWaitEnded = false;
+    int handled = 0;
+    LineReader reader{
+        socket, [&](const std::string&) {
+            ++handled;
+            if (reader.reading < pf::Socket::kNestedArrivals || plainWaitLines.first) {
+                pf::DoEvents();
+                return;
+            }
+            // Waits for the next line, which the bound keeps unread.
+            const int waitingFor = handled + 1;
+            plainWaitLines.first = __LINE__;
+            plainWaitEnded = PumpUntil([&] { return handled >= waitingFor; }, 300);
+            plainWaitLines.second = __LINE__;
+        }};
+    reader.Install();
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += "m\n";
+    testsupport::WritesInPieces pieces(server, socket, lines, 2, testsupport::AfterWriting::Close);
+    ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }, 10000));
+    testsupport::DrainEvents();
+    pf::SetStuckWaitListener(tests);
+
+    EXPECT_EQ(handled, 40);
+    EXPECT_GT(plainWaitLines.first, 0);
+    EXPECT_FALSE(plainWaitEnded) << "the plain wait read past the bound";
+    ASSERT_FALSE(named.empty()) << "the plain wait at the bound went unnamed";
+    const std::string file = "socket_test.cpp:";
+    ASSERT_EQ(named.front().substr(0, file.size()), file);
+    const int line = std::stoi(named.front().substr(file.size()));
+    EXPECT_TRUE(line > plainWaitLines.first && line < plainWaitLines.second) << named.front();
+    // The tests' own listener fails the test that meets one, naming the place.
+    EXPECT_NONFATAL_FAILURE(tests(pf::CodePlace::Current()), "socket_test.cpp");
 }
 
 // Every way an established link goes down by no doing of the program's raises the close event,
@@ -453,7 +558,7 @@ TEST(Socket, EveryLossOfAnEstablishedLinkRaisesTheCloseEventOnce) {
                 ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
                 ::close(peer);
                 peerOpen = false;
-                ASSERT_TRUE(ResetTaken(ntohs(address.sin_port)));
+                ASSERT_TRUE(ResetTaken(socket));
                 socket.SendData("into the reset");
                 break;
             }
@@ -508,7 +613,7 @@ TEST(Socket, ASendIntoAClosedLinkStillDeliversWhatCameBefore) {
     server.CloseClient();
     // The first send draws the reset, the second one meets it.
     socket.SendData("one");
-    ASSERT_TRUE(ResetTaken(server.Port()));
+    ASSERT_TRUE(ResetTaken(socket));
     socket.SendData("two");
     ASSERT_TRUE(PumpUntil([&] { return socket.GetState() != pf::Socket::kConnected; }));
     EXPECT_EQ(log, std::vector<std::string>{"7:last words"});

@@ -55,7 +55,7 @@ constexpr int kHopelesslyDeep = 200;
 }  // namespace
 
 WritesInPieces::WritesInPieces(ScriptedServer& server, pf::Socket& socket, std::string bytes,
-                               std::size_t piece, Then then)
+                               std::size_t piece, AfterWriting then)
     : server_(server),
       socket_(socket),
       bytes_(std::move(bytes)),
@@ -94,7 +94,7 @@ void WritesInPieces::WriteNext() {
         }
         std::this_thread::yield();
     }
-    if (AllWritten() && then_ == Then::Close) server_.CloseClient();
+    if (AllWritten() && then_ == AfterWriting::Close) server_.CloseClient();
 }
 
 WritesAtItsOwnPace::WritesAtItsOwnPace(ScriptedServer& server, std::string bytes, std::size_t piece,

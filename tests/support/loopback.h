@@ -48,9 +48,8 @@ enum class AfterWriting { StayConnected, Close };
 // data-arrival handler for the life of the object; the first piece goes out at once.
 class WritesInPieces {
 public:
-    using Then = AfterWriting;
     WritesInPieces(ScriptedServer& server, pf::Socket& socket, std::string bytes, std::size_t piece,
-                   Then then);
+                   AfterWriting then);
     ~WritesInPieces();
     WritesInPieces(const WritesInPieces&) = delete;
     WritesInPieces& operator=(const WritesInPieces&) = delete;
@@ -65,7 +64,7 @@ private:
     pf::Socket& socket_;
     std::string bytes_;
     std::size_t piece_;
-    Then then_;
+    AfterWriting then_;
     std::size_t written_ = 0;
     std::size_t pieces_ = 0;
     std::function<void(std::size_t)> handler_;

@@ -19,8 +19,8 @@ namespace testsupport {
 
 namespace {
 
-bool PumpWith(void (*wait)(std::uint32_t), const std::function<bool()>& done,
-              std::uint32_t limitMs) {
+template <typename Wait>
+bool PumpWith(Wait wait, const std::function<bool()>& done, std::uint32_t limitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -31,8 +31,9 @@ bool PumpWith(void (*wait)(std::uint32_t), const std::function<bool()>& done,
 
 }  // namespace
 
-bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
-    return PumpWith(pf::WaitForEvents, done, limitMs);
+bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs,
+               const pf::CodePlace& where) {
+    return PumpWith([&where](std::uint32_t ms) { pf::WaitForEvents(ms, where); }, done, limitMs);
 }
 
 bool PumpAsLoopUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
@@ -127,7 +128,7 @@ void BoxReader::Read() {
         [&] {
             return (up_ == mine &&
                     std::chrono::steady_clock::now() - shown >= std::chrono::milliseconds(5)) ||
-                   pf::EventDepth() > 300;
+                   pf::EventDepth() > kFarPastAnyBound;
         },
         static_cast<std::uint32_t>(kWaitLimit.count()));
     if (!answered) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/program.h"
 #include "platform/wait_watch.h"
 
 namespace testsupport {
@@ -37,7 +38,9 @@ private:
 
 // True when `done` held within `limitMs` of the system's time; events keep running meanwhile, so
 // the program under test goes on. A held program clock moves on only by the time the waits take.
-bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000);
+// Its waits are plain ones, called from `where`.
+bool PumpUntil(const std::function<bool()>& done, std::uint32_t limitMs = 2000,
+               const pf::CodePlace& where = pf::CodePlace::Current());
 
 // As PumpUntil, with the waits of a loop that the handler which entered it never returns from, as
 // play's loop does: what is handled inside them returns to the loop that waits for events.
@@ -49,6 +52,10 @@ bool PumpAsLoopUntil(const std::function<bool()>& done, std::uint32_t limitMs = 
 // overflowing the stack.
 class BoxReader {
 public:
+    // An event depth that no bound on the nesting lets the handling reach: a reader this deep
+    // answers at once.
+    static constexpr int kFarPastAnyBound = 300;
+
     // Runs the events of one box's wait until the player answers it.
     void Read();
     int Up() const { return up_; }

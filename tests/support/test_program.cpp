@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "core/program_version.h"
@@ -24,6 +25,24 @@ namespace {
 // that provokes one on purpose installs its own listener.
 void FailTheTest(const std::string& line) {
     ADD_FAILURE() << "a fault was caught: " << line;
+}
+
+// The places of the stuck waits the running test has been failed for.
+std::set<std::string>& StuckWaitsNamed() {
+    static std::set<std::string> places;
+    return places;
+}
+
+// A plain wait entered where the reading of the server's bytes waits at the bound of nesting
+// waits for good if it waits for them: the test that meets one fails, naming it once, however
+// many passes the wait makes.
+void FailAStuckWait(const pf::CodePlace& where) {
+    std::string place = std::string(where.function_name()) + " at " + where.file_name() + ":" +
+                        std::to_string(where.line());
+    if (!StuckWaitsNamed().insert(place).second) return;
+    ADD_FAILURE() << "a plain wait (neither a hold nor a loop's wait) ran while the reading waited "
+                     "at the bound of nesting, in "
+                  << place;
 }
 
 // Runs around each test: before it (and before its fixture is made) the program goes back to its
@@ -42,6 +61,8 @@ void StartTest() {
     testsupport::BeginTestFolders();
     testsupport::ReturnProgramToStart();
     pf::SetFaultListener(FailTheTest);
+    StuckWaitsNamed().clear();
+    pf::SetStuckWaitListener(FailAStuckWait);
     testsupport::StartBoxCheck();
 }
 
