@@ -104,7 +104,7 @@ void CountMapChecks(std::string_view message) {
 
 // Runs in the child process: once play has begun, the server writes thousands of map checks ten at
 // a time, faster than they are handled, then closes at once or once every check is answered.
-void PlayWhileTheServerWritesAPieceAtATime(testsupport::WritesInPieces::Then then) {
+void PlayWhileTheServerWritesAPieceAtATime(testsupport::AfterWriting then) {
     testsupport::ExpectBox("The connection to the server was lost.");
     testsupport::PlayingChild child;
     ScriptedServer& server = child.Server();
@@ -117,7 +117,7 @@ void PlayWhileTheServerWritesAPieceAtATime(testsupport::WritesInPieces::Then the
     std::string bytes = ScriptedServer::Frame("ingame");
     for (int i = 1; i <= kMapChecks; ++i)
         bytes += ScriptedServer::Frame("checkformap", {"1", std::to_string(i)});
-    if (then == testsupport::WritesInPieces::Then::StayConnected) {
+    if (then == testsupport::AfterWriting::StayConnected) {
         // The greeting on entering play, then a "needmap" for every check.
         std::thread closer([&server] {
             if (server.WaitForMessages(kMapChecks + 1, std::chrono::seconds(120)))
@@ -142,7 +142,7 @@ void PlayWhileTheServerWritesAPieceAtATime(testsupport::WritesInPieces::Then the
 // Each write landed in a yield of the handling of the one before it, one level deeper every time,
 // and some thousands of them in play overflowed the stack.
 TEST(InGame, MapChecksWrittenAPieceAtATimeInPlayAreAllHandledAtABoundedDepth) {
-    using Then = testsupport::WritesInPieces::Then;
+    using Then = testsupport::AfterWriting;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (Then then : {Then::Close, Then::StayConnected}) {
         SCOPED_TRACE(then == Then::Close ? "the close behind the last write" : "the link kept");

@@ -269,7 +269,7 @@ TEST_F(LinkTest, AHandlerThatRunsOnSeesTheCloseAfterTheMessagesBehindIt) {
 // overflowed the stack. Written a few at a time, faster than they were handled, the lines did the
 // same without any close: each write landed in the yield of the line before it.
 TEST_F(LinkTest, ThousandsOfMapChecksAreHandledInOrderAtABoundedDepthHoweverTheyAreWritten) {
-    using Then = testsupport::WritesInPieces::Then;
+    using Then = testsupport::AfterWriting;
     constexpr int kLines = 20000;
     const struct {
         const char* what;
