@@ -754,17 +754,6 @@ std::vector<std::uint32_t> XWords(xcb_connection_t* connection, xcb_window_t win
     return words;
 }
 
-xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 // A window the manager was told of while shown on its own, then shown owned: Qt makes every
 // control of an owner an X window of its own once it is given an owned window that was marked
 // native, and then flushes each drawing into dozens of windows.
@@ -794,7 +783,7 @@ TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfT
         XWords(connection, ownedId, XCB_ATOM_WM_TRANSIENT_FOR),
         std::vector<std::uint32_t>{static_cast<std::uint32_t>(owner.windowHandle()->winId())});
     const pf::Form::FrameHints hints = owned.WindowManagerHints();
-    EXPECT_EQ(XWords(connection, ownedId, XAtom(connection, "_MOTIF_WM_HINTS")),
+    EXPECT_EQ(XWords(connection, ownedId, testsupport::XAtom(connection, "_MOTIF_WM_HINTS")),
               (std::vector<std::uint32_t>{1 | 2, hints.functions, hints.decorations, 0, 0}));
     EXPECT_TRUE(testsupport::AwaitSettled(owned));
     pf::Unload(owner);
@@ -807,7 +796,7 @@ void AskTheManagerToMinimise(xcb_connection_t* connection, xcb_window_t window) 
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = XAtom(connection, "WM_CHANGE_STATE");
+    event.type = testsupport::XAtom(connection, "WM_CHANGE_STATE");
     event.data.data32[0] = kIconic;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
@@ -818,7 +807,8 @@ void AskTheManagerToMinimise(xcb_connection_t* connection, xcb_window_t window) 
 
 // The state the manager keeps the window in (WM_STATE): 1 normal, 3 minimised, 0 none.
 std::uint32_t ManagerState(xcb_connection_t* connection, xcb_window_t window) {
-    std::vector<std::uint32_t> words = XWords(connection, window, XAtom(connection, "WM_STATE"));
+    std::vector<std::uint32_t> words =
+        XWords(connection, window, testsupport::XAtom(connection, "WM_STATE"));
     return words.empty() ? 0 : words.front();
 }
 

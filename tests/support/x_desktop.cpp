@@ -96,15 +96,11 @@ public:
     }
 
     void SetProperty(xcb_window_t window, const std::string& name, const std::string& value) {
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection_,
-            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-            nullptr);
-        if (!atom) return;
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_STRING,
-                            8, static_cast<std::uint32_t>(value.size()), value.data());
+        const xcb_atom_t atom = XAtom(connection_, name);
+        if (atom == XCB_ATOM_NONE) return;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom, XCB_ATOM_STRING, 8,
+                            static_cast<std::uint32_t>(value.size()), value.data());
         xcb_flush(connection_);
-        std::free(atom);
     }
 
 private:
@@ -156,6 +152,17 @@ std::string XUnsettled(const XConnection& x, xcb_window_t window) {
 constexpr const char* kSpyReady = "_TEST_SPY_READY";
 
 }  // namespace
+
+xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
 
 XToolRun RunXTool(const QString& program, const QStringList& args, std::chrono::milliseconds limit,
                   const std::string& display) {

@@ -39,6 +39,9 @@ struct XToolRun {
 XToolRun RunXTool(const QString& program, const QStringList& args,
                   std::chrono::milliseconds limit = kXToolLimit, const std::string& display = {});
 
+// An atom of the X server by its name; XCB_ATOM_NONE when the server gave none.
+xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name);
+
 // The X window of a shown top-level window, through its QWindow (a QWidget's winId() would make
 // it native); 0 when it has none yet.
 xcb_window_t XWindowOf(const QWidget& window);
