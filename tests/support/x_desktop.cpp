@@ -287,15 +287,18 @@ bool XEventSpy::Start(std::chrono::milliseconds limit) {
 
 std::vector<std::string> XEventSpy::Events() const {
     std::ifstream in(log_);
-    const std::string out(std::istreambuf_iterator<char>(in), {});
+    return XEventsIn(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+std::vector<std::string> XEventsIn(const std::string& xevOutput) {
     std::vector<std::string> events;
     const std::string ready = std::string("(") + kSpyReady + ")";
-    const std::size_t listening = out.find(ready);
+    const std::size_t listening = xevOutput.find(ready);
     if (listening == std::string::npos) return events;
     static const QRegularExpression event(
         "(\\w+)Notify event, serial \\d+, synthetic NO[^\\n]*\\n"
         "(?:\\s+atom 0x[0-9a-f]+ \\((\\w+)\\), time \\d+, state Property(\\w+))?");
-    const QString told = QString::fromStdString(out.substr(listening + ready.size()));
+    const QString told = QString::fromStdString(xevOutput.substr(listening + ready.size()));
     for (auto match = event.globalMatch(told); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         if (found.captured(1) != "Property") {

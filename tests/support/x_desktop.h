@@ -84,7 +84,7 @@ public:
     // start, when it was not seen listening within the limit.
     bool Start(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-    // What X told since the spy listened, in its order.
+    // What X told since the spy listened, in its order (as XEventsIn tells it).
     std::vector<std::string> Events() const;
 
 private:
@@ -93,6 +93,10 @@ private:
     QProcess xev_;
     std::filesystem::path log_;
 };
+
+// What xev wrote, as the spy tells it: the events after the spy's own property first came, in
+// their order, those that someone sent (synthetic) left out.
+std::vector<std::string> XEventsIn(const std::string& xevOutput);
 
 // Whether the events tell of the manager's minimise: the manager hid the window (an unmap) and
 // then gave it a new state (WM_STATE), with the window still its own: neither shown again nor
