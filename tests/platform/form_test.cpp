@@ -754,11 +754,12 @@ std::vector<std::uint32_t> XWords(xcb_connection_t* connection, xcb_window_t win
     return words;
 }
 
+using FormOnX = testsupport::OnXTest;
+
 // A window the manager was told of while shown on its own, then shown owned: Qt makes every
 // control of an owner an X window of its own once it is given an owned window that was marked
 // native, and then flushes each drawing into dozens of windows.
-TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfTheirOwn) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfTheirOwn) {
     PanelWindow& owner = pf::Use<PanelWindow>();
     OwnedWindow& owned = pf::Use<OwnedWindow>();
     owned.Show();
@@ -812,11 +813,12 @@ std::uint32_t ManagerState(xcb_connection_t* connection, xcb_window_t window) {
     return words.empty() ? 0 : words.front();
 }
 
+using MsgBoxOnX = testsupport::OnXTest;
+
 // A box is modal: left minimised, it would leave every window of the program deaf. The manager
 // offers a minimise on it all the same; it is undone at once, and the box is answered as before.
 // Shown alone, as nothing else of the program could take the focus back to it.
-TEST(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     ASSERT_NE(x11, nullptr);
     xcb_connection_t* connection = x11->connection();

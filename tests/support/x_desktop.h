@@ -4,6 +4,7 @@
 // see it, and what the window manager did is read from X's own events, in their order.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <QProcess>
@@ -41,6 +42,19 @@ XToolRun RunXTool(const QString& program, const QStringList& args,
 
 // An atom of the X server by its name; XCB_ATOM_NONE when the server gave none.
 xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name);
+
+// Whether a window manager runs on the display: one of today names itself on the root window
+// (_NET_SUPPORTING_WM_CHECK) through a window that names itself too (a manager that died leaves
+// the root's word behind, but not its window).
+bool WindowManagerRuns(const std::string& display = {});
+
+// The tests that need an X screen, each suite an alias of this fixture: skipped on any other
+// platform, and failed before they start where no window manager runs, since it is the manager
+// that gives a window X's focus and the toolkit's activation, which they would blame instead.
+class OnXTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+};
 
 // The X window of a shown top-level window, through its QWindow (a QWidget's winId() would make
 // it native); 0 when it has none yet.
