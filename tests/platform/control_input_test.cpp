@@ -296,10 +296,11 @@ public:
     std::vector<int> presses;
 };
 
+using KeyRoutingOnX = testsupport::OnXTest;
+
 // On a desktop the window manager activates the window and the window takes the focus itself; a
 // key the X server sends it reaches its own key-press handler.
-TEST(KeyRoutingOnX, AWindowWithNoFocusableControlGetsTheKeysTheDesktopSendsIt) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(KeyRoutingOnX, AWindowWithNoFocusableControlGetsTheKeysTheDesktopSendsIt) {
     LabelsOnlyWindow& window = pf::Use<LabelsOnlyWindow>();
     window.Show();
     ASSERT_TRUE(testsupport::AwaitSettled(window));
@@ -337,8 +338,7 @@ public:
 
 // On X no window holds the focus for a moment after a box closes. The key that asked goes on to
 // its box, which leaves Escape unhandled, and up to the window: it is asked once.
-TEST(KeyRoutingOnX, AKeyWhoseHandlerAsksWithABoxReachesTheWindowOnce) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(KeyRoutingOnX, AKeyWhoseHandlerAsksWithABoxReachesTheWindowOnce) {
     // A real box, answered by a real key.
     pf::MsgBoxResponder boxes = pf::SetMsgBoxResponder(nullptr);
     AskingWindow& window = pf::Use<AskingWindow>();

@@ -568,10 +568,11 @@ TEST(OptionButton, ChoosingKeepsToTheContainerAndAClickNeverClears) {
     EXPECT_TRUE(lone.Value());
 }
 
+using OptionButtonOnX = testsupport::OnXTest;
+
 // On a desktop the key comes from the X server to the focused option of the active window: Down on
 // the last option of the window's own pair goes back to the first, not into the frame below.
-TEST(OptionButtonOnX, TheDesktopsDownKeyWrapsInsideTheContainer) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(OptionButtonOnX, TheDesktopsDownKeyWrapsInsideTheContainer) {
     OptionGroupWindow& window = pf::Use<OptionGroupWindow>();
     window.optB.SetValue(true);
     window.optSecond.SetValue(true);
@@ -662,8 +663,7 @@ public:
 // chosen one; the program then chooses NPC Avoid, and Shift+Tab comes back into the kinds there.
 // Tab leaves NPC Avoid for the modes; the program disables it, and Shift+Tab comes back into the
 // kinds at Blocked, the first that can take the focus, rather than passing over them all.
-TEST(OptionButtonOnX, AnArrowOntoTheChosenKindOpensNoDialogAndTabComesBackAtTheChosenOne) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(OptionButtonOnX, AnArrowOntoTheChosenKindOpensNoDialogAndTabComesBackAtTheChosenOne) {
     KindsWindow& window = pf::Use<KindsWindow>();
     // The dialog is closed as a person would close it: once it has come up in front and has the
     // keys. One cancelled as the toolkit maps it, before the manager has given it X's focus,
@@ -932,11 +932,12 @@ TEST(TextAreas, APressInsideTheSelectionOnALineCutByTheEdgeLeavesTheViewWhereItW
     }
 }
 
+using TextAreasOnX = testsupport::OnXTest;
+
 // A drag runs a loop of its own on X, which no event level counts: a window unloaded by its
 // timer or by a socket arrival during it would be destroyed under the drag. No loop runs: a timer
 // due while the mouse moves inside the selection runs once the move has been handled.
-TEST(TextAreasOnX, APressInsideTheSelectionThenAMoveRunsNoLoopOfItsOwn) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(TextAreasOnX, APressInsideTheSelectionThenAMoveRunsNoLoopOfItsOwn) {
     TextWindow& window = pf::Use<TextWindow>();
     window.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

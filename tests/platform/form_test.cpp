@@ -754,22 +754,12 @@ std::vector<std::uint32_t> XWords(xcb_connection_t* connection, xcb_window_t win
     return words;
 }
 
-xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
+using FormOnX = testsupport::OnXTest;
 
 // A window the manager was told of while shown on its own, then shown owned: Qt makes every
 // control of an owner an X window of its own once it is given an owned window that was marked
 // native, and then flushes each drawing into dozens of windows.
-TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfTheirOwn) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfTheirOwn) {
     PanelWindow& owner = pf::Use<PanelWindow>();
     OwnedWindow& owned = pf::Use<OwnedWindow>();
     owned.Show();
@@ -794,7 +784,7 @@ TEST(FormOnX, AWindowShownAloneThenOwnedLeavesItsOwnersControlsWithoutWindowsOfT
         XWords(connection, ownedId, XCB_ATOM_WM_TRANSIENT_FOR),
         std::vector<std::uint32_t>{static_cast<std::uint32_t>(owner.windowHandle()->winId())});
     const pf::Form::FrameHints hints = owned.WindowManagerHints();
-    EXPECT_EQ(XWords(connection, ownedId, XAtom(connection, "_MOTIF_WM_HINTS")),
+    EXPECT_EQ(XWords(connection, ownedId, testsupport::XAtom(connection, "_MOTIF_WM_HINTS")),
               (std::vector<std::uint32_t>{1 | 2, hints.functions, hints.decorations, 0, 0}));
     EXPECT_TRUE(testsupport::AwaitSettled(owned));
     pf::Unload(owner);
@@ -807,7 +797,7 @@ void AskTheManagerToMinimise(xcb_connection_t* connection, xcb_window_t window) 
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = XAtom(connection, "WM_CHANGE_STATE");
+    event.type = testsupport::XAtom(connection, "WM_CHANGE_STATE");
     event.data.data32[0] = kIconic;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
@@ -818,15 +808,17 @@ void AskTheManagerToMinimise(xcb_connection_t* connection, xcb_window_t window) 
 
 // The state the manager keeps the window in (WM_STATE): 1 normal, 3 minimised, 0 none.
 std::uint32_t ManagerState(xcb_connection_t* connection, xcb_window_t window) {
-    std::vector<std::uint32_t> words = XWords(connection, window, XAtom(connection, "WM_STATE"));
+    std::vector<std::uint32_t> words =
+        XWords(connection, window, testsupport::XAtom(connection, "WM_STATE"));
     return words.empty() ? 0 : words.front();
 }
+
+using MsgBoxOnX = testsupport::OnXTest;
 
 // A box is modal: left minimised, it would leave every window of the program deaf. The manager
 // offers a minimise on it all the same; it is undone at once, and the box is answered as before.
 // Shown alone, as nothing else of the program could take the focus back to it.
-TEST(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+TEST_F(MsgBoxOnX, ABoxMinimisedThroughTheWindowManagerComesBackAtOnceAndIsAnswered) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     ASSERT_NE(x11, nullptr);
     xcb_connection_t* connection = x11->connection();

@@ -30,7 +30,7 @@ namespace {
 class XConnection {
 public:
     explicit XConnection(const std::string& display)
-        : connection_(xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr)) {}
+        : connection_(xcb_connect(display.empty() ? nullptr : display.c_str(), &screen_)) {}
     ~XConnection() { xcb_disconnect(connection_); }
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
@@ -96,18 +96,44 @@ public:
     }
 
     void SetProperty(xcb_window_t window, const std::string& name, const std::string& value) {
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection_,
-            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-            nullptr);
-        if (!atom) return;
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_STRING,
-                            8, static_cast<std::uint32_t>(value.size()), value.data());
+        const xcb_atom_t atom = XAtom(connection_, name);
+        if (atom == XCB_ATOM_NONE) return;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom, XCB_ATOM_STRING, 8,
+                            static_cast<std::uint32_t>(value.size()), value.data());
         xcb_flush(connection_);
-        std::free(atom);
+    }
+
+    // The window manager's check window, where the root window names one that names itself too;
+    // XCB_NONE when none does.
+    xcb_window_t Manager() const {
+        const xcb_atom_t check = XAtom(connection_, "_NET_SUPPORTING_WM_CHECK");
+        const xcb_window_t named = WindowIn(Root(), check);
+        return named != XCB_NONE && WindowIn(named, check) == named ? named : XCB_NONE;
     }
 
 private:
+    xcb_window_t Root() const {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screen_ && screens.rem > 0; ++i) xcb_screen_next(&screens);
+        return screens.rem > 0 ? screens.data->root : XCB_NONE;
+    }
+
+    // The window a property of the window names; XCB_NONE when it has none, or the window is
+    // gone.
+    xcb_window_t WindowIn(xcb_window_t window, xcb_atom_t property) const {
+        if (window == XCB_NONE || property == XCB_ATOM_NONE) return XCB_NONE;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        if (!reply) return XCB_NONE;
+        xcb_window_t named = XCB_NONE;
+        if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+            named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return named;
+    }
+
+    int screen_ = 0;
     xcb_connection_t* connection_;
 };
 
@@ -156,6 +182,31 @@ std::string XUnsettled(const XConnection& x, xcb_window_t window) {
 constexpr const char* kSpyReady = "_TEST_SPY_READY";
 
 }  // namespace
+
+xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+bool WindowManagerRuns(const std::string& display) {
+    XConnection x(display);
+    return x.Open() && x.Manager() != XCB_NONE;
+}
+
+void OnXTest::SetUp() {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X screen";
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_TRUE(WindowManagerRuns())
+        << "no window manager runs on the X screen " << (display ? display : "")
+        << ": none names itself on the root window (_NET_SUPPORTING_WM_CHECK), and the tests on X "
+           "need one to give their windows X's focus; start one first (openbox &)";
+}
 
 XToolRun RunXTool(const QString& program, const QStringList& args, std::chrono::milliseconds limit,
                   const std::string& display) {
@@ -280,15 +331,18 @@ bool XEventSpy::Start(std::chrono::milliseconds limit) {
 
 std::vector<std::string> XEventSpy::Events() const {
     std::ifstream in(log_);
-    const std::string out(std::istreambuf_iterator<char>(in), {});
+    return XEventsIn(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+std::vector<std::string> XEventsIn(const std::string& xevOutput) {
     std::vector<std::string> events;
     const std::string ready = std::string("(") + kSpyReady + ")";
-    const std::size_t listening = out.find(ready);
+    const std::size_t listening = xevOutput.find(ready);
     if (listening == std::string::npos) return events;
     static const QRegularExpression event(
         "(\\w+)Notify event, serial \\d+, synthetic NO[^\\n]*\\n"
         "(?:\\s+atom 0x[0-9a-f]+ \\((\\w+)\\), time \\d+, state Property(\\w+))?");
-    const QString told = QString::fromStdString(out.substr(listening + ready.size()));
+    const QString told = QString::fromStdString(xevOutput.substr(listening + ready.size()));
     for (auto match = event.globalMatch(told); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         if (found.captured(1) != "Property") {

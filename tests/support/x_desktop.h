@@ -4,6 +4,7 @@
 // see it, and what the window manager did is read from X's own events, in their order.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <QProcess>
@@ -38,6 +39,22 @@ struct XToolRun {
 // did not end within the limit or crashed fails the test naming it with its arguments.
 XToolRun RunXTool(const QString& program, const QStringList& args,
                   std::chrono::milliseconds limit = kXToolLimit, const std::string& display = {});
+
+// An atom of the X server by its name; XCB_ATOM_NONE when the server gave none.
+xcb_atom_t XAtom(xcb_connection_t* connection, const std::string& name);
+
+// Whether a window manager runs on the display: one of today names itself on the root window
+// (_NET_SUPPORTING_WM_CHECK) through a window that names itself too (a manager that died leaves
+// the root's word behind, but not its window).
+bool WindowManagerRuns(const std::string& display = {});
+
+// The tests that need an X screen, each suite an alias of this fixture: skipped on any other
+// platform, and failed before they start where no window manager runs, since it is the manager
+// that gives a window X's focus and the toolkit's activation, which they would blame instead.
+class OnXTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+};
 
 // The X window of a shown top-level window, through its QWindow (a QWidget's winId() would make
 // it native); 0 when it has none yet.
@@ -81,7 +98,7 @@ public:
     // start, when it was not seen listening within the limit.
     bool Start(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-    // What X told since the spy listened, in its order.
+    // What X told since the spy listened, in its order (as XEventsIn tells it).
     std::vector<std::string> Events() const;
 
 private:
@@ -90,6 +107,10 @@ private:
     QProcess xev_;
     std::filesystem::path log_;
 };
+
+// What xev wrote, as the spy tells it: the events after the spy's own property first came, in
+// their order, those that someone sent (synthetic) left out.
+std::vector<std::string> XEventsIn(const std::string& xevOutput);
 
 // Whether the events tell of the manager's minimise: the manager hid the window (an unmap) and
 // then gave it a new state (WM_STATE), with the window still its own: neither shown again nor

@@ -76,4 +76,145 @@ TEST(XEventSpy, ASpyThatDoesNotListenFailsTheTestSayingSo) {
     EXPECT_TRUE(spy.Events().empty());
 }
 
+// The minimise and the showing again that a platform test and a road judge by, read from what xev
+// wrote under Xvfb as openbox minimised a window (xdotool windowminimize), showed it again
+// (windowmap) and let it go as it withdrew (windowunmap), and as the window took a new title
+// alone. Each begins where the spy's own property came; what someone sent (openbox's
+// ConfigureNotify) is not X's word on the window.
+TEST(MinimisedThrough, TellsTheManagersMinimiseAndShowingAgainFromWhatXevWrites) {
+    const struct Case {
+        const char* what;
+        const char* xev;
+        std::vector<std::string> events;
+        bool minimised;
+        bool shownAgain;
+    } cases[] = {
+        {"a minimise",
+         R"(
+PropertyNotify event, serial 18, synthetic NO, window 0x400030,
+    atom 0x18f (_TEST_SPY_READY), time 1533497, state PropertyNewValue
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0x115 (_NET_WM_STATE), time 1534090, state PropertyNewValue
+
+UnmapNotify event, serial 19, synthetic NO, window 0x400030,
+    event 0x400030, window 0x400030, from_configure NO
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0xf2 (WM_STATE), time 1534091, state PropertyNewValue
+)",
+         {"_NET_WM_STATE", "Unmap", "WM_STATE"},
+         true,
+         false},
+        {"a minimise, then a map",
+         R"(
+PropertyNotify event, serial 18, synthetic NO, window 0x400030,
+    atom 0x18f (_TEST_SPY_READY), time 1537010, state PropertyNewValue
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0x115 (_NET_WM_STATE), time 1537814, state PropertyNewValue
+
+UnmapNotify event, serial 19, synthetic NO, window 0x400030,
+    event 0x400030, window 0x400030, from_configure NO
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0xf2 (WM_STATE), time 1537815, state PropertyNewValue
+
+PropertyNotify event, serial 21, synthetic NO, window 0x400030,
+    atom 0x115 (_NET_WM_STATE), time 1538758, state PropertyNewValue
+
+MapNotify event, serial 21, synthetic NO, window 0x400030,
+    event 0x400030, window 0x400030, override NO
+
+PropertyNotify event, serial 21, synthetic NO, window 0x400030,
+    atom 0xf2 (WM_STATE), time 1538758, state PropertyNewValue
+
+ConfigureNotify event, serial 21, synthetic YES, window 0x400030,
+    event 0x400030, window 0x400030, (604,484), width 70, height 68,
+    border_width 1, above 0x0, override NO
+)",
+         {"_NET_WM_STATE", "Unmap", "WM_STATE", "_NET_WM_STATE", "Map", "WM_STATE"},
+         true,
+         true},
+        {"a withdraw",
+         R"(
+PropertyNotify event, serial 18, synthetic NO, window 0x400030,
+    atom 0x18f (_TEST_SPY_READY), time 1541622, state PropertyNewValue
+
+UnmapNotify event, serial 19, synthetic NO, window 0x400030,
+    event 0x400030, window 0x400030, from_configure NO
+
+ConfigureNotify event, serial 19, synthetic NO, window 0x400030,
+    event 0x400030, window 0x400030, (1,20), width 70, height 68,
+    border_width 1, above 0x2003b8, override NO
+
+ConfigureNotify event, serial 19, synthetic NO, window 0x400030,
+    event 0x400030, window 0x400030, (0,0), width 70, height 68,
+    border_width 1, above 0x2003b8, override NO
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0x11f (_NET_FRAME_EXTENTS), time 1542356, state PropertyNewValue
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0x11e (_KDE_NET_WM_FRAME_STRUT), time 1542356, state PropertyNewValue
+
+ConfigureNotify event, serial 19, synthetic YES, window 0x400030,
+    event 0x400030, window 0x400030, (603,464), width 70, height 68,
+    border_width 1, above 0x0, override NO
+
+ReparentNotify event, serial 20, synthetic NO, window 0x400030,
+    event 0x400030, window 0x400030, parent 0x50d,
+    (604,465), override NO
+
+PropertyNotify event, serial 20, synthetic NO, window 0x400030,
+    atom 0x113 (_NET_WM_DESKTOP), time 1542377, state PropertyDelete
+
+PropertyNotify event, serial 20, synthetic NO, window 0x400030,
+    atom 0x115 (_NET_WM_STATE), time 1542377, state PropertyDelete
+
+PropertyNotify event, serial 20, synthetic NO, window 0x400030,
+    atom 0xf2 (WM_STATE), time 1542377, state PropertyDelete
+
+PropertyNotify event, serial 20, synthetic NO, window 0x400030,
+    atom 0x110 (_NET_WM_VISIBLE_NAME), time 1542377, state PropertyDelete
+
+PropertyNotify event, serial 20, synthetic NO, window 0x400030,
+    atom 0x112 (_NET_WM_VISIBLE_ICON_NAME), time 1542377, state PropertyDelete
+)",
+         {"Unmap", "Configure", "Configure", "_NET_FRAME_EXTENTS", "_KDE_NET_WM_FRAME_STRUT",
+          "Reparent", "_NET_WM_DESKTOP deleted", "_NET_WM_STATE deleted", "WM_STATE deleted",
+          "_NET_WM_VISIBLE_NAME deleted", "_NET_WM_VISIBLE_ICON_NAME deleted"},
+         false,
+         false},
+        {"a new title",
+         R"(
+PropertyNotify event, serial 18, synthetic NO, window 0x400030,
+    atom 0x18f (_TEST_SPY_READY), time 1545697, state PropertyNewValue
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0x27 (WM_NAME), time 1546500, state PropertyNewValue
+
+PropertyNotify event, serial 19, synthetic NO, window 0x400030,
+    atom 0x10f (_NET_WM_NAME), time 1546500, state PropertyNewValue
+
+PropertyNotify event, serial 20, synthetic NO, window 0x400030,
+    atom 0x110 (_NET_WM_VISIBLE_NAME), time 1546506, state PropertyNewValue
+
+PropertyNotify event, serial 22, synthetic NO, window 0x400030,
+    atom 0x112 (_NET_WM_VISIBLE_ICON_NAME), time 1546507, state PropertyNewValue
+)",
+         {"WM_NAME", "_NET_WM_NAME", "_NET_WM_VISIBLE_NAME", "_NET_WM_VISIBLE_ICON_NAME"},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> events = testsupport::XEventsIn(c.xev);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(testsupport::MinimisedThrough(events), c.minimised) << testsupport::Told(events);
+        EXPECT_EQ(testsupport::ShownAgainThrough(events), c.shownAgain)
+            << testsupport::Told(events);
+    }
+}
+
 }  // namespace
