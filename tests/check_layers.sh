@@ -38,21 +38,41 @@ targets=$(
 )
 object="^(tests/)?CMakeFiles/($targets)\\.dir/[^:]*\\.o"
 
+# What a Ninja tool says of the build; when it fails, the check cannot be made, and says what
+# failed and how.
+tool_errors=$(mktemp)
+trap 'rm -f "$tool_errors"' EXIT
+ninja_tool() {
+    local status=0
+    "$ninja" -C "$build" -t "$@" 2>"$tool_errors" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "layers: '$ninja -C $build -t $*' failed (exit $status):" >&2
+        cat "$tool_errors" >&2
+        return 2
+    fi
+}
+
 # Every object of those targets must have been built, or its reading is unknown.
-listed=$("$ninja" -C "$build" -t targets all | grep -oE "$object" | sort -u)
-deps=$("$ninja" -C "$build" -t deps)
-recorded=$(echo "$deps" | grep -oE "$object: #deps [0-9]+, deps mtime [0-9]+ \\(VALID\\)" |
+all=$(ninja_tool targets all)
+listed=$(echo "$all" | { grep -oE "$object" || true; } | sort -u)
+deps=$(ninja_tool deps)
+recorded=$(echo "$deps" |
+    { grep -oE "$object: #deps [0-9]+, deps mtime [0-9]+ \\(VALID\\)" || true; } |
     sed 's/: #deps.*//' | sort -u)
 unbuilt=$(comm -23 <(echo "$listed") <(echo "$recorded"))
 for target in "${!allowed[@]}"; do
-    if ! echo "$listed" | grep -qE "^(tests/)?CMakeFiles/$target\\.dir/"; then
-        echo "layers: the build has no target $target" >&2
+    # Not through a pipe: grep -q leaves at its match, and echo, which writes a line at a time,
+    # then dies writing the next one, which pipefail takes for no match.
+    if ! grep -qE "^(tests/)?CMakeFiles/$target\\.dir/" <<<"$listed"; then
+        echo "layers: the build has no target $target: '$ninja -C $build -t targets all' lists" \
+            "no object of it; of the targets checked it lists:" >&2
+        head -n 20 <<<"${listed:-(none)}" >&2
         exit 2
     fi
 done
 if [ -n "$unbuilt" ]; then
     echo "layers: objects not built, or changed since, so what they read is unknown (build first):" >&2
-    echo "$unbuilt" | head -n 20 >&2
+    head -n 20 <<<"$unbuilt" >&2
     exit 2
 fi
 

@@ -61,13 +61,26 @@ run_case() {
             [ "$layer" = - ] || echo "  flags = -I layers/$layer"
         done
     } >"$tree/build/build.ninja"
-    "$NINJA" -C "$tree/build" >"$tree/build.log" 2>&1 || {
-        echo "FAILED $name: the tree does not build"
+    # CHECK stays empty when the case has failed already, saying why.
+    CHECK=
+    local built=0
+    "$NINJA" -C "$tree/build" >"$tree/build.log" 2>&1 || built=$?
+    if [ "$built" -ne 0 ]; then
+        echo "FAILED $name: the tree does not build: '$NINJA -C $tree/build' exited $built:"
         cat "$tree/build.log"
         failed=1
         return
-    }
-    "$here/check_layers.sh" "$tree" "$tree/build" >"$tree/check.log" 2>&1 && CHECK=0 || CHECK=$?
+    fi
+    local checked=0
+    "$here/check_layers.sh" "$tree" "$tree/build" >"$tree/check.log" 2>&1 || checked=$?
+    # 1 is a breach found; anything else but 0 is a check that could not be made.
+    if [ "$checked" -gt 1 ]; then
+        echo "FAILED $name: the check could not be made on the tree (exit $checked):"
+        cat "$tree/check.log"
+        failed=1
+        return
+    fi
+    CHECK=$checked
 }
 
 # A breach: the check fails and names the file read.
@@ -75,7 +88,7 @@ expect_breach() {
     local name="$1" read="$2"
     shift 2
     run_case "$name" "$@"
-    [ -f "$scratch/$name/check.log" ] || return 0
+    [ -n "$CHECK" ] || return 0
     if [ "$CHECK" -ne 1 ] || ! grep -q " read $read\$" "$scratch/$name/check.log"; then
         echo "FAILED $name: no breach of $read reported (exit $CHECK)"
         cat "$scratch/$name/check.log"
@@ -85,14 +98,21 @@ expect_breach() {
     fi
 }
 
-run_case clean core/c.cpp $'#include "platform/p.h"\n#include "core/c.h"'
-if [ "$CHECK" -ne 0 ]; then
-    echo "FAILED clean: a tree within its layers is refused"
-    cat "$scratch/clean/check.log"
-    failed=1
-else
-    echo "ok     clean"
-fi
+# A tree within its layers: the check passes.
+expect_clean() {
+    local name="$1"
+    run_case "$@"
+    [ -n "$CHECK" ] || return 0
+    if [ "$CHECK" -ne 0 ]; then
+        echo "FAILED $name: a tree within its layers is refused"
+        cat "$scratch/$name/check.log"
+        failed=1
+    else
+        echo "ok     $name"
+    fi
+}
+
+expect_clean clean core/c.cpp $'#include "platform/p.h"\n#include "core/c.h"'
 
 expect_breach quoted_climb engine/secret.h core/c.cpp '#include "../engine/secret.h"'
 expect_breach comment_after_include engine/secret.h \

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -154,7 +155,27 @@ bool ScriptedServer::WaitForConnections(std::size_t count,
 
 void ScriptedServer::CloseClient() {
     std::unique_lock lock(mutex_);
-    if (client_ < 0 || stopping_) return;
+    auto nothingToClose = [this](const std::string& why) {
+        throw std::logic_error("ScriptedServer::CloseClient: no connection to close: " + why +
+                               " (" + std::to_string(connections_) + " accepted so far)");
+    };
+    if (stopping_) nothingToClose("the server has stopped");
+    if (client_ < 0) {
+        // The client's connect returns before the server's thread has accepted: the connection
+        // waiting in the listener's queue is the one the caller means to close.
+        if (!ConnectionWaiting()) {
+            nothingToClose("none is open and none waits to be accepted");
+        }
+        const std::size_t before = connections_;
+        Wake();
+        if (!changed_.wait_for(lock, kSyncPatience,
+                               [&] { return connections_ > before || stopping_; })) {
+            nothingToClose("the one the client made was not accepted within " +
+                           std::to_string(kSyncPatience.count()) + " ms");
+        }
+        if (stopping_) nothingToClose("the server stopped before accepting the client's");
+        if (client_ < 0) nothingToClose("the client closed the one it made first");
+    }
     closeRequested_ = true;
     Wake();
     changed_.wait(lock, [this] { return !closeRequested_ || stopping_; });
@@ -198,6 +219,13 @@ void ScriptedServer::Run() {
     }
     DropClient();
     CloseFd(listener_);
+}
+
+bool ScriptedServer::ConnectionWaiting() const {
+    // The server's thread accepts only while it holds the lock, as the caller does, so what is
+    // seen waiting here is still waiting.
+    pollfd fd{listener_, POLLIN, 0};
+    return poll(&fd, 1, 0) == 1 && (fd.revents & POLLIN) != 0;
 }
 
 void ScriptedServer::Accept() {

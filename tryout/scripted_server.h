@@ -68,13 +68,17 @@ public:
     bool WaitForConnections(std::size_t count, std::chrono::milliseconds timeout) const;
 
     // Closes the current connection from the server side once the queued bytes are out, and
-    // returns when it is closed.
+    // returns when it is closed. A connection the client has made but this server has not yet
+    // accepted is accepted first (within kSyncPatience), so a close right after the client's
+    // connect is not lost. With no connection to close, it throws std::logic_error saying why: a
+    // close that silently did nothing would leave the link up for good.
     void CloseClient();
     // Closes the connection and the listening socket and ends the thread. The destructor calls it.
     void Stop();
 
 private:
     void Run();
+    bool ConnectionWaiting() const;
     void Accept();
     void Serve();
     bool ReadFromClient();

@@ -438,6 +438,8 @@ TEST_P(MenuRequestEndingTest, EndsInTheAnswersWindowOrInTheMainMenuWithOneApolog
             frmVX().Socket.SetRemotePort(refusing.Port());
             // The class list goes over the link the login opened: that link has gone.
             if (IsConnected()) {
+                // The program's connect returns before the server has accepted.
+                ASSERT_TRUE(server_.WaitForConnections(1, std::chrono::seconds(2)));
                 server_.CloseClient();
                 ASSERT_TRUE(PumpUntil([] { return !IsConnected(); }));
             }

@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -188,6 +191,65 @@ TEST(ScriptedServer, ServesAReconnectionAfterEitherSideCloses) {
     EXPECT_EQ(server.Received(), (std::vector<std::string>{"one\0"s, "two\0"s}));
     ASSERT_TRUE(server.Send(bye));
     EXPECT_EQ(third.Read(bye.size()), bye);
+}
+
+// The client's connect returns before the server's thread has accepted, and a close asked in
+// between did nothing: the link stayed up for good, and the test waited on it in vain.
+TEST(ScriptedServer, ACloseRightAfterTheClientsConnectIsNotLost) {
+    ScriptedServer server;
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE(round);
+        Client client(server.Port());
+        ASSERT_TRUE(client.Connected());
+        server.CloseClient();
+        ASSERT_TRUE(client.SeesEndOfStream());
+        EXPECT_EQ(server.ConnectionCount(), static_cast<std::size_t>(round));
+    }
+}
+
+// A close that finds nothing to close is a test that lost track of its link: it says so rather
+// than do nothing.
+TEST(ScriptedServer, ACloseWithNoConnectionToCloseFailsSayingWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedServer&, std::optional<Client>&)> before;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no client ever came", [](ScriptedServer&, std::optional<Client>&) {},
+         "none is open and none waits to be accepted"},
+        {"the client left first",
+         [](ScriptedServer& server, std::optional<Client>& client) {
+             client.emplace(server.Port());
+             ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+             client->Close();
+             // The server has read the client's end once it has caught up.
+             ASSERT_TRUE(server.Sync());
+             ASSERT_FALSE(server.Connected());
+         },
+         "none is open and none waits to be accepted"},
+        {"the server has stopped",
+         [](ScriptedServer& server, std::optional<Client>& client) {
+             client.emplace(server.Port());
+             ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+             server.Stop();
+         },
+         "the server has stopped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedServer server;
+        std::optional<Client> client;
+        c.before(server, client);
+        try {
+            server.CloseClient();
+            ADD_FAILURE() << "the close returned as if it had closed something";
+        } catch (const std::logic_error& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(std::string("no connection to close: ") + c.why), std::string::npos)
+                << what;
+        }
+    }
 }
 
 TEST(ScriptedServer, ListensAgainOnTheSamePortAfterAServerThatClosedAConnection) {
