@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -112,7 +113,13 @@ WritesAtItsOwnPace::WritesAtItsOwnPace(ScriptedServer& server, std::string bytes
         }
         if (stop_) return;
         allWritten_ = true;
-        if (then == AfterWriting::Close) server.CloseClient();
+        if (then != AfterWriting::Close) return;
+        // A close that cannot be made throws; on this thread it would end the test program.
+        try {
+            server.CloseClient();
+        } catch (const std::logic_error& error) {
+            ADD_FAILURE() << error.what();
+        }
     });
 }
 
