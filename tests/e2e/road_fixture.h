@@ -274,9 +274,10 @@ protected:
     }
 
     // Where the world has the player once it has every step the game sent: the game asks for its
-    // location ("/loc", a staff command the world's owner has) after the keys typed before it,
-    // and the question reaches the world behind the steps taken before the last release. None
-    // when the question never came, which has failed the test saying so.
+    // location ("/loc", a staff command the world's owner has), and as it reads its keys in the
+    // order they came, its question leaves after the last release has stopped the player, behind
+    // every step before it. None when the question never came, which has failed the test saying
+    // so.
     std::optional<Whereabouts> Locate(const std::string& game) {
         const std::size_t asked = server_.Where().asked + 1;
         screen_.Focus(game);
@@ -289,6 +290,10 @@ protected:
         return server_.Where();
     }
 
+    // A walk that went past comes back with its next turn, and goes past again only when the
+    // game reads that release late too: a few turns are plenty.
+    static constexpr int kWalkTurns = 10;
+
     // The player walked to a tile of the world's map, along the row first and then the column,
     // by where the world has the player: each key is held until the world has the player level
     // with the tile or past it, and a walk that went past, as a slow machine's game walks on
@@ -299,8 +304,8 @@ protected:
             return at.map == TryoutWorld::kMapNum && at.x == x && at.y == y;
         };
         std::optional<Whereabouts> here = Locate(game);
-        // Each turn comes closer or goes past by less, unless the game reads every release late.
-        for (int turn = 0; turn < 10 && here && here->map == TryoutWorld::kMapNum && !there(*here);
+        for (int turn = 0;
+             turn < kWalkTurns && here && here->map == TryoutWorld::kMapNum && !there(*here);
              ++turn) {
             const bool alongRow = here->x != x;
             const int from = alongRow ? here->x : here->y;
