@@ -285,8 +285,17 @@ void TryoutServer::Run() {
     while (!stopping_) {
         if (!server_.WaitForMessages(handled + 1, std::chrono::milliseconds(100))) continue;
         std::vector<std::string> received = server_.Received();
-        for (; handled < received.size(); ++handled) Answer(received[handled]);
+        for (; handled < received.size(); ++handled) {
+            Answer(received[handled]);
+            std::lock_guard<std::mutex> lock(whereMutex_);
+            where_ = {TryoutWorld::kMapNum, x_, y_, locationsAsked_};
+        }
     }
+}
+
+TryoutServer::Whereabouts TryoutServer::Where() const {
+    std::lock_guard<std::mutex> lock(whereMutex_);
+    return where_;
 }
 
 void TryoutServer::Reply(const std::string& frames) {
@@ -375,6 +384,9 @@ void TryoutServer::Answer(const std::string& message) {
     } else if (name == "saymsg") {
         // Said aloud on the map: everyone there, the speaker too, reads it.
         Reply(ScriptedServer::Frame("saymsg", {world_.characters.front() + ": " + field(1), "15"}));
+    } else if (name == "requestlocation") {
+        // Counted, so that a road knows every step sent before the question is taken.
+        ++locationsAsked_;
     } else if (name == "playermove" || name == "playerdir") {
         // Followed only so that a blow lands on the tile the player faces.
         dir_ = static_cast<int>(rt::Val(field(1)));

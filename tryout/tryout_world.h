@@ -4,8 +4,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -113,6 +115,19 @@ public:
     TryoutServer& operator=(const TryoutServer&) = delete;
 
     ScriptedServer& Server() { return server_; }
+
+    // Where the world has the character in play, as of the last message it handled: the map and
+    // the tile, and how many times the program asked for its location ("/loc"). The program's
+    // question comes behind every step it sent before it, so once the question is counted here,
+    // those steps are too. Read from any thread.
+    struct Whereabouts {
+        long map = TryoutWorld::kMapNum;
+        int x = TryoutWorld::kStartX;
+        int y = TryoutWorld::kStartY;
+        std::size_t asked = 0;
+    };
+    Whereabouts Where() const;
+
     // Prints each message received and sent (names and fields) to standard error.
     void SetVerbose(bool verbose) { verbose_ = verbose; }
 
@@ -137,6 +152,9 @@ private:
     // "ingame" starts play once per character: a later map request (a staff "Change Chr") only
     // gets the map.
     bool inGame_ = false;
+    std::size_t locationsAsked_ = 0;
+    mutable std::mutex whereMutex_;
+    Whereabouts where_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> verbose_{false};
     std::thread thread_;

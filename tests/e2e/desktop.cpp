@@ -2,6 +2,7 @@
 #include "e2e/desktop.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -158,6 +160,14 @@ void VirtualScreen::KeyDown(const std::string& window, const std::string& name) 
 
 void VirtualScreen::KeyUp(const std::string& name) const {
     Tool("xdotool", {"keyup", QString::fromStdString(name)});
+}
+
+void VirtualScreen::Release(const std::string& name, std::chrono::milliseconds timeout) const {
+    if (std::function<bool()> until = std::exchange(heldBack_, nullptr);
+        until && !WaitFor(until, timeout)) {
+        ADD_FAILURE() << "the release of " << name << " was held back for what never came";
+    }
+    KeyUp(name);
 }
 
 QImage VirtualScreen::Screenshot(const std::string& window) const {

@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "support/x_desktop.h"
 
@@ -63,6 +65,10 @@ public:
     template <typename Condition>
     bool Hold(const std::string& window, const std::string& name, Condition condition,
               std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
+    // The next release of a held key comes only once this holds as well: as on a slow machine,
+    // whose game reads the release late and walks on meanwhile. A release that would wait for
+    // good fails the test saying so.
+    void HoldBackNextRelease(std::function<bool()> until) { heldBack_ = std::move(until); }
     // The window's client area as it is on the screen.
     QImage Screenshot(const std::string& window) const;
     // The window's client area once two looks in a row show the rectangle alike (the whole area
@@ -74,7 +80,10 @@ public:
 private:
     void KeyDown(const std::string& window, const std::string& name) const;
     void KeyUp(const std::string& name) const;
+    // The release at the end of a hold, once what holds it back has come.
+    void Release(const std::string& name, std::chrono::milliseconds timeout) const;
 
+    mutable std::function<bool()> heldBack_;
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -137,7 +146,7 @@ bool VirtualScreen::Hold(const std::string& window, const std::string& name, Con
                          std::chrono::milliseconds timeout) const {
     KeyDown(window, name);
     const bool held = WaitFor(condition, timeout);
-    KeyUp(name);
+    Release(name, timeout);
     return held;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "e2e/road_fixture.h"
+#include "tryout/tryout_storage.h"
 
 namespace {
 
@@ -214,13 +215,9 @@ TEST_F(MainRoadPlayer, TradeWithTheTraderAndTheBank) {
               100)
         << "the staff's slot does not show the ring";
 
-    // The bank, two steps west on the path, takes the arrows and gives them back.
-    screen_.Focus(game_);
-    for (std::size_t step = 1; step <= 2; ++step) {
-        // Held until the step goes out; the next one waits in the game until this one is done.
-        ASSERT_TRUE(screen_.Hold(game_, "Left", [&] { return Count("playermove") >= step; }))
-            << "no step west";
-    }
+    // The bank, west on the path, takes the arrows and gives them back.
+    ASSERT_TRUE(WalkTo(game_, testsupport::TryoutStorage::kBankX,
+                       testsupport::TryoutStorage::kBankY, "the bank"));
     screen_.Type(game_, "/bank");
     screen_.Key(game_, "Return");
     std::string bank = screen_.FindWindow(kBank);

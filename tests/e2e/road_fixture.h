@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace e2e {
 using namespace std::chrono_literals;
 using testsupport::ScriptedServer;
 using testsupport::TryoutWorld;
+using Whereabouts = testsupport::TryoutServer::Whereabouts;
 
 inline constexpr const char* kTerms = "Brindlewood Terms of Use Agreement";
 inline constexpr const char* kMainMenu = "Brindlewood 2D RPG";
@@ -269,6 +271,62 @@ protected:
             << "the map is not drawn";
         EXPECT_FALSE(screen_.Steady(game, kBesidePlay).isNull()) << "the panels never settled";
         return game;
+    }
+
+    // Where the world has the player once it has every step the game sent: the game asks for its
+    // location ("/loc", a staff command the world's owner has), and as it reads its keys in the
+    // order they came, its question leaves after the last release has stopped the player, behind
+    // every step before it. None when the question never came, which has failed the test saying
+    // so.
+    std::optional<Whereabouts> Locate(const std::string& game) {
+        const std::size_t asked = server_.Where().asked + 1;
+        screen_.Focus(game);
+        screen_.Type(game, "/loc");
+        screen_.Key(game, "Return");
+        if (!e2e::WaitFor([&] { return server_.Where().asked >= asked; })) {
+            ADD_FAILURE() << "the game never asked the world where the player stands";
+            return std::nullopt;
+        }
+        return server_.Where();
+    }
+
+    // A walk that went past comes back with its next turn, and goes past again only when the
+    // game reads that release late too: a few turns are plenty.
+    static constexpr int kWalkTurns = 10;
+
+    // The player walked to a tile of the world's map, along the row first and then the column,
+    // by where the world has the player: each key is held until the world has the player level
+    // with the tile or past it, and a walk that went past, as a slow machine's game walks on
+    // until it reads the release, turns back. False, having failed the test saying where the
+    // player stands, when it does not get there.
+    [[nodiscard]] bool WalkTo(const std::string& game, int x, int y, const std::string& place) {
+        auto there = [&](const Whereabouts& at) {
+            return at.map == TryoutWorld::kMapNum && at.x == x && at.y == y;
+        };
+        std::optional<Whereabouts> here = Locate(game);
+        for (int turn = 0;
+             turn < kWalkTurns && here && here->map == TryoutWorld::kMapNum && !there(*here);
+             ++turn) {
+            const bool alongRow = here->x != x;
+            const int from = alongRow ? here->x : here->y;
+            const int to = alongRow ? x : y;
+            const char* key =
+                alongRow ? (to < from ? "Left" : "Right") : (to < from ? "Up" : "Down");
+            const bool reached = screen_.Hold(game, key, [&] {
+                const Whereabouts now = server_.Where();
+                const int at = alongRow ? now.x : now.y;
+                return to < from ? at <= to : at >= to;
+            });
+            here = Locate(game);
+            if (!reached) break;
+        }
+        if (here && there(*here)) return true;
+        if (here) {
+            ADD_FAILURE() << "the player stands at " << here->x << "," << here->y << " on map "
+                          << here->map << "; " << place << " is at " << x << "," << y << " on map "
+                          << TryoutWorld::kMapNum;
+        }
+        return false;
     }
 
     // With E2E_SHOTS set to a folder, a screenshot is kept there under the name, to be looked at.

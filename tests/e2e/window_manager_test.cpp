@@ -18,6 +18,7 @@
 
 #include "e2e/road_fixture.h"
 #include "tryout/tryout_belongings.h"
+#include "tryout/tryout_storage.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using testsupport::MinimisedThrough;
 using testsupport::ShownAgainThrough;
 using testsupport::Told;
 using testsupport::TryoutBelongings;
+using testsupport::TryoutStorage;
 
 // Places in the game window: the top buttons and the inventory panel's slots and USE.
 constexpr int kTopButtonY = 11;
@@ -178,16 +180,6 @@ protected:
         });
         for (int i = 0; i < presses; ++i) screen_.Key(game_, key);
         screen_.Key(game_, "Return");
-    }
-
-    // Steps held in one direction, each until the server has it.
-    void Walk(const char* key, int steps) {
-        screen_.Focus(game_);
-        for (int step = 0; step < steps; ++step) {
-            const std::size_t moves = Count("playermove") + 1;
-            ASSERT_TRUE(screen_.Hold(game_, key, [&] { return Count("playermove") >= moves; }))
-                << "no step " << key;
-        }
     }
 
     std::string OpenAdminPanel() {
@@ -481,8 +473,8 @@ TEST_F(WindowManagerRoad, ThePlayersOwnedWindowsStayAboveTheGameWindow) {
     ActionMenu("Up", kShopUp);
     ExpectOwned("Player Shop");
 
-    // The three games on the games tile, three steps east.
-    Walk("Right", TryoutWorld::kGamesX - TryoutWorld::kStartX);
+    // The three games on the games tile, east of the start.
+    ASSERT_TRUE(WalkTo(game_, TryoutWorld::kGamesX, TryoutWorld::kGamesY, "the games tile"));
     ActionMenu("Down", kGambleDown);
     ExpectOwned("Brindlewood Slot Machine");
     ActionMenu("Down", kInvestDown);
@@ -490,15 +482,12 @@ TEST_F(WindowManagerRoad, ThePlayersOwnedWindowsStayAboveTheGameWindow) {
     ActionMenu("Down", kRocksDown);
     ExpectOwned("Rocks");
 
-    // The bank, two steps west of the start; the combine, which the step onto its tile two steps
-    // south of the start opens.
-    Walk("Left", TryoutWorld::kGamesX - TryoutWorld::kStartX + 2);
-    screen_.Focus(game_);
+    // The bank, west of the start; the combine, which the step onto its tile opens.
+    ASSERT_TRUE(WalkTo(game_, TryoutStorage::kBankX, TryoutStorage::kBankY, "the bank"));
     screen_.Type(game_, "/bank");
     screen_.Key(game_, "Return");
     ExpectOwned("Brindlewood Bank");
-    Walk("Right", 2);
-    Walk("Down", 2);
+    ASSERT_TRUE(WalkTo(game_, TryoutStorage::kCombineX, TryoutStorage::kCombineY, "the combine"));
     ExpectOwned("Item Combine");
 }
 
