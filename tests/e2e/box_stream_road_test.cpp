@@ -153,10 +153,21 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure() && program_)
-            std::fprintf(stderr, "program output:\n%s\n", program_->Output().c_str());
+        if (HasFailure() && program_) {
+            if (!Runs()) {
+                std::fprintf(stderr, "the program %s with %d\n",
+                             program_->ExitedNormally() ? "ended" : "crashed",
+                             program_->ExitCode());
+            }
+            std::fprintf(stderr, "program output:\n%s\ndebug.txt:\n%s\n",
+                         program_->Output().c_str(), ReadFile(folder() / "debug.txt").c_str());
+        }
         program_.reset();
     }
+
+    // Whether the program still runs, as the system tells: the process object learns of its end
+    // only when asked or when events run.
+    bool Runs() { return !program_->WaitForEnd(0ms); }
 
     std::filesystem::path folder() const { return programFolder_.Path(); }
     std::filesystem::path home() const { return homeFolder_.Path(); }
@@ -253,7 +264,7 @@ protected:
         const std::size_t waiting =
             next <= kRefusals ? ScriptedServer::Frame("alertmsg", {Refusal(next)}).size() : 0;
         const bool shown = e2e::WaitFor([&] {
-            if (!program_->Running()) return true;
+            if (!Runs()) return true;
             boxes_ = Boxes();
             most_ = std::max(most_, static_cast<int>(boxes_.size()));
             seen_ = std::to_string(boxes_.size()) + " boxes up";
@@ -268,7 +279,7 @@ protected:
             seen_ += ", the top one showing refusal " + std::to_string(RefusalShown(shot));
             return false;
         });
-        EXPECT_TRUE(program_->Running()) << "the program ended";
+        EXPECT_TRUE(Runs()) << "the program ended";
         EXPECT_LE(most_, kMostBoxes) << "the boxes piled up with the number of refusals";
         std::string expected = std::to_string(pile.size()) + " boxes up";
         if (!pile.empty())
@@ -318,7 +329,7 @@ TEST_F(BoxStreamRoad, RefusalsAfterTheLoginPileUpToTheBoundAndComeInOrderAsTheyA
 
     EXPECT_TRUE(stream.AllWritten());
     EXPECT_FALSE(screen_.FindWindow(kMainMenu).empty()) << "no main menu after the refusals";
-    EXPECT_TRUE(program_->Running()) << "the program ended";
+    EXPECT_TRUE(Runs()) << "the program ended";
     EXPECT_TRUE(UnreadBy(pid_).has_value()) << "the program's connection is gone";
     ASSERT_TRUE(server_.Sync());
     EXPECT_TRUE(server_.Connected()) << "the program closed the connection";
