@@ -52,11 +52,13 @@ std::string Refusal(int n) {
 
 // The process running the executable; 0 when none does.
 pid_t ProcessOf(const std::filesystem::path& executable) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::error_code error;
-        if (std::filesystem::equivalent(entry.path() / "exe", executable, error))
+        std::error_code gone;
+        if (std::filesystem::equivalent(entry->path() / "exe", executable, gone))
             return static_cast<pid_t>(std::stol(name));
     }
     return 0;
@@ -67,10 +69,13 @@ pid_t ProcessOf(const std::filesystem::path& executable) {
 std::optional<std::size_t> UnreadBy(pid_t pid) {
     const std::filesystem::path process = "/proc/" + std::to_string(pid);
     std::set<std::string> sockets;
+    // The process may open and close descriptors meanwhile: one gone is passed over, never thrown.
     std::error_code error;
-    for (const auto& fd : std::filesystem::directory_iterator(process / "fd", error)) {
-        const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
-        if (!error && target.starts_with("socket:["))
+    for (std::filesystem::directory_iterator fd(process / "fd", error), end; !error && fd != end;
+         fd.increment(error)) {
+        std::error_code gone;
+        const std::string target = std::filesystem::read_symlink(fd->path(), gone).string();
+        if (!gone && target.starts_with("socket:["))
             sockets.insert(target.substr(8, target.size() - 9));
     }
     std::ifstream table(process / "net" / "tcp");
