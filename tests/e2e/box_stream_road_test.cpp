@@ -145,16 +145,7 @@ protected:
         ASSERT_FALSE(screen_.Display().empty()) << "Xvfb could not be started";
         ASSERT_TRUE(manager_.Running()) << "the window manager did not come up";
         programFolder_.UseAsProgramFolder();
-        std::filesystem::copy_file(BRINDLEWOOD_BINARY, folder() / "brindlewood");
-        std::filesystem::create_directories(home() / ".config");
-        ASSERT_EQ(std::system((std::string(TRYOUT_BINARY) + " --sheets '" + folder().string() +
-                               "' >/dev/null 2>&1")
-                                  .c_str()),
-                  0);
-        std::ofstream(folder() / "blank.rtf") << "{\\rtf1\\ansi }";
-        std::ofstream(folder() / "Setup.ini")
-            << "[SETUP]\r\nServerIP=127.0.0.1\r\nServerIP1=127.0.0.1\r\nGUI=1\r\nAGREEMENT=6\r\n"
-            << kWebAddressesOnTheMachine;
+        PrepareRoadFolders(folder(), home(), "AGREEMENT=6\r\n");
     }
 
     void TearDown() override {

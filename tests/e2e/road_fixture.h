@@ -67,24 +67,31 @@ inline std::vector<std::string> Split(const std::string& message) {
     return parts;
 }
 
+// The program's folder as a person trying the game has it: the program, the pictures the try-out
+// tool writes, the blank page and the settings (`moreSetup` added to them), and a home beside it.
+inline void PrepareRoadFolders(const std::filesystem::path& folder,
+                               const std::filesystem::path& home,
+                               const std::string& moreSetup = "") {
+    std::filesystem::copy_file(BRINDLEWOOD_BINARY, folder / "brindlewood");
+    std::filesystem::create_directories(folder / "maps");
+    std::filesystem::create_directories(home / ".config");
+    ASSERT_EQ(std::system((std::string(TRYOUT_BINARY) + " --sheets '" + folder.string() +
+                           "' >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    std::ofstream(folder / "blank.rtf") << "{\\rtf1\\ansi }";
+    std::ofstream(folder / "Setup.ini")
+        << "[SETUP]\r\nServerIP=127.0.0.1\r\nServerIP1=127.0.0.1\r\nGUI=1\r\n"
+        << moreSetup << kWebAddressesOnTheMachine;
+}
+
 class Road : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(screen_.Display().empty()) << "Xvfb could not be started";
         // The test reads the login key from the same settings as the program.
         programFolder_.UseAsProgramFolder();
-        std::filesystem::copy_file(BRINDLEWOOD_BINARY, folder() / "brindlewood");
-        std::filesystem::create_directories(folder() / "maps");
-        std::filesystem::create_directories(home() / ".config");
-        // The pictures as the try-out tool writes them for a person trying the game.
-        ASSERT_EQ(std::system((std::string(TRYOUT_BINARY) + " --sheets '" + folder().string() +
-                               "' >/dev/null 2>&1")
-                                  .c_str()),
-                  0);
-        std::ofstream(folder() / "blank.rtf") << "{\\rtf1\\ansi }";
-        std::ofstream(folder() / "Setup.ini")
-            << "[SETUP]\r\nServerIP=127.0.0.1\r\nServerIP1=127.0.0.1\r\nGUI=1\r\n"
-            << kWebAddressesOnTheMachine;
+        PrepareRoadFolders(folder(), home());
     }
 
     void TearDown() override {
