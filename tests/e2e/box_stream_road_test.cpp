@@ -175,12 +175,7 @@ protected:
         screen_.Click(menu, 272, 283);  // Login
         std::string login = screen_.FindWindow(kLogin);
         ASSERT_FALSE(login.empty()) << "no login window";
-        screen_.Click(login, 272, 162);
-        screen_.Type(login, "tester");
-        screen_.Click(login, 272, 206);
-        screen_.Type(login, "secret1");
-        screen_.Click(login, 120, 324);  // Server 1
-        screen_.Click(login, 179, 430);  // Connect
+        ConnectFromLogin(screen_, login, true);
     }
 
     // The boxes shown, bottom to top as the manager stacks them.

@@ -85,6 +85,19 @@ inline void PrepareRoadFolders(const std::filesystem::path& folder,
         << moreSetup << kWebAddressesOnTheMachine;
 }
 
+// In the login window: name and password typed unless saved, the first server, Connect.
+inline void ConnectFromLogin(VirtualScreen& screen, const std::string& login,
+                             bool typeCredentials) {
+    if (typeCredentials) {
+        screen.Click(login, 272, 162);
+        screen.Type(login, "tester");
+        screen.Click(login, 272, 206);
+        screen.Type(login, "secret1");
+    }
+    screen.Click(login, 120, 324);  // Server 1
+    screen.Click(login, 179, 430);  // Connect
+}
+
 class Road : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,16 +181,8 @@ protected:
         Connect(login, typeCredentials);
     }
 
-    // In the login window: name and password typed unless saved, the first server, Connect.
     void Connect(const std::string& login, bool typeCredentials) {
-        if (typeCredentials) {
-            screen_.Click(login, 272, 162);
-            screen_.Type(login, "tester");
-            screen_.Click(login, 272, 206);
-            screen_.Type(login, "secret1");
-        }
-        screen_.Click(login, 120, 324);  // Server 1
-        screen_.Click(login, 179, 430);  // Connect
+        ConnectFromLogin(screen_, login, typeCredentials);
     }
 
     // A new character in the second, empty slot: the class list, a name, Add.
